@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: MIT
+// The object model of the class library: TObject, TPersistent, TComponent with ownership,
+// containers, streams and bit sets.
+#pragma once
+
+#include "platform/rtl/sysutils.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TPersistent;
+class TComponent;
+struct ClassInfo;
+
+// ---- Events ----------------------------------------------------------------------
+// A bound handler plus the published method name it came from (empty when set in code),
+// so the form writer can store it and the reader can bind it by name.
+template <class... A>
+class TEvent {
+public:
+    TEvent() = default;
+    TEvent(std::nullptr_t) {}
+    template <class F, class = std::enable_if_t<std::is_invocable_v<F&, A...>>>
+    TEvent(F Fn, std::string AName = {}) : FFn(std::move(Fn)), FName(std::move(AName)) {}
+
+    void operator()(A... Args) const { if (FFn) FFn(Args...); }
+    explicit operator bool() const { return static_cast<bool>(FFn); }
+    const std::string& MethodName() const { return FName; }
+
+private:
+    std::function<void(A...)> FFn;
+    std::string FName;
+};
+
+class TObject;
+using TNotifyEvent = TEvent<TObject*>;
+
+// ---- TObject ---------------------------------------------------------------------
+
+class TObject {
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+
+    // The per-class message table: each class handles the messages it lists and passes the
+    // rest to its parent class's Dispatch; TObject ends the chain in DefaultHandler.
+    virtual void Dispatch(void* Message);
+    virtual void DefaultHandler(void* Message);
+
+    // Run-time class information; classes with published properties override it.
+    virtual const ClassInfo* GetClassInfo() const;
+    std::string ClassName() const;
+    bool InheritsFrom(const ClassInfo* AClass) const;
+};
+
+// ---- TPersistent -------------------------------------------------------------------
+
+class TPersistent : public TObject {
+public:
+    // Copies another object's state; the default raises EConvertError like the platform.
+    virtual void Assign(TPersistent* Source);
+    const ClassInfo* GetClassInfo() const override;
+
+protected:
+    virtual void AssignTo(TPersistent* Dest);
+};
+
+// ---- TComponent --------------------------------------------------------------------
+
+enum class TComponentStateItem : uint8_t { csLoading, csReading, csWriting, csDestroying, csDesigning, csFreeNotification };
+struct TComponentState {
+    uint32_t Bits = 0;
+    bool Contains(TComponentStateItem I) const { return Bits & (1u << unsigned(I)); }
+    void Include(TComponentStateItem I) { Bits |= 1u << unsigned(I); }
+    void Exclude(TComponentStateItem I) { Bits &= ~(1u << unsigned(I)); }
+};
+
+// A component is destroyed with its owner; the owner's list keeps creation order.
+class TComponent : public TPersistent {
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+
+    TComponent* GetOwner() const { return FOwner; }
+    const std::string& GetName() const { return FName; }
+    virtual void SetName(const std::string& AValue);
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* GetComponent(int Index) const { return FComponents.at(static_cast<size_t>(Index)); }
+    TComponent* FindComponent(const std::string& AName) const;  // case-insensitive
+    int GetTag() const { return FTag; }
+    void SetTag(int AValue) { FTag = AValue; }
+    const TComponentState& GetComponentState() const { return FComponentState; }
+
+    void InsertComponent(TComponent* AComponent);
+    void RemoveComponent(TComponent* AComponent);
+    void DestroyComponents();
+
+    // Called by the form reader once every stored property of the whole form is read.
+    virtual void Loaded();
+    // Told when a component that this one may refer to goes away.
+    virtual void Notification(TComponent* AComponent, bool Removing);
+    // The form reader hands a control its container; the writer nests by it.
+    virtual void SetParentComponent(TComponent* AValue);
+    virtual TComponent* GetParentComponent() const { return nullptr; }
+
+    const ClassInfo* GetClassInfo() const override;
+
+protected:
+    void SetComponentStateItem(TComponentStateItem I, bool On);
+    friend class TReader;
+
+private:
+    TComponent* FOwner = nullptr;
+    std::vector<TComponent*> FComponents;
+    std::string FName;
+    int FTag = 0;
+    TComponentState FComponentState;
+};
+
+// ---- Containers ------------------------------------------------------------------------
+
+class TList : public TObject {
+public:
+    int Add(void* Item);
+    void Insert(int Index, void* Item);
+    void Delete(int Index);  // raises EListError when out of range
+    int Remove(void* Item);
+    int IndexOf(void* Item) const;
+    void Clear() { FItems.clear(); }
+    int Count() const { return static_cast<int>(FItems.size()); }
+    void* Get(int Index) const;  // raises EListError when out of range
+    void Put(int Index, void* Item);
+    void Exchange(int A, int B);
+    void* First() const { return Get(0); }
+    void* Last() const { return Get(Count() - 1); }
+
+private:
+    std::vector<void*> FItems;
+};
+
+class TBits : public TObject {
+public:
+    int GetSize() const { return static_cast<int>(FBits.size()); }
+    void SetSize(int AValue);  // raises EBitsError when negative
+    bool GetBit(int Index) const;  // raises EBitsError when negative; false past the end
+    void SetBit(int Index, bool AValue);  // grows the set as needed
+    int OpenBit() const;  // index of the first clear bit, or Size when all are set
+
+private:
+    std::vector<bool> FBits;
+};
+
+// Strings with an optional object per line.
+class TStrings : public TPersistent {
+public:
+    virtual int Count() const = 0;
+    virtual AnsiString Get(int Index) const = 0;
+    virtual void Put(int Index, const AnsiString& S) = 0;
+    virtual TObject* GetObject(int Index) const = 0;
+    virtual void PutObject(int Index, TObject* AObject) = 0;
+    virtual void Insert(int Index, const AnsiString& S) = 0;
+    virtual void Delete(int Index) = 0;
+    virtual void Clear() = 0;
+
+    virtual int Add(const AnsiString& S);
+    int AddObject(const AnsiString& S, TObject* AObject);
+    int IndexOf(const AnsiString& S) const;  // case-insensitive
+    AnsiString operator[](int Index) const { return Get(Index); }
+    AnsiString GetText() const;  // lines joined with CR LF
+    void SetText(const AnsiString& AValue);
+    void Assign(TPersistent* Source) override;
+    void BeginUpdate() { ++FUpdateCount; }
+    void EndUpdate();
+
+    TNotifyEvent OnChange;
+
+protected:
+    virtual void Changed();
+    int FUpdateCount = 0;
+};
+
+class TStringList : public TStrings {
+public:
+    int Count() const override { return static_cast<int>(FItems.size()); }
+    AnsiString Get(int Index) const override;
+    void Put(int Index, const AnsiString& S) override;
+    TObject* GetObject(int Index) const override;
+    void PutObject(int Index, TObject* AObject) override;
+    void Insert(int Index, const AnsiString& S) override;
+    void Delete(int Index) override;
+    void Clear() override;
+    using TStrings::Add;
+
+private:
+    struct Entry { AnsiString Text; TObject* Object = nullptr; };
+    void CheckIndex(int Index, bool AllowEnd = false) const;
+    std::vector<Entry> FItems;
+};
+
+// ---- Streams ---------------------------------------------------------------------------
+
+enum : uint16_t {
+    fmOpenRead = 0x0000, fmOpenWrite = 0x0001, fmOpenReadWrite = 0x0002,
+    fmShareExclusive = 0x0010, fmShareDenyWrite = 0x0020, fmShareDenyNone = 0x0040,
+    fmCreate = 0xFFFF
+};
+enum : uint16_t { soFromBeginning = 0, soFromCurrent = 1, soFromEnd = 2 };
+
+class TStream : public TObject {
+public:
+    virtual int32_t Read(void* Buffer, int32_t Count) = 0;
+    virtual int32_t Write(const void* Buffer, int32_t Count) = 0;
+    virtual int32_t Seek(int32_t Offset, uint16_t Origin) = 0;
+    int32_t GetPosition() { return Seek(0, soFromCurrent); }
+    void SetPosition(int32_t AValue) { Seek(AValue, soFromBeginning); }
+    int32_t GetSize();
+    void ReadBuffer(void* Buffer, int32_t Count);  // raises EReadError on a short read
+    void WriteBuffer(const void* Buffer, int32_t Count);
+};
+
+// A file opened by name; fmCreate makes or truncates it. Opening failures raise
+// EFOpenError / EFCreateError with the platform's message and the file name.
+class TFileStream : public TStream {
+public:
+    TFileStream(const AnsiString& FileName, uint16_t Mode);
+    ~TFileStream() override;
+    int32_t Read(void* Buffer, int32_t Count) override;
+    int32_t Write(const void* Buffer, int32_t Count) override;
+    int32_t Seek(int32_t Offset, uint16_t Origin) override;
+    const AnsiString& FileName() const { return FFileName; }
+
+private:
+    AnsiString FFileName;
+    int FHandle = -1;
+};
+
+class TMemoryStream : public TStream {
+public:
+    TMemoryStream() = default;
+    explicit TMemoryStream(std::string_view Bytes) : FData(Bytes.begin(), Bytes.end()) {}
+    int32_t Read(void* Buffer, int32_t Count) override;
+    int32_t Write(const void* Buffer, int32_t Count) override;
+    int32_t Seek(int32_t Offset, uint16_t Origin) override;
+    const std::vector<char>& Data() const { return FData; }
+    void Clear() { FData.clear(); FPosition = 0; }
+
+private:
+    std::vector<char> FData;
+    int64_t FPosition = 0;
+};
+
+// ---- Design-time registration ----------------------------------------------------------
+
+using TComponentClass = const ClassInfo*;
+// Raises EComponentError unless a form designer has installed its hook.
+void RegisterComponents(const AnsiString& Page, std::initializer_list<TComponentClass> Classes);
+using RegisterComponentsHook = std::function<void(const AnsiString& Page, const std::vector<TComponentClass>& Classes)>;
+void SetRegisterComponentsHook(RegisterComponentsHook Hook);

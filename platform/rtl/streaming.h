@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// Text form files ("object Name: TClass ... end"): parsing, writing, and applying them to a
+// component tree through the published-property tables.
+#pragma once
+
+#include "platform/rtl/typinfo.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct FormObject {
+    std::string Name;
+    std::string ClassName;
+    bool Inherited = false;  // "inherited Name: TClass"
+    std::vector<FormProperty> Properties;
+    std::vector<FormObject> Children;
+    bool operator==(const FormObject& O) const;
+};
+
+// Parses one object (with its children). Raises EReadError with a line number on bad input;
+// never reads past the text, however malformed.
+FormObject ParseFormText(std::string_view Text);
+std::string WriteFormText(const FormObject& Object);
+
+// Applies a parsed form to Root: properties of the top object go to Root itself; each child
+// object is created by class name (owner Root), named, given its parent container through
+// SetParentComponent, bound to Root's published field of the same name, and filled. Event
+// properties bind to Root's published methods. When all is read, csLoading is cleared and
+// Loaded runs on every component read, in reading order.
+class TReader {
+public:
+    explicit TReader(TComponent* ARoot) : FRoot(ARoot) {}
+    void ReadRootComponent(const FormObject& Form);
+
+    TComponent* Root() const { return FRoot; }
+    // Used by event properties: the bound handler for a published method of Root.
+    std::any MakeMethod(const std::string& MethodName) const;  // raises EReadError when absent
+    // Applies a property list to any persistent object (used for collection items too).
+    void ReadProperties(TPersistent* Instance, const std::vector<FormProperty>& Props);
+
+private:
+    void ReadComponent(TComponent* Instance, const FormObject& Form, TComponent* Container);
+    TComponent* FRoot;
+    std::vector<TComponent*> FLoaded;
+};
+
+// Builds the form-file tree of Root and its owned components (children nested by parent
+// through GetChildren), leaving out properties that hold their default or are not stored.
+FormObject WriteComponent(TComponent* Root);
+
+// Form resources embedded at build time, found by the form's class name (upper-cased).
+void RegisterFormResource(const std::string& ClassName, std::string_view Text);
+// Reads the form resource of the given class name into Root; raises EResNotFound-style
+// EReadError when the resource does not exist.
+void InitInheritedComponent(TComponent* Root, const std::string& ClassName);
+const std::string* FindFormResource(const std::string& ClassName);

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// Strings, exceptions and conversions of the run-time library.
+// Text is AnsiString: bytes in the Windows-1252 code page, as data files and forms hold them.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+
+using AnsiString = std::string;
+
+// ---- Exceptions --------------------------------------------------------------
+
+class Exception : public std::exception {
+public:
+    explicit Exception(AnsiString AMessage = {}) : FMessage(std::move(AMessage)) {}
+    const AnsiString& Message() const { return FMessage; }
+    void SetMessage(const AnsiString& AValue) { FMessage = AValue; }
+    const char* what() const noexcept override { return FMessage.c_str(); }
+
+private:
+    AnsiString FMessage;
+};
+
+class EConvertError : public Exception { using Exception::Exception; };
+class EStreamError : public Exception { using Exception::Exception; };
+class EFCreateError : public EStreamError { using EStreamError::EStreamError; };
+class EFOpenError : public EStreamError { using EStreamError::EStreamError; };
+class EReadError : public EStreamError { using EStreamError::EStreamError; };
+class EWriteError : public EStreamError { using EStreamError::EStreamError; };
+class EClassNotFound : public EReadError { using EReadError::EReadError; };
+class EListError : public Exception { using Exception::Exception; };
+class EBitsError : public Exception { using Exception::Exception; };
+class EComponentError : public Exception { using Exception::Exception; };
+class EInvalidOperation : public Exception { using Exception::Exception; };
+class EOutOfResources : public Exception { using Exception::Exception; };
+class EInvalidGraphic : public Exception { using Exception::Exception; };
+
+// Platform message texts, with %s / %d placeholders filled by Format.
+namespace RtlText {
+inline constexpr const char* SFOpenError = "Cannot open file %s";
+inline constexpr const char* SFCreateError = "Cannot create file %s";
+inline constexpr const char* SReadError = "Stream read error";
+inline constexpr const char* SListIndexError = "List index out of bounds (%d)";
+inline constexpr const char* SInvalidFloat = "'%s' is not a valid floating point value";
+inline constexpr const char* SInvalidInteger = "'%s' is not a valid integer value";
+inline constexpr const char* SInvalidPropertyValue = "Invalid property value";
+inline constexpr const char* SUnknownProperty = "Property %s does not exist";
+inline constexpr const char* SClassNotFound = "Class %s not found";
+inline constexpr const char* SResNotFound = "Resource %s not found";
+inline constexpr const char* SRegisterComponents = "RegisterComponents can only be called from within a design package";
+} // namespace RtlText
+
+// Minimal printf-style formatting: %s (const char* or AnsiString via .c_str()), %d, %x, %%.
+AnsiString Format(const char* Fmt, std::initializer_list<AnsiString> Args);
+
+// ---- Conversions -----------------------------------------------------------------
+
+AnsiString IntToStr(int64_t Value);
+int StrToInt(const AnsiString& S);  // raises EConvertError
+bool TryStrToInt(const AnsiString& S, int& Value);
+
+// Lower/upper-case by the cp1252 tables (accented letters included); length is kept.
+AnsiString AnsiLowerCase(std::string_view S);
+AnsiString AnsiUpperCase(std::string_view S);
+char AnsiLowerChar(char C);
+char AnsiUpperChar(char C);
+int AnsiCompareText(std::string_view A, std::string_view B);  // case-insensitive, cp1252
+AnsiString Trim(std::string_view S);
+
+// ---- cp1252 <-> UTF-8, only at the edges (glyph lookup, keyboard text, clipboard) ----
+
+char32_t Cp1252ToCodePoint(unsigned char C);
+// 0 when the code point has no cp1252 byte.
+unsigned char CodePointToCp1252(char32_t C);
+std::string Cp1252ToUtf8(std::string_view S);
+// Characters with no cp1252 form become '?'.
+AnsiString Utf8ToCp1252(std::string_view S);

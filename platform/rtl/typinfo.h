@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// Run-time class information: per-class tables of published properties, fields and
+// methods, and the class registry the form reader creates components from.
+#pragma once
+
+#include "platform/rtl/classes.h"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---- Values as a form file holds them --------------------------------------------------
+
+struct FormProperty;
+
+struct FormValue {
+    enum class Kind : uint8_t { Integer, Float, String, Ident, Set, List, Collection, Binary };
+    Kind Type = Kind::Integer;
+    int64_t Int = 0;
+    double Float = 0;
+    AnsiString Text;                                   // String (cp1252) or Ident
+    std::vector<FormValue> Items;                      // List items; Set members (as Ident)
+    std::vector<std::vector<FormProperty>> Collection; // one property list per item
+    std::vector<uint8_t> Bytes;                        // Binary
+
+    static FormValue Integer(int64_t V) { FormValue R; R.Type = Kind::Integer; R.Int = V; return R; }
+    static FormValue Real(double V) { FormValue R; R.Type = Kind::Float; R.Float = V; return R; }
+    static FormValue String(AnsiString V) { FormValue R; R.Type = Kind::String; R.Text = std::move(V); return R; }
+    static FormValue Ident(AnsiString V) { FormValue R; R.Type = Kind::Ident; R.Text = std::move(V); return R; }
+    static FormValue Boolean(bool V) { return Ident(V ? "True" : "False"); }
+    bool operator==(const FormValue& O) const;
+};
+
+// One "Name = Value" line; Name may be a dotted path ("Font.Name").
+struct FormProperty {
+    std::string Name;
+    FormValue Value;
+    bool operator==(const FormProperty& O) const { return Name == O.Name && Value == O.Value; }
+};
+
+// ---- Identifier maps (colours, cursors, enumerations) -------------------------------
+
+struct IdentEntry { int64_t Value; const char* Name; };
+struct IdentMap {
+    std::vector<IdentEntry> Entries;
+    std::optional<int64_t> ToValue(std::string_view Name) const;  // case-insensitive
+    const char* ToName(int64_t Value) const;                      // nullptr when unnamed
+};
+
+// ---- Property descriptors ------------------------------------------------------------
+
+class TReader;
+
+enum class PropType : uint8_t { Integer, Float, Bool, Enum, Set, String, Class, Event };
+
+struct PropInfo {
+    std::string Name;
+    PropType Type = PropType::Integer;
+    // Reads the current value in form-file form (writer, round trips). Empty for Class.
+    std::function<FormValue(TPersistent*)> Get;
+    // Stores a value read from a form file; raises EReadError on a value of the wrong kind.
+    std::function<void(TPersistent*, const FormValue&, TReader&)> Set;
+    // Whether the writer stores it; when empty, "differs from Default" (or always, with no Default).
+    std::function<bool(TPersistent*)> Stored;
+    std::optional<FormValue> Default;
+    // Class properties: the owned sub-object ("Font", "Columns", "Picture"...).
+    std::function<TPersistent*(TPersistent*)> GetObject;
+    const IdentMap* Idents = nullptr;  // names for Enum, Set members, or named Integer values
+};
+
+// A published field: the form reader stores the component of that name in it.
+struct PublishedField {
+    std::string Name;
+    std::function<void(TObject* Instance, TComponent* Value)> Bind;
+};
+
+// A published method: makes a bound event handler (a TEvent<...> in a std::any).
+struct PublishedMethod {
+    std::string Name;
+    std::function<std::any(TObject* Instance)> Make;
+};
+
+struct ClassInfo {
+    std::string Name;
+    const ClassInfo* Parent = nullptr;
+    std::function<TComponent*(TComponent* Owner)> Create;  // empty: not creatable by name
+    std::vector<PropInfo> Properties;                      // own published properties, in order
+    std::vector<PublishedField> Fields;
+    std::vector<PublishedMethod> Methods;
+
+    // Search this class and its ancestors, case-insensitively.
+    const PropInfo* FindProperty(std::string_view AName) const;
+    const PublishedField* FindField(std::string_view AName) const;
+    const PublishedMethod* FindMethod(std::string_view AName) const;
+    // All published properties, ancestors' first; a redeclared name keeps the ancestor's place.
+    std::vector<const PropInfo*> AllProperties() const;
+    bool InheritsFrom(const ClassInfo* AClass) const;
+};
+
+void RegisterClass(const ClassInfo& AClass);
+const ClassInfo* FindClass(std::string_view AName);  // nullptr when unknown; case-insensitive
+
+// ---- Property builders --------------------------------------------------------------
+// Used in each class's table, e.g. IntProp<TControl>("Left", &TControl::GetLeft, &TControl::SetLeft, 0).
+
+template <class C, class T>
+PropInfo IntProp(std::string Name, T (C::*Get)() const, void (C::*Set)(T), std::optional<int64_t> Default,
+                 const IdentMap* Idents = nullptr);
+template <class C>
+PropInfo FloatProp(std::string Name, float (C::*Get)() const, void (C::*Set)(float), std::optional<double> Default);
+template <class C>
+PropInfo BoolProp(std::string Name, bool (C::*Get)() const, void (C::*Set)(bool), std::optional<bool> Default);
+template <class C, class E>
+PropInfo EnumProp(std::string Name, E (C::*Get)() const, void (C::*Set)(E), std::optional<E> Default, const IdentMap* Names);
+template <class C>
+PropInfo StringProp(std::string Name, AnsiString (C::*Get)() const, void (C::*Set)(const AnsiString&),
+                    std::optional<AnsiString> Default);
+// Sets are bit masks: bit i set = member with value i in Names.
+template <class C>
+PropInfo SetProp(std::string Name, uint32_t (C::*Get)() const, void (C::*Set)(uint32_t), std::optional<uint32_t> Default,
+                 const IdentMap* Names);
+template <class C, class T>
+PropInfo ClassProp(std::string Name, T* (C::*Get)() const);
+template <class C, class E>
+PropInfo EventProp(std::string Name, E C::*Field);
+
+// Published field / method table entries.
+template <class C, class T>
+PublishedField Field(std::string Name, T* C::*Member);
+template <class C, class... A>
+PublishedMethod Method(std::string Name, void (C::*M)(A...));
+
+#include "platform/rtl/typinfo_impl.h"

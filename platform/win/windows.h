@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: MIT
+// The Win32-like free functions the program and the class library call, with their Win32
+// names and value conventions. Device contexts draw into gfx surfaces.
+#pragma once
+
+#include "platform/gfx/raster.h"
+#include "platform/gfx/surface.h"
+#include "platform/gfx/text.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// ---- Basic types ---------------------------------------------------------------------
+
+using BOOL = int;
+using BYTE = uint8_t;
+using WORD = uint16_t;
+using DWORD = uint32_t;
+using UINT = unsigned int;
+using LONG = int32_t;
+using WPARAM = uintptr_t;
+using LPARAM = intptr_t;
+using LRESULT = intptr_t;
+using COLORREF = uint32_t;  // 0x00BBGGRR
+using LPSTR = char*;
+using LPCSTR = const char*;
+using LPVOID = void*;
+using LPCVOID = const void*;
+inline constexpr BOOL TRUE = 1;
+inline constexpr BOOL FALSE = 0;
+
+struct POINT { LONG x = 0; LONG y = 0; };
+struct SIZE { LONG cx = 0; LONG cy = 0; };
+struct RECT { LONG left = 0; LONG top = 0; LONG right = 0; LONG bottom = 0; };
+
+inline gfx::Rect ToGfx(const RECT& R) { return {R.left, R.top, R.right, R.bottom}; }
+inline RECT FromGfx(const gfx::Rect& R) { return {R.Left, R.Top, R.Right, R.Bottom}; }
+
+constexpr COLORREF RGB(BYTE R, BYTE G, BYTE B) { return COLORREF(R) | (COLORREF(G) << 8) | (COLORREF(B) << 16); }
+constexpr BYTE GetRValue(COLORREF C) { return BYTE(C); }
+constexpr BYTE GetGValue(COLORREF C) { return BYTE(C >> 8); }
+constexpr BYTE GetBValue(COLORREF C) { return BYTE(C >> 16); }
+constexpr gfx::Pixel ColorRefToPixel(COLORREF C) { return gfx::Rgb(GetRValue(C), GetGValue(C), GetBValue(C)); }
+constexpr COLORREF PixelToColorRef(gfx::Pixel P) { return RGB(gfx::RedOf(P), gfx::GreenOf(P), gfx::BlueOf(P)); }
+
+BOOL OffsetRect(RECT* R, int DX, int DY);
+BOOL InflateRect(RECT* R, int DX, int DY);
+BOOL SetRect(RECT* R, int Left, int Top, int Right, int Bottom);
+BOOL PtInRect(const RECT* R, POINT P);
+BOOL IntersectRect(RECT* Dst, const RECT* A, const RECT* B);
+BOOL IsRectEmpty(const RECT* R);
+
+// ---- System colours ----------------------------------------------------------------------
+// The classic (Windows Standard) scheme.
+
+enum : int {
+    COLOR_SCROLLBAR = 0, COLOR_BACKGROUND = 1, COLOR_ACTIVECAPTION = 2, COLOR_INACTIVECAPTION = 3,
+    COLOR_MENU = 4, COLOR_WINDOW = 5, COLOR_WINDOWFRAME = 6, COLOR_MENUTEXT = 7, COLOR_WINDOWTEXT = 8,
+    COLOR_CAPTIONTEXT = 9, COLOR_ACTIVEBORDER = 10, COLOR_INACTIVEBORDER = 11, COLOR_APPWORKSPACE = 12,
+    COLOR_HIGHLIGHT = 13, COLOR_HIGHLIGHTTEXT = 14, COLOR_BTNFACE = 15, COLOR_BTNSHADOW = 16,
+    COLOR_GRAYTEXT = 17, COLOR_BTNTEXT = 18, COLOR_INACTIVECAPTIONTEXT = 19, COLOR_BTNHIGHLIGHT = 20,
+    COLOR_3DDKSHADOW = 21, COLOR_3DLIGHT = 22, COLOR_INFOTEXT = 23, COLOR_INFOBK = 24,
+    COLOR_HOTLIGHT = 26, COLOR_GRADIENTACTIVECAPTION = 27, COLOR_GRADIENTINACTIVECAPTION = 28,
+    COLOR_MENUHILIGHT = 29, COLOR_MENUBAR = 30,
+};
+// Unknown indexes give 0.
+DWORD GetSysColor(int Index);
+
+// ---- GDI objects -------------------------------------------------------------------------
+
+struct GdiObject {
+    enum class Kind : uint8_t { Pen, Brush, Font, Bitmap, Palette };
+    explicit GdiObject(Kind K) : ObjKind(K) {}
+    virtual ~GdiObject() = default;
+    Kind ObjKind;
+    bool Stock = false;  // stock objects ignore DeleteObject
+};
+
+enum : int { BS_SOLID = 0, BS_NULL = 1, BS_HOLLOW = 1, BS_PATTERN = 3 };
+enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_NULL = 5 };
+
+struct PaletteEntry { BYTE peRed, peGreen, peBlue, peFlags; };
+
+struct PenObject : GdiObject { PenObject() : GdiObject(Kind::Pen) {} int Style = PS_SOLID; int Width = 1; COLORREF Color = 0; };
+struct BrushObject : GdiObject {
+    BrushObject() : GdiObject(Kind::Brush) {}
+    int Style = BS_SOLID;
+    COLORREF Color = 0;
+    std::shared_ptr<const gfx::Surface> Pattern;  // BS_PATTERN: copied at creation
+};
+struct FontObject : GdiObject { FontObject() : GdiObject(Kind::Font) {} gfx::FontSpec Spec; std::shared_ptr<gfx::Font> Face; };
+struct BitmapObject : GdiObject { BitmapObject() : GdiObject(Kind::Bitmap) {} gfx::Surface Pixels; int BitsPerPixel = 32; };
+struct PaletteObject : GdiObject { PaletteObject() : GdiObject(Kind::Palette) {} std::vector<PaletteEntry> Entries; };
+
+using HGDIOBJ = GdiObject*;
+using HPEN = PenObject*;
+using HBRUSH = BrushObject*;
+using HFONT = FontObject*;
+using HBITMAP = BitmapObject*;
+using HPALETTE = PaletteObject*;
+
+// A device context draws into a surface: a window's back buffer, or the bitmap selected
+// into a memory DC. Coordinates given to drawing calls are logical: they are offset by Origin
+// to reach surface pixels, and nothing is drawn outside Clip (surface coordinates).
+struct DeviceContext {
+    gfx::Surface* Target = nullptr;  // window DC; memory DCs draw into Bitmap->Pixels
+    HBITMAP Bitmap = nullptr;
+    gfx::Point Origin;
+    gfx::Rect Clip{0, 0, 1 << 30, 1 << 30};
+    COLORREF TextColor = 0x000000;
+    COLORREF BkColor = 0xFFFFFF;
+    int BkMode = 2;  // OPAQUE
+    HPEN Pen = nullptr;
+    HBRUSH Brush = nullptr;
+    HFONT Font = nullptr;
+    HPALETTE Palette = nullptr;
+    gfx::Point PenPos;
+    gfx::Point BrushOrigin;
+    std::vector<DeviceContext> Saved;  // SaveDC stack
+    gfx::Surface* Surface() const;     // Target, or the selected bitmap's pixels, or null
+};
+using HDC = DeviceContext*;
+
+enum : int { TRANSPARENT = 1, OPAQUE = 2 };
+enum : int { WHITE_BRUSH = 0, LTGRAY_BRUSH = 1, GRAY_BRUSH = 2, DKGRAY_BRUSH = 3, BLACK_BRUSH = 4, NULL_BRUSH = 5,
+             HOLLOW_BRUSH = 5, WHITE_PEN = 6, BLACK_PEN = 7, NULL_PEN = 8, SYSTEM_FONT = 13, DEFAULT_GUI_FONT = 17 };
+
+// A DC on a surface the caller owns (windows' back buffers); release with DeleteDC.
+HDC CreateSurfaceDC(gfx::Surface* Target);
+HDC CreateCompatibleDC(HDC Reference);
+BOOL DeleteDC(HDC DC);
+HGDIOBJ SelectObject(HDC DC, HGDIOBJ Object);  // returns the previous object of that kind
+HGDIOBJ GetStockObject(int Index);
+BOOL DeleteObject(HGDIOBJ Object);
+int SaveDC(HDC DC);
+BOOL RestoreDC(HDC DC, int Saved);  // -1: the last saved state
+int IntersectClipRect(HDC DC, int Left, int Top, int Right, int Bottom);
+BOOL SetViewportOrgEx(HDC DC, int X, int Y, POINT* Old);
+BOOL SetBrushOrgEx(HDC DC, int X, int Y, POINT* Old);
+
+HBRUSH CreateSolidBrush(COLORREF Color);
+HBRUSH CreatePatternBrush(HBITMAP Bitmap);
+HBRUSH GetSysColorBrush(int Index);
+HPEN CreatePen(int Style, int Width, COLORREF Color);
+
+enum : int { FW_NORMAL = 400, FW_BOLD = 700 };
+enum : BYTE { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1 };
+struct LOGFONTA {
+    LONG lfHeight = 0, lfWidth = 0, lfEscapement = 0, lfOrientation = 0, lfWeight = FW_NORMAL;
+    BYTE lfItalic = 0, lfUnderline = 0, lfStrikeOut = 0, lfCharSet = DEFAULT_CHARSET;
+    BYTE lfOutPrecision = 0, lfClipPrecision = 0, lfQuality = 0, lfPitchAndFamily = 0;
+    char lfFaceName[32] = {};
+};
+HFONT CreateFontIndirectA(const LOGFONTA* LogFont);
+
+// 1 bit per pixel gives a monochrome bitmap; Bits (may be null) are rows padded to 16 bits
+// for monochrome, as CreateBitmap takes them.
+HBITMAP CreateBitmap(int Width, int Height, UINT Planes, UINT BitsPerPixel, const void* Bits);
+HBITMAP CreateCompatibleBitmap(HDC DC, int Width, int Height);
+// The surface behind a bitmap handle (our own extension; null for null).
+gfx::Surface* BitmapSurface(HBITMAP Bitmap);
+HPALETTE CopyPalette(HPALETTE Palette);
+
+COLORREF SetTextColor(HDC DC, COLORREF Color);  // return the previous value
+COLORREF SetBkColor(HDC DC, COLORREF Color);
+int SetBkMode(HDC DC, int Mode);
+COLORREF GetTextColor(HDC DC);
+COLORREF GetBkColor(HDC DC);
+COLORREF GetPixel(HDC DC, int X, int Y);  // CLR_INVALID outside the surface or clip
+COLORREF SetPixel(HDC DC, int X, int Y, COLORREF Color);
+inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+inline constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
+inline constexpr COLORREF CLR_DEFAULT = 0xFF000000;
+
+enum : DWORD {
+    SRCCOPY = 0x00CC0020, SRCPAINT = 0x00EE0086, SRCAND = 0x008800C6, SRCINVERT = 0x00660046,
+    SRCERASE = 0x00440328, NOTSRCCOPY = 0x00330008, NOTSRCERASE = 0x001100A6, MERGECOPY = 0x00C000CA,
+    MERGEPAINT = 0x00BB0226, PATCOPY = 0x00F00021, PATPAINT = 0x00FB0A09, PATINVERT = 0x005A0049,
+    DSTINVERT = 0x00550009, BLACKNESS = 0x00000042, WHITENESS = 0x00FF0062,
+};
+// Pattern operations use the selected brush; blits between a monochrome and a colour bitmap
+// convert with the destination DC's text/background colours (mono -> colour) or the source DC's
+// background colour (colour -> mono), as GDI does.
+BOOL BitBlt(HDC Dst, int X, int Y, int W, int H, HDC Src, int SX, int SY, DWORD Rop);
+BOOL StretchBlt(HDC Dst, int X, int Y, int W, int H, HDC Src, int SX, int SY, int SW, int SH, DWORD Rop);
+BOOL PatBlt(HDC DC, int X, int Y, int W, int H, DWORD Rop);
+int FillRect(HDC DC, const RECT* R, HBRUSH Brush);
+int FrameRect(HDC DC, const RECT* R, HBRUSH Brush);
+BOOL InvertRect(HDC DC, const RECT* R);
+BOOL DrawFocusRect(HDC DC, const RECT* R);
+BOOL Rectangle(HDC DC, int Left, int Top, int Right, int Bottom);  // pen outline, brush fill
+BOOL MoveToEx(HDC DC, int X, int Y, POINT* Old);
+BOOL LineTo(HDC DC, int X, int Y);
+
+enum : UINT { BDR_RAISEDOUTER = 1, BDR_SUNKENOUTER = 2, BDR_RAISEDINNER = 4, BDR_SUNKENINNER = 8,
+              EDGE_RAISED = 5, EDGE_SUNKEN = 10, EDGE_ETCHED = 6, EDGE_BUMP = 9 };
+enum : UINT { BF_LEFT = 1, BF_TOP = 2, BF_RIGHT = 4, BF_BOTTOM = 8, BF_RECT = 15, BF_ADJUST = 0x2000, BF_FLAT = 0x4000,
+              BF_MONO = 0x8000, BF_SOFT = 0x1000, BF_MIDDLE = 0x800 };
+// Classic 3D edges in the system colours.
+BOOL DrawEdge(HDC DC, RECT* R, UINT Edge, UINT Flags);
+
+// ---- Text ------------------------------------------------------------------------------------
+
+struct TEXTMETRICA {
+    LONG tmHeight = 0, tmAscent = 0, tmDescent = 0, tmInternalLeading = 0, tmExternalLeading = 0;
+    LONG tmAveCharWidth = 0, tmMaxCharWidth = 0, tmWeight = 0;
+};
+BOOL GetTextMetricsA(HDC DC, TEXTMETRICA* Metrics);
+BOOL GetTextExtentPoint32A(HDC DC, LPCSTR Text, int Count, SIZE* Size);
+// Draws one line at (X, Y) (top-left of the cell); with OPAQUE background mode the cell is
+// filled with the background colour first.
+BOOL TextOutA(HDC DC, int X, int Y, LPCSTR Text, int Count);
+enum : UINT { ETO_OPAQUE = 2, ETO_CLIPPED = 4 };
+BOOL ExtTextOutA(HDC DC, int X, int Y, UINT Options, const RECT* R, LPCSTR Text, UINT Count, const int* Dx);
+
+enum : UINT {
+    DT_TOP = 0, DT_LEFT = 0, DT_CENTER = 1, DT_RIGHT = 2, DT_VCENTER = 4, DT_BOTTOM = 8, DT_WORDBREAK = 0x10,
+    DT_SINGLELINE = 0x20, DT_EXPANDTABS = 0x40, DT_NOCLIP = 0x100, DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800,
+    DT_END_ELLIPSIS = 0x8000, DT_RTLREADING = 0x20000, DT_HIDEPREFIX = 0x100000,
+};
+// Count -1: up to the terminating NUL. Returns the text height; DT_CALCRECT measures into R
+// (width and height) without drawing. Honours the DC's text colour, background mode and font.
+int DrawTextA(HDC DC, LPCSTR Text, int Count, RECT* R, UINT Format);
+
+// ---- Strings -----------------------------------------------------------------------------------
+
+// Locale-aware word sort of the user's locale (Dutch): case-sensitive with lower case before
+// upper case at the same letter, accents after their base letters, hyphens and apostrophes
+// weighing less than letters and digits, a space before letters. Only the sign is meaningful.
+int lstrcmpA(LPCSTR A, LPCSTR B);
+int lstrcmpiA(LPCSTR A, LPCSTR B);
+LPSTR lstrcpyA(LPSTR Dst, LPCSTR Src);
+LPSTR lstrcpynA(LPSTR Dst, LPCSTR Src, int MaxCount);  // copies at most MaxCount-1 and terminates
+int lstrlenA(LPCSTR S);
+// printf subset of the Win32 function: %s %c %d %u %x %X %lu %lx with flags 0-, width, and %%.
+// Output is limited to 1024 bytes like the original.
+int wsprintfA(LPSTR Buffer, LPCSTR Format, ...);
