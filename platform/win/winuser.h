@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+// Window messages, virtual keys and the user-interface functions (message boxes, capture,
+// cursor, shell). Windows themselves live in the vcl; it installs the hooks these calls use.
+#pragma once
+
+#include "platform/win/windows.h"
+
+#include <functional>
+
+// A window handle. The vcl gives every windowed control one; only the vcl looks inside.
+struct WindowHandle;
+using HWND = WindowHandle*;
+using HINSTANCE = void*;
+using HICON = void*;
+
+// ---- Messages ------------------------------------------------------------------------
+
+enum : UINT {
+    WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOVE = 0x0003, WM_SIZE = 0x0005,
+    WM_ACTIVATE = 0x0006, WM_SETFOCUS = 0x0007, WM_KILLFOCUS = 0x0008, WM_ENABLE = 0x000A,
+    WM_SETTEXT = 0x000C, WM_GETTEXT = 0x000D, WM_GETTEXTLENGTH = 0x000E, WM_PAINT = 0x000F,
+    WM_CLOSE = 0x0010, WM_QUIT = 0x0012, WM_ERASEBKGND = 0x0014, WM_SYSCOLORCHANGE = 0x0015,
+    WM_SHOWWINDOW = 0x0018, WM_SETCURSOR = 0x0020, WM_GETMINMAXINFO = 0x0024, WM_SETFONT = 0x0030,
+    WM_WINDOWPOSCHANGED = 0x0047, WM_NOTIFY = 0x004E, WM_NCPAINT = 0x0085, WM_GETDLGCODE = 0x0087,
+    WM_KEYDOWN = 0x0100, WM_KEYUP = 0x0101, WM_CHAR = 0x0102, WM_SYSKEYDOWN = 0x0104, WM_SYSKEYUP = 0x0105,
+    WM_SYSCHAR = 0x0106, WM_COMMAND = 0x0111, WM_SYSCOMMAND = 0x0112, WM_TIMER = 0x0113,
+    WM_HSCROLL = 0x0114, WM_VSCROLL = 0x0115,
+    WM_MOUSEMOVE = 0x0200, WM_LBUTTONDOWN = 0x0201, WM_LBUTTONUP = 0x0202, WM_LBUTTONDBLCLK = 0x0203,
+    WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205, WM_RBUTTONDBLCLK = 0x0206, WM_MBUTTONDOWN = 0x0207,
+    WM_MBUTTONUP = 0x0208, WM_MBUTTONDBLCLK = 0x0209, WM_MOUSEWHEEL = 0x020A, WM_CAPTURECHANGED = 0x0215,
+    WM_CUT = 0x0300, WM_COPY = 0x0301, WM_PASTE = 0x0302, WM_CLEAR = 0x0303, WM_UNDO = 0x0304,
+    WM_USER = 0x0400,
+};
+
+// The class library's own control messages.
+enum : UINT {
+    CM_BASE = 0xB000,
+    CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BASE + 1, CM_DIALOGKEY = CM_BASE + 5,
+    CM_DIALOGCHAR = CM_BASE + 6, CM_FOCUSCHANGED = CM_BASE + 7, CM_PARENTFONTCHANGED = CM_BASE + 8,
+    CM_PARENTCOLORCHANGED = CM_BASE + 9, CM_HITTEST = CM_BASE + 10, CM_VISIBLECHANGED = CM_BASE + 11,
+    CM_ENABLEDCHANGED = CM_BASE + 12, CM_COLORCHANGED = CM_BASE + 13, CM_FONTCHANGED = CM_BASE + 14,
+    CM_CURSORCHANGED = CM_BASE + 15, CM_TEXTCHANGED = CM_BASE + 18, CM_MOUSEENTER = CM_BASE + 19,
+    CM_MOUSELEAVE = CM_BASE + 20, CM_BUTTONPRESSED = CM_BASE + 24, CM_SHOWINGCHANGED = CM_BASE + 25,
+    CM_ENTER = CM_BASE + 26, CM_EXIT = CM_BASE + 27, CM_DESIGNHITTEST = CM_BASE + 28,
+    CM_SYSCOLORCHANGE = CM_BASE + 30, CM_WANTSPECIALKEY = CM_BASE + 38, CM_PARENTSHOWHINTCHANGED = CM_BASE + 40,
+    CM_MOUSEWHEEL = CM_BASE + 67,
+};
+
+// Key-state flags of mouse messages.
+enum : WPARAM { MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8, MK_MBUTTON = 0x10 };
+// WM_GETDLGCODE answers.
+enum : LRESULT { DLGC_WANTARROWS = 0x1, DLGC_WANTTAB = 0x2, DLGC_WANTALLKEYS = 0x4, DLGC_WANTCHARS = 0x80 };
+
+enum : UINT {
+    VK_LBUTTON = 0x01, VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
+    VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23,
+    VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_INSERT = 0x2D,
+    VK_DELETE = 0x2E, VK_F1 = 0x70, VK_F4 = 0x73, VK_F10 = 0x79,
+};
+
+// A message as it travels: the record every handler receives, cast to its cracked form.
+struct TMessage {
+    UINT Msg = 0;
+    WPARAM WParam = 0;
+    LPARAM LParam = 0;
+    LRESULT Result = 0;
+};
+
+// Cracked views of the same record (same layout as TMessage).
+struct TWMMouse {
+    UINT Msg;
+    WPARAM Keys;
+    LPARAM Pos;  // x in the low 16 bits, y in the high 16 bits, both signed
+    LRESULT Result;
+    int XPos() const { return int16_t(Pos & 0xFFFF); }
+    int YPos() const { return int16_t((Pos >> 16) & 0xFFFF); }
+};
+struct TWMKey {
+    UINT Msg;
+    WPARAM CharCode;  // virtual key (WM_KEYDOWN) or cp1252 character (WM_CHAR)
+    LPARAM KeyData;
+    LRESULT Result;
+};
+using TWMChar = TWMKey;
+using TWMKeyDown = TWMKey;
+using TCMDialogChar = TWMKey;
+using TCMDialogKey = TWMKey;
+using TWMLButtonDown = TWMMouse;
+using TWMLButtonDblClk = TWMMouse;
+using TWMMouseMove = TWMMouse;
+static_assert(sizeof(TWMMouse) == sizeof(TMessage) && sizeof(TWMKey) == sizeof(TMessage));
+
+constexpr LPARAM MakeMousePos(int X, int Y) { return LPARAM((uint32_t(uint16_t(int16_t(X)))) | (uint32_t(uint16_t(int16_t(Y))) << 16)); }
+
+// ---- Message boxes ---------------------------------------------------------------------
+
+enum : UINT {
+    MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
+    MB_ICONHAND = 0x10, MB_ICONSTOP = 0x10, MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20,
+    MB_ICONEXCLAMATION = 0x30, MB_ICONWARNING = 0x30, MB_ICONASTERISK = 0x40, MB_ICONINFORMATION = 0x40,
+    MB_TASKMODAL = 0x2000,
+};
+enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+
+// Modal; returns the button pressed. Owner may be null.
+int MessageBoxA(HWND Owner, LPCSTR Text, LPCSTR Caption, UINT Type);
+BOOL GetCursorPos(POINT* P);
+HWND GetCapture();
+BOOL MessageBeep(UINT Type);
+
+enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1 };
+// Hands File to the desktop's opener with the verb "open" (no shell is involved). Returns a
+// value above 32 on success, as the original does.
+HINSTANCE ShellExecuteA(HWND Owner, LPCSTR Verb, LPCSTR File, LPCSTR Parameters, LPCSTR Directory, int ShowCmd);
+
+// Implementations the vcl (or a test) installs; an unset hook makes the call a no-op that
+// returns the failure value.
+struct UserHooks {
+    std::function<int(HWND, LPCSTR, LPCSTR, UINT)> MessageBox;
+    std::function<BOOL(POINT*)> GetCursorPos;
+    std::function<HWND()> GetCapture;
+    std::function<void(UINT)> Beep;
+};
+UserHooks& GetUserHooks();
