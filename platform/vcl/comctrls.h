@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: MIT
+// The report-style list view: columns with a clickable header, rows of a caption and
+// sub-items, single or multiple selection, scrolling by whole rows, custom sort.
+#pragma once
+
+#include "platform/vcl/controls.h"
+
+#include <memory>
+#include <vector>
+
+class TCustomListView;
+class TListItems;
+
+enum class TViewStyle : uint8_t { vsIcon, vsSmallIcon, vsList, vsReport };
+using enum TViewStyle;
+enum class TDisplayCode : uint8_t { drBounds, drIcon, drLabel, drSelectBounds };
+using enum TDisplayCode;
+enum class TSortType : uint8_t { stNone, stData, stText, stBoth };
+using enum TSortType;
+
+class TListColumn : public TCollectionItem {
+public:
+    AnsiString GetCaption() const { return FCaption; }
+    void SetCaption(const AnsiString& AValue);
+    int GetWidth() const { return FWidth; }
+    void SetWidth(int AValue);
+    TAlignment GetAlignment() const { return FAlignment; }
+    void SetAlignment(TAlignment AValue);
+    const ClassInfo* GetClassInfo() const override;
+
+private:
+    void Changed();
+    AnsiString FCaption;
+    int FWidth = 50;
+    TAlignment FAlignment = taLeftJustify;
+};
+
+class TListColumns : public TCollection {
+public:
+    explicit TListColumns(TCustomListView* AOwner) : FOwner(AOwner) {}
+    TListColumn* Add();
+    TListColumn* GetItem(int Index) const;
+    TListColumn* operator[](int Index) const { return GetItem(Index); }
+    TCollectionItem* AddItem() override { return Add(); }
+    TCustomListView* Owner() const { return FOwner; }
+
+private:
+    TCustomListView* FOwner;
+};
+
+// One row: Caption in column 0, SubItems in the following columns.
+class TListItem : public TPersistent {
+public:
+    explicit TListItem(TListItems* AOwner);
+    ~TListItem() override;
+    AnsiString GetCaption() const { return FCaption; }
+    void SetCaption(const AnsiString& AValue);
+    TStrings* GetSubItems() const { return FSubItems.get(); }
+    int GetIndex() const;
+    bool GetSelected() const { return FSelected; }
+    void SetSelected(bool AValue);
+    bool GetFocused() const;
+    void SetFocused(bool AValue);
+    void* GetData() const { return FData; }
+    void SetData(void* AValue) { FData = AValue; }
+    // Top-left of the row in the list's client coordinates (rows scrolled off have y < header).
+    TPoint GetPosition() const;
+    TRect DisplayRect(TDisplayCode Code) const;
+    void MakeVisible(bool PartialOK);
+    TListItems* Owner() const { return FOwner; }
+    TCustomListView* ListView() const;
+
+private:
+    friend class TListItems;
+    friend class TCustomListView;
+    TListItems* FOwner;
+    AnsiString FCaption;
+    std::unique_ptr<TStrings> FSubItems;
+    bool FSelected = false;
+    void* FData = nullptr;
+};
+
+class TListItems : public TPersistent {
+public:
+    explicit TListItems(TCustomListView* AOwner) : FOwner(AOwner) {}
+    ~TListItems() override;
+    TListItem* Add();
+    TListItem* Insert(int Index);
+    void Delete(int Index);
+    void Clear();
+    int Count() const { return int(FItems.size()); }
+    TListItem* GetItem(int Index) const;  // null when out of range
+    TListItem* operator[](int Index) const { return GetItem(Index); }
+    int IndexOf(const TListItem* Item) const;
+    void BeginUpdate();
+    void EndUpdate();
+    TCustomListView* Owner() const { return FOwner; }
+
+private:
+    friend class TCustomListView;
+    friend class TListItem;
+    TCustomListView* FOwner;
+    std::vector<std::unique_ptr<TListItem>> FItems;
+    int FUpdateCount = 0;
+};
+
+// The compare callback of CustomSort: the two rows (as TListItem pointers) and the user value.
+using TLVCompare = int (*)(intptr_t Item1, intptr_t Item2, intptr_t ParamSort);
+using TLVColumnClickEvent = TEvent<TObject*, TListColumn*>;
+using TLVSelectItemEvent = TEvent<TObject*, TListItem*, bool>;
+using TLVCompareEvent = TEvent<TObject*, TListItem*, TListItem*, int, int&>;
+
+class TCustomListView : public TCustomControl {
+public:
+    explicit TCustomListView(TComponent* AOwner);
+    ~TCustomListView() override;
+
+    TListColumns* GetColumns() const { return FColumns.get(); }
+    TListColumn* Column(int Index) const { return FColumns->GetItem(Index); }
+    TListItems* GetItems() const { return FItems.get(); }
+    TViewStyle GetViewStyle() const { return FViewStyle; }
+    void SetViewStyle(TViewStyle AValue);
+    bool GetReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool AValue) { FReadOnly = AValue; }
+    bool GetRowSelect() const { return FRowSelect; }
+    void SetRowSelect(bool AValue);
+    bool GetMultiSelect() const { return FMultiSelect; }
+    void SetMultiSelect(bool AValue);
+    bool GetHideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool AValue);
+    bool GetShowColumnHeaders() const { return FShowColumnHeaders; }
+    void SetShowColumnHeaders(bool AValue);
+    bool GetColumnClick() const { return FColumnClick; }
+    void SetColumnClick(bool AValue) { FColumnClick = AValue; }
+    TSortType GetSortType() const { return FSortType; }
+    void SetSortType(TSortType AValue) { FSortType = AValue; }
+    TBorderStyle GetBorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle AValue);
+
+    // Index of the selected row (the first one with multiple selection), -1 when none.
+    int GetItemIndex() const;
+    // Selects that row alone (-1 clears the selection) and makes it the focused row.
+    void SetItemIndex(int AValue);
+    TListItem* GetSelected() const;
+    void SetSelected(TListItem* AValue);
+    TListItem* GetItemFocused() const;
+    void SetItemFocused(TListItem* AValue);
+    int GetSelCount() const;
+    // The first row at least partly visible, null when the list is empty.
+    TListItem* GetTopItem() const;
+    int VisibleRowCount() const;  // whole rows that fit below the header
+    // Scrolls by pixels; in report view vertically by whole rows (DY / row height, toward zero),
+    // clamped to the range, as the original control does.
+    void Scroll(int DX, int DY);
+    TListItem* GetItemAt(int X, int Y) const;
+    // Reorders the rows with the callback; returns true. A null callback sorts by caption.
+    bool CustomSort(TLVCompare SortProc, intptr_t ParamSort);
+    void AlphaSort();
+    int RowHeight() const;
+    int HeaderHeight() const;
+    TRect GetClientRect() const override;
+    TPoint ClientOffset() const override;
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+
+    TLVColumnClickEvent OnColumnClick;
+    TLVSelectItemEvent OnSelectItem;
+    TNotifyEvent OnChange;
+
+protected:
+    void Paint() override;
+    void PaintNonClient(HDC DC) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    virtual void ColClick(TListColumn* Column) { OnColumnClick(this, Column); }
+    void DoEnter() override;
+    void DoExit() override;
+    void WMGetDlgCode(TMessage& Message);
+    void WMMouseWheel(TMessage& Message);
+    void WMLButtonDown(TWMMouse& Message);
+    void WMLButtonDblClk(TWMMouse& Message);
+    void CMFontChanged(TMessage& Message);
+
+private:
+    friend class TListItems;
+    friend class TListItem;
+    friend class TListColumn;
+    void ItemsChanged();
+    void SelectionChanged(TListItem* Item, bool Selected);
+    void SetTopIndex(int AValue);
+    void EnsureVisible(int Index);
+    int MaxTopIndex() const;
+    int ColumnAtX(int X) const;       // header hit test, -1 when none
+    TRect ScrollBarRect() const;      // client coordinates; empty when no scroll bar is needed
+    bool NeedsScrollBar() const;
+    void ScrollBarMouse(int X, int Y, bool Down);
+
+    std::unique_ptr<TListColumns> FColumns;
+    std::unique_ptr<TListItems> FItems;
+    TViewStyle FViewStyle = vsIcon;
+    bool FReadOnly = false;
+    bool FRowSelect = false;
+    bool FMultiSelect = false;
+    bool FHideSelection = true;
+    bool FShowColumnHeaders = true;
+    bool FColumnClick = true;
+    TSortType FSortType = stNone;
+    TBorderStyle FBorderStyle = bsSingle;
+    int FTopIndex = 0;
+    int FFocusedIndex = -1;
+    int FPressedColumn = -1;        // header button held down
+    bool FPressedColumnDown = false;
+    int FScrollDrag = -1;           // thumb drag: pointer offset within the thumb, -1 = none
+    int FScrollRepeat = 0;          // arrow/page button held: -2 page up, -1 line up, +1, +2
+};
+
+class TListView : public TCustomListView {
+public:
+    explicit TListView(TComponent* AOwner) : TCustomListView(AOwner) {}
+    const ClassInfo* GetClassInfo() const override;
+};

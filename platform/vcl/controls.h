@@ -1,0 +1,435 @@
+// SPDX-License-Identifier: MIT
+// Controls: TControl (geometry, text, colour, font, mouse), TWinControl (children, handle,
+// focus, keyboard, alignment, painting of its subtree), TCustomControl and TGraphicControl.
+// Child controls are not native windows: the form paints the whole tree into its back buffer,
+// but every windowed control still gets a handle object so handle-based calls work.
+#pragma once
+
+#include "platform/rtl/sets.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/winuser.h"
+
+#include <memory>
+#include <vector>
+
+class TWinControl;
+class TCustomForm;
+
+enum class TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+using enum TAlign;
+enum class TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };
+using enum TAnchorKind;
+using TAnchors = TSet<TAnchorKind>;
+enum class TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+using enum TMouseButton;
+enum class TShiftStateItem : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using enum TShiftStateItem;
+using TShiftState = TSet<TShiftStateItem>;
+enum class TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
+using enum TAlignment;
+enum class TBiDiMode : uint8_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+using enum TBiDiMode;
+enum class TDragMode : uint8_t { dmManual, dmAutomatic };
+using enum TDragMode;
+enum class TDragKind : uint8_t { dkDrag, dkDock };
+using enum TDragKind;
+enum class TBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using enum TBorderStyle;
+
+using TCursor = int16_t;
+inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6,
+    crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crDrag = -12,
+    crNoDrop = -13, crHSplit = -14, crVSplit = -15, crNo = -18, crHandPoint = -21;
+
+using TModalResult = int;
+inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+    mrYes = 6, mrNo = 7;
+
+enum class TControlStyleItem : uint8_t {
+    csAcceptsControls, csCaptureMouse, csClickEvents, csFramed, csSetCaption, csOpaque, csDoubleClicks,
+    csFixedWidth, csFixedHeight, csNoStdEvents, csReplicatable, csParentBackground,
+};
+using enum TControlStyleItem;
+using TControlStyle = TSet<TControlStyleItem>;
+enum class TControlStateItem : uint8_t { csLButtonDown, csClicked, csPalette, csReadingState, csFocusing, csCreating };
+using enum TControlStateItem;
+using TControlState = TSet<TControlStateItem>;
+
+using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
+using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
+using TKeyEvent = TEvent<TObject*, WORD&, TShiftState>;
+using TKeyPressEvent = TEvent<TObject*, char&>;
+
+// Window styles a control asks for in CreateParams.
+enum : DWORD {
+    WS_CHILD = 0x40000000, WS_VISIBLE = 0x10000000, WS_DISABLED = 0x08000000, WS_BORDER = 0x00800000,
+    WS_TABSTOP = 0x00010000, WS_VSCROLL = 0x00200000, WS_HSCROLL = 0x00100000, WS_CLIPCHILDREN = 0x02000000,
+    WS_EX_CLIENTEDGE = 0x00000200,
+    ES_LEFT = 0x0000, ES_CENTER = 0x0001, ES_RIGHT = 0x0002, ES_AUTOHSCROLL = 0x0080, ES_READONLY = 0x0800,
+    ES_PASSWORD = 0x0020, ES_UPPERCASE = 0x0008, ES_LOWERCASE = 0x0010,
+};
+
+struct TCreateParams {
+    AnsiString Caption;
+    DWORD Style = 0;
+    DWORD ExStyle = 0;
+    int X = 0, Y = 0, Width = 0, Height = 0;
+    HWND WndParent = nullptr;
+    AnsiString WinClassName;
+};
+
+// The handle object of a windowed control.
+struct WindowHandle {
+    TWinControl* Control = nullptr;
+    TCreateParams Params;
+};
+
+class TSizeConstraints : public TPersistent {
+public:
+    int GetMinWidth() const { return FMinWidth; }
+    void SetMinWidth(int AValue) { FMinWidth = AValue; Changed(); }
+    int GetMinHeight() const { return FMinHeight; }
+    void SetMinHeight(int AValue) { FMinHeight = AValue; Changed(); }
+    int GetMaxWidth() const { return FMaxWidth; }
+    void SetMaxWidth(int AValue) { FMaxWidth = AValue; Changed(); }
+    int GetMaxHeight() const { return FMaxHeight; }
+    void SetMaxHeight(int AValue) { FMaxHeight = AValue; Changed(); }
+    // Applies the limits (0 = none) to a proposed size.
+    void Apply(int& Width, int& Height) const;
+    void Assign(TPersistent* Source) override;
+    const ClassInfo* GetClassInfo() const override;
+    TNotifyEvent OnChange;
+
+private:
+    void Changed() { OnChange(this); }
+    int FMinWidth = 0, FMinHeight = 0, FMaxWidth = 0, FMaxHeight = 0;
+};
+
+// ---- TControl -------------------------------------------------------------------------
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    int GetLeft() const { return FLeft; }
+    void SetLeft(int AValue) { SetBounds(AValue, FTop, FWidth, FHeight); }
+    int GetTop() const { return FTop; }
+    void SetTop(int AValue) { SetBounds(FLeft, AValue, FWidth, FHeight); }
+    int GetWidth() const { return FWidth; }
+    void SetWidth(int AValue) { SetBounds(FLeft, FTop, AValue, FHeight); }
+    int GetHeight() const { return FHeight; }
+    void SetHeight(int AValue) { SetBounds(FLeft, FTop, FWidth, AValue); }
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    TRect GetBoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+    void SetBoundsRect(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }
+    // The client area in client coordinates; windowed controls with a border are smaller.
+    virtual TRect GetClientRect() const;
+    int GetClientWidth() const { return GetClientRect().Width(); }
+    void SetClientWidth(int AValue);
+    int GetClientHeight() const { return GetClientRect().Height(); }
+    void SetClientHeight(int AValue);
+    // Offset of the client area inside the control's bounds (its border).
+    virtual TPoint ClientOffset() const { return {0, 0}; }
+    TPoint ClientToScreen(TPoint P) const;
+    TPoint ScreenToClient(TPoint P) const;
+    // Client coordinates of this control -> client coordinates of its form (and back).
+    TPoint ClientToForm(TPoint P) const;
+    TPoint FormToClient(TPoint P) const;
+
+    TWinControl* GetParent() const { return FParent; }
+    virtual void SetParent(TWinControl* AValue);
+    TAlign GetAlign() const { return FAlign; }
+    void SetAlign(TAlign AValue);
+    TAnchors GetAnchors() const { return FAnchors; }
+    void SetAnchors(TAnchors AValue) { FAnchors = AValue; }
+    uint32_t GetAnchorsMask() const { return FAnchors.Mask(); }
+    void SetAnchorsMask(uint32_t AValue) { FAnchors = TAnchors::FromMask(AValue); }
+    TSizeConstraints* GetConstraints() const { return FConstraints.get(); }
+
+    bool GetVisible() const { return FVisible; }
+    void SetVisible(bool AValue);
+    void Show();
+    void Hide() { SetVisible(false); }
+    // Visible, and every parent up to a showing form visible too.
+    bool IsShowing() const;
+    bool GetEnabled() const { return FEnabled; }
+    virtual void SetEnabled(bool AValue);
+
+    // Text and caption are the same property, as on the original platform.
+    AnsiString GetText() const;
+    void SetText(const AnsiString& AValue);
+    AnsiString GetCaption() const { return GetText(); }
+    void SetCaption(const AnsiString& AValue) { SetText(AValue); }
+    // Replaces the text through WM_SETTEXT without comparing it with the old one.
+    void SetTextBuf(const char* Buffer);
+    int GetTextBuf(char* Buffer, int BufSize) const;
+    int GetTextLen() const { return int(FText.size()); }
+
+    TColor GetColor() const { return FColor; }
+    void SetColor(TColor AValue);
+    bool GetParentColor() const { return FParentColor; }
+    void SetParentColor(bool AValue);
+    TFont* GetFont() const { return FFont.get(); }
+    void SetFont(TFont* AValue) { FFont->Assign(AValue); }
+    bool GetParentFont() const { return FParentFont; }
+    void SetParentFont(bool AValue);
+    AnsiString GetHint() const { return FHint; }
+    void SetHint(const AnsiString& AValue) { FHint = AValue; }
+    bool GetShowHint() const { return FShowHint; }
+    void SetShowHint(bool AValue);
+    bool GetParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool AValue);
+    TCursor GetCursor() const { return FCursor; }
+    void SetCursor(TCursor AValue);
+    TDragMode GetDragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode AValue) { FDragMode = AValue; }
+    TBiDiMode GetBiDiMode() const { return FBiDiMode; }
+    void SetBiDiMode(TBiDiMode AValue) { FBiDiMode = AValue; }
+    UINT DrawTextBiDiModeFlags(UINT Flags) const { return Flags; }
+
+    TControlStyle GetControlStyle() const { return FControlStyle; }
+    void SetControlStyle(TControlStyle AValue) { FControlStyle = AValue; }
+    TControlState GetControlState() const { return FControlState; }
+    void SetControlState(TControlState AValue) { FControlState = AValue; }
+    bool GetMouseCapture() const;
+    void SetMouseCapture(bool AValue);
+
+    // Sends a message straight to the control's window procedure.
+    LRESULT Perform(UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+    virtual void WndProc(TMessage& Message);
+    void Dispatch(void* Message) override;
+
+    void Invalidate();
+    void InvalidateRect(const TRect& ClientR);  // client coordinates
+    // Paints what is invalid now (the whole form's pending area), then returns.
+    void Update();
+    virtual void Repaint();
+    void Refresh() { Repaint(); }
+    void BringToFront();
+    void SendToBack();
+    TCustomForm* GetParentForm() const;
+
+    virtual void Click();
+    virtual void DblClick();
+    void SetParentComponent(TComponent* AValue) override;
+    TComponent* GetParentComponent() const override;
+    void Loaded() override;
+    const ClassInfo* GetClassInfo() const override;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    TNotifyEvent OnResize;
+
+protected:
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void Resize() { OnResize(this); }
+    virtual void Changed() {}
+    // Draws the control (and, for windowed ones, its children) into a DC positioned at the
+    // control's top-left. Called by the form's painter.
+    virtual void PaintTo(HDC DC, const TRect& FormClip);
+    bool IsLoading() const { return GetComponentState().Contains(TComponentStateItem::csLoading); }
+
+    // Message handlers.
+    void WMLButtonDown(TWMMouse& Message);
+    void WMLButtonDblClk(TWMMouse& Message);
+    void WMLButtonUp(TWMMouse& Message);
+    void WMRButtonDown(TWMMouse& Message);
+    void WMRButtonUp(TWMMouse& Message);
+    void WMMButtonDown(TWMMouse& Message);
+    void WMMButtonUp(TWMMouse& Message);
+    void WMMouseMove(TWMMouse& Message);
+    void WMSetText(TMessage& Message);
+    void WMGetText(TMessage& Message);
+    void CMMouseEnter(TMessage& Message);
+    void CMMouseLeave(TMessage& Message);
+    void CMFontChanged(TMessage& Message);
+    void CMColorChanged(TMessage& Message);
+    void CMTextChanged(TMessage& Message);
+    void CMParentFontChanged(TMessage& Message);
+    void CMParentColorChanged(TMessage& Message);
+    void CMParentShowHintChanged(TMessage& Message);
+    void CMVisibleChanged(TMessage& Message);
+    void CMEnabledChanged(TMessage& Message);
+    void CMHitTest(TMessage& Message);
+
+    static TShiftState KeysToShiftState(WPARAM Keys);
+    void FontChanged(TObject* Sender);
+
+    friend class TWinControl;
+    friend class TApplication;
+    friend class TCustomForm;
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+    TWinControl* FParent = nullptr;
+    TAlign FAlign = alNone;
+    TAnchors FAnchors{akLeft, akTop};
+    std::unique_ptr<TSizeConstraints> FConstraints;
+    bool FVisible = true;
+    bool FEnabled = true;
+    AnsiString FText;
+    TColor FColor = clWindow;
+    bool FParentColor = true;
+    std::unique_ptr<TFont> FFont;
+    bool FParentFont = true;
+    AnsiString FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    TCursor FCursor = crDefault;
+    TDragMode FDragMode = dmManual;
+    TBiDiMode FBiDiMode = bdLeftToRight;
+    TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+    TControlState FControlState;
+};
+
+// ---- TWinControl --------------------------------------------------------------------------
+
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* AOwner);
+    ~TWinControl() override;
+
+    int ControlCount() const { return int(FControls.size()); }
+    TControl* GetControl(int Index) const { return FControls.at(size_t(Index)); }
+    void InsertControl(TControl* AControl);
+    void RemoveControl(TControl* AControl);
+    // The deepest visible child at P (client coordinates), or null; disabled controls only when
+    // AllowDisabled.
+    TControl* ControlAtPos(TPoint P, bool AllowDisabled, bool AllowWinControls = true) const;
+    // Sends the message to each child control until one sets a non-zero Result.
+    void Broadcast(TMessage& Message);
+
+    HWND GetHandle();  // creates the handle (and the parents') when needed
+    bool HandleAllocated() const { return FHandle != nullptr; }
+    void HandleNeeded() { GetHandle(); }
+    void RecreateWnd();
+
+    bool Focused() const;
+    virtual bool CanFocus() const;
+    virtual void SetFocus();
+    int GetTabOrder() const;
+    void SetTabOrder(int AValue);
+    bool GetTabStop() const { return FTabStop; }
+    void SetTabStop(bool AValue) { FTabStop = AValue; }
+    bool GetCtl3D() const { return FCtl3D; }
+    void SetCtl3D(bool AValue) { FCtl3D = AValue; Invalidate(); }
+    bool GetParentCtl3D() const { return FParentCtl3D; }
+    void SetParentCtl3D(bool AValue) { FParentCtl3D = AValue; }
+    bool Showing() const { return IsShowing(); }
+    // Children with TabStop, in tab order (recursively through containers).
+    void GetTabOrderList(std::vector<TWinControl*>& List) const;
+    TWinControl* FindNextControl(TWinControl* Current, bool GoForward, bool CheckTabStop, bool CheckParent) const;
+    void SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop);
+
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void Realign() { AlignControls(nullptr); }
+    void Repaint() override;
+    void Loaded() override;
+    void Dispatch(void* Message) override;
+    void WndProc(TMessage& Message) override;
+    const ClassInfo* GetClassInfo() const override;
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+    TKeyEvent OnKeyUp;
+
+protected:
+    virtual void CreateParams(TCreateParams& Params);
+    virtual void CreateWnd();
+    virtual void CreateHandle();
+    virtual void DestroyHandle();
+    virtual void DestroyWnd();
+    void CreateSubClass(TCreateParams& Params, const char* ClassName);
+    void UpdateControlState();
+
+    virtual void AlignControls(TControl* AControl);
+    virtual void KeyDown(WORD& Key, TShiftState Shift);
+    virtual void KeyPress(char& Key);
+    virtual void KeyUp(WORD& Key, TShiftState Shift);
+    virtual void DoEnter() { OnEnter(this); }
+    virtual void DoExit() { OnExit(this); }
+    // Draws the control's own face (client coordinates via the DC's origin).
+    virtual void PaintWindow(HDC DC);
+    // Draws the border around the client area (control coordinates).
+    virtual void PaintNonClient(HDC DC);
+    void PaintTo(HDC DC, const TRect& FormClip) override;
+    // Paints the graphic (non-windowed) children, lowest first.
+    void PaintControls(HDC DC, const TRect& FormClip);
+
+    void WMPaint(TMessage& Message);
+    void WMEraseBkgnd(TMessage& Message);
+    void WMSetFocus(TMessage& Message);
+    void WMKillFocus(TMessage& Message);
+    void WMKeyDown(TWMKey& Message);
+    void WMKeyUp(TWMKey& Message);
+    void WMChar(TWMKey& Message);
+    void WMGetDlgCode(TMessage& Message) { Message.Result = 0; }
+    void CMEnter(TMessage& Message) { (void)Message; DoEnter(); }
+    void CMExit(TMessage& Message) { (void)Message; DoExit(); }
+    void CMFontChanged(TMessage& Message);
+    void CMColorChanged(TMessage& Message);
+    void CMShowHintChanged(TMessage& Message);
+    void CMVisibleChanged(TMessage& Message);
+
+    friend class TControl;
+    friend class TApplication;
+    friend class TCustomForm;
+    std::vector<TControl*> FControls;  // paint order: graphic controls below windowed ones
+    WindowHandle* FHandle = nullptr;
+    std::unique_ptr<WindowHandle> FHandleObject;
+    bool FTabStop = false;
+    bool FCtl3D = true;
+    bool FParentCtl3D = true;
+    int FTabOrderHint = -1;  // order read from a form file, applied when the control gets a parent
+    bool FAligning = false;
+};
+
+// A windowed control that paints itself on a canvas.
+class TCustomControl : public TWinControl {
+public:
+    explicit TCustomControl(TComponent* AOwner);
+    ~TCustomControl() override;
+    TCanvas* GetCanvas() const { return FCanvas.get(); }
+    const ClassInfo* GetClassInfo() const override;
+
+protected:
+    virtual void Paint() {}
+    void PaintWindow(HDC DC) override;
+    std::unique_ptr<TCanvas> FCanvas;
+};
+
+// A control without a handle, painted by its parent.
+class TGraphicControl : public TControl {
+public:
+    explicit TGraphicControl(TComponent* AOwner);
+    ~TGraphicControl() override;
+    TCanvas* GetCanvas() const { return FCanvas.get(); }
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+
+protected:
+    virtual void Paint() {}
+    void PaintTo(HDC DC, const TRect& FormClip) override;
+    void WMPaint(TMessage& Message);
+    std::unique_ptr<TCanvas> FCanvas;
+};
+
+// The published-property builders of the control classes, for descendants' tables.
+namespace vclprops {
+const IdentMap& AlignIdents();
+const IdentMap& AlignmentIdents();
+const IdentMap& AnchorIdents();
+const IdentMap& FontStyleIdents();
+const IdentMap& BorderStyleIdents();
+const IdentMap& BiDiModeIdents();
+const IdentMap& DragModeIdents();
+const IdentMap& DragKindIdents();
+} // namespace vclprops

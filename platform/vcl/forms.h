@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: MIT
+// Forms (top-level windows with a back buffer) and the application object that owns them,
+// runs the message loop, turns driver input into messages, fires timers and shows hints.
+#pragma once
+
+#include "platform/drivers/driver.h"
+#include "platform/vcl/controls.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TTimer;
+
+enum class TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
+using enum TBorderIcon;
+using TBorderIcons = TSet<TBorderIcon>;
+enum class TPosition : uint8_t { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
+                                 poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+using enum TPosition;
+enum class TCloseAction : uint8_t { caNone, caHide, caFree, caMinimize };
+using enum TCloseAction;
+enum class TFormStyle : uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+using TCloseEvent = TEvent<TObject*, TCloseAction&>;
+using TCloseQueryEvent = TEvent<TObject*, bool&>;
+
+class TCustomForm : public TWinControl {
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    ~TCustomForm() override;
+
+    TBorderStyle GetBorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle AValue);
+    TBorderIcons GetBorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons AValue) { FBorderIcons = AValue; }
+    uint32_t GetBorderIconsMask() const { return FBorderIcons.Mask(); }
+    void SetBorderIconsMask(uint32_t AValue) { FBorderIcons = TBorderIcons::FromMask(AValue); }
+    TPosition GetPosition() const { return FPosition; }
+    void SetPosition(TPosition AValue) { FPosition = AValue; }
+    TIcon* GetIcon() const { return FIcon.get(); }
+    void SetIcon(TIcon* AValue);
+    TModalResult GetModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult AValue) { FModalResult = AValue; }
+    TWinControl* GetActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* AValue);
+    bool GetKeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool AValue) { FKeyPreview = AValue; }
+    bool Active() const;
+
+    // The frame around the client area that the window manager draws, as the original
+    // platform counts it in Width and Height.
+    TRect FrameInsets() const;
+    TRect GetClientRect() const override;
+    TPoint ClientOffset() const override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+    void Show();
+    void Close();
+    // Shows the form modally; returns when ModalResult is set or the form is closed.
+    TModalResult ShowModal();
+    void Release();
+    void Loaded() override;
+    bool CloseQuery();
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+
+    // The form's pixels and its pending repaint area (form client coordinates).
+    const gfx::Surface& BackBuffer() const { return FBackBuffer; }
+    void InvalidateFormRect(const TRect& R);
+    bool NeedsPaint() const { return !FInvalid.IsEmpty(); }
+    // Paints the pending area into the back buffer and presents it.
+    void PaintPending();
+    drv::WindowId WindowId() const { return FWindow; }
+    // Focus moves from the current active control to Control (null: to none).
+    void FocusControl(TWinControl* Control);
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+
+protected:
+    void CreateWnd() override;
+    void DestroyWnd() override;
+    virtual void DoShow() { OnShow(this); }
+    virtual void DoHide() { OnHide(this); }
+    void PaintWindow(HDC DC) override;
+    void CMVisibleChanged(TMessage& Message);
+    void CMDialogKey(TWMKey& Message);
+    void WMClose(TMessage& Message);
+    void UpdateWindowFromBounds();
+    void ApplyIcon();
+
+    friend class TApplication;
+    TBorderStyle FBorderStyle = bsSizeable;
+    TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
+    TPosition FPosition = poDesigned;
+    std::unique_ptr<TIcon> FIcon;
+    TModalResult FModalResult = mrNone;
+    TWinControl* FActiveControl = nullptr;
+    bool FKeyPreview = false;
+    bool FModal = false;
+    drv::WindowId FWindow = 0;
+    gfx::Surface FBackBuffer;
+    TRect FInvalid;
+    bool FPlaced = false;  // position applied (poScreenCenter etc.) for the current showing
+};
+
+class TForm : public TCustomForm {
+public:
+    explicit TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
+    const ClassInfo* GetClassInfo() const override;
+};
+
+// ---- TApplication -----------------------------------------------------------------------
+
+class TApplication : public TComponent {
+public:
+    explicit TApplication(TComponent* AOwner);
+    ~TApplication() override;
+
+    // Chooses and creates the display driver (the one place that does): SDL2 unless a driver
+    // was installed with SetDriver (tests install the headless one).
+    void Initialize();
+    static void SetDriverFactory(std::function<std::unique_ptr<drv::Driver>()> Factory);
+    void SetDriver(std::unique_ptr<drv::Driver> ADriver);
+    drv::Driver& Driver();
+    bool HasDriver() const { return FDriver != nullptr; }
+
+    AnsiString GetTitle() const { return FTitle; }
+    void SetTitle(const AnsiString& AValue) { FTitle = AValue; }
+    AnsiString GetExeName() const;
+    void SetExeName(const AnsiString& AValue) { FExeName = AValue; }
+    HWND GetHandle();
+    TCustomForm* GetMainForm() const { return FMainForm; }
+    bool GetTerminated() const { return FTerminated; }
+    bool GetShowHint() const { return FShowHint; }
+    void SetShowHint(bool AValue) { FShowHint = AValue; }
+    int GetHintPause() const { return FHintPause; }
+    int GetHintHidePause() const { return FHintHidePause; }
+
+    // Constructs a form owned by the application and stores it in Reference before its
+    // constructor body runs is not possible in C++: Reference is set once construction
+    // succeeds, and stays null when the constructor raises.
+    template <class T>
+    void CreateForm(T** Reference) {
+        *Reference = nullptr;
+        T* Form = new T(this);
+        *Reference = Form;
+        if (!FMainForm) FMainForm = Form;
+    }
+
+    void Run();
+    void Terminate() { FTerminated = true; }
+    // Handles every pending input record and due timer, then paints; returns at once.
+    void ProcessMessages();
+    // Waits for and handles one batch of input (or timers), then paints.
+    void HandleMessage();
+    void ShowException(const Exception& E);
+    // The form whose window is active (modal forms first).
+    TCustomForm* ActiveForm() const;
+    void CancelHint();
+
+    // Registry of forms and timers (used by the library itself).
+    void AddForm(TCustomForm* Form);
+    void RemoveForm(TCustomForm* Form);
+    TCustomForm* FindForm(drv::WindowId Window) const;
+    const std::vector<TCustomForm*>& Forms() const { return FForms; }
+    void AddTimer(TTimer* Timer);
+    void RemoveTimer(TTimer* Timer);
+    void TimerChanged(TTimer* Timer);
+    // The control that holds the mouse capture, and the control under the pointer.
+    TControl* GetCaptureControl() const { return FCaptureControl; }
+    void SetCaptureControl(TControl* AValue);
+    TControl* GetMouseControl() const { return FMouseControl; }
+    void ControlDestroying(TControl* Control);
+    void PostMessage(TControl* Target, UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+    // Modal-loop depth bookkeeping.
+    void BeginModal(TCustomForm* Form);
+    void EndModal(TCustomForm* Form);
+
+    TNotifyEvent OnIdle;
+
+private:
+    void HandleInput(const drv::InputEvent& E);
+    void HandleMouse(TCustomForm* Form, const drv::InputEvent& E);
+    void HandleKey(TCustomForm* Form, const drv::InputEvent& E);
+    void HandleText(TCustomForm* Form, const drv::InputEvent& E);
+    void UpdateMouseControl(TControl* Target);
+    void FireTimers();
+    void DeliverPosted();
+    void PaintAll();
+    void UpdateHint();
+    uint64_t NextDeadline() const;
+    TShiftState CurrentShift() const;
+    bool InputAllowed(TCustomForm* Form) const;
+    void SafeCall(const std::function<void()>& Fn);
+
+    std::unique_ptr<drv::Driver> FDriver;
+    AnsiString FTitle;
+    AnsiString FExeName;
+    std::unique_ptr<WindowHandle> FHandleObject;
+    TCustomForm* FMainForm = nullptr;
+    bool FTerminated = false;
+    bool FShowHint = true;
+    int FHintPause = 500;
+    int FHintHidePause = 2500;
+    std::vector<TCustomForm*> FForms;
+    std::vector<TCustomForm*> FModalStack;
+    std::vector<TTimer*> FTimers;
+    TControl* FCaptureControl = nullptr;
+    TControl* FMouseControl = nullptr;
+    uint32_t FMouseButtons = 0;
+    uint32_t FModifiers = 0;
+    struct Posted { TControl* Target; TMessage Msg; };
+    std::deque<Posted> FPosted;
+    // Hints.
+    TControl* FHintControl = nullptr;
+    uint64_t FHintDue = 0;      // when to show the hint for FHintControl (0 = not pending)
+    uint64_t FHintHideAt = 0;   // when to hide the shown hint
+    drv::WindowId FHintWindow = 0;
+};
+
+extern TApplication* Application;
+
+// The message box the library shows for MessageBoxA: a modal dialog with an icon, the text,
+// and buttons; Ctrl+C copies caption and text in the original platform's layout.
+int ShowMessageBox(HWND Owner, const AnsiString& Text, const AnsiString& Caption, UINT Type);
+void ShowMessage(const AnsiString& Text);

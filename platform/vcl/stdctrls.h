@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+// Standard controls: labels, single-line edit boxes, push buttons, static texts.
+#pragma once
+
+#include "platform/vcl/controls.h"
+
+enum class TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
+using enum TTextLayout;
+
+// ---- Labels --------------------------------------------------------------------------
+
+class TCustomLabel : public TGraphicControl {
+public:
+    explicit TCustomLabel(TComponent* AOwner);
+    TAlignment GetAlignment() const { return FAlignment; }
+    void SetAlignment(TAlignment AValue);
+    bool GetAutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool AValue);
+    bool GetWordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool AValue);
+    bool GetTransparent() const { return FTransparent; }
+    void SetTransparent(bool AValue);
+    bool GetShowAccelChar() const { return FShowAccelChar; }
+    void SetShowAccelChar(bool AValue);
+    TTextLayout GetLayout() const { return FLayout; }
+    void SetLayout(TTextLayout AValue);
+    TWinControl* GetFocusControl() const { return FFocusControl; }
+    void SetFocusControl(TWinControl* AValue) { FFocusControl = AValue; }
+    void Loaded() override;
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+
+protected:
+    void Paint() override;
+    // Draws the caption with the label's font and flags (DT_CALCRECT in Flags only measures).
+    virtual void DoDrawText(TRect& R, UINT Flags);
+    void AdjustBounds();
+    void CMTextChanged(TMessage& Message);
+    void CMFontChanged(TMessage& Message);
+    void CMDialogChar(TWMKey& Message);
+
+    TAlignment FAlignment = taLeftJustify;
+    bool FAutoSize = true;
+    bool FWordWrap = false;
+    bool FTransparent = false;
+    bool FShowAccelChar = true;
+    TTextLayout FLayout = tlTop;
+    TWinControl* FFocusControl = nullptr;
+};
+
+class TLabel : public TCustomLabel {
+public:
+    explicit TLabel(TComponent* AOwner) : TCustomLabel(AOwner) {}
+    const ClassInfo* GetClassInfo() const override;
+};
+
+// ---- Edit boxes ------------------------------------------------------------------------
+
+enum class TEditCharCase : uint8_t { ecNormal, ecUpperCase, ecLowerCase };
+using enum TEditCharCase;
+
+// A single-line edit box: caret, selection by mouse and keyboard, clipboard (Ctrl+C, Ctrl+X,
+// Ctrl+V, Ctrl+A, Shift+Delete, Ctrl+Insert, Shift+Insert), horizontal scrolling of long text,
+// read-only mode (copies, never changes), a sunken border when BorderStyle is bsSingle.
+class TCustomEdit : public TWinControl {
+public:
+    explicit TCustomEdit(TComponent* AOwner);
+    ~TCustomEdit() override;
+
+    bool GetReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool AValue);
+    int GetMaxLength() const { return FMaxLength; }
+    void SetMaxLength(int AValue);
+    bool GetAutoSelect() const { return FAutoSelect; }
+    void SetAutoSelect(bool AValue) { FAutoSelect = AValue; }
+    bool GetAutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool AValue);
+    TBorderStyle GetBorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle AValue);
+    TEditCharCase GetCharCase() const { return FCharCase; }
+    void SetCharCase(TEditCharCase AValue);
+    bool GetHideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool AValue);
+    char GetPasswordChar() const { return FPasswordChar; }
+    void SetPasswordChar(char AValue);
+    bool GetOEMConvert() const { return FOEMConvert; }
+    void SetOEMConvert(bool AValue) { FOEMConvert = AValue; }
+    bool GetModified() const { return FModified; }
+    void SetModified(bool AValue) { FModified = AValue; }
+
+    int GetSelStart() const;
+    void SetSelStart(int AValue);
+    int GetSelLength() const;
+    void SetSelLength(int AValue);
+    AnsiString GetSelText() const;
+    void SetSelText(const AnsiString& AValue);
+    void SelectAll();
+    void ClearSelection();
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
+    void Clear();
+    // Caret position in bytes (the selection's moving end).
+    int CaretPos() const { return FCaret; }
+
+    TRect GetClientRect() const override;
+    TPoint ClientOffset() const override;
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+
+    TNotifyEvent OnChange;
+
+protected:
+    virtual void Change();
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    void PaintWindow(HDC DC) override;
+    void PaintNonClient(HDC DC) override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    void KeyPress(char& Key) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void DoEnter() override;
+    void DoExit() override;
+    void AdjustHeight();
+    // Right-aligned text when the window style holds ES_RIGHT, centred with ES_CENTER.
+    DWORD EditStyle() const;
+
+    void WMGetDlgCode(TMessage& Message);
+    void WMLButtonDblClk(TWMMouse& Message);
+    void WMCopy(TMessage& Message);
+    void WMCut(TMessage& Message);
+    void WMPaste(TMessage& Message);
+    void WMClear(TMessage& Message);
+    void CMTextChanged(TMessage& Message);
+    void CMFontChanged(TMessage& Message);
+    void CMEnabledChanged(TMessage& Message);
+
+private:
+    int PositionFromX(int X);  // client x -> byte index nearest to it
+    int XFromPosition(int Pos);  // byte index -> client x, with the current scroll
+    void ScrollCaretIntoView();
+    void ReplaceSelection(const AnsiString& S);  // edit + Modified + change notification
+    void SetCaret(int Pos, bool Extend);
+    AnsiString DisplayText() const;
+
+    bool FReadOnly = false;
+    int FMaxLength = 0;
+    bool FAutoSelect = true;
+    bool FAutoSize = true;
+    TBorderStyle FBorderStyle = bsSingle;
+    TEditCharCase FCharCase = ecNormal;
+    bool FHideSelection = true;
+    char FPasswordChar = 0;
+    bool FOEMConvert = false;
+    bool FModified = false;
+    int FAnchor = 0;   // the selection's fixed end
+    int FCaret = 0;    // the selection's moving end
+    int FScrollX = 0;  // pixels of text scrolled out on the left
+    bool FSelecting = false;
+    bool FCaretVisible = true;
+    uint64_t FCaretBlinkAt = 0;
+};
+
+class TEdit : public TCustomEdit {
+public:
+    explicit TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+    const ClassInfo* GetClassInfo() const override;
+};
+
+// ---- Buttons ------------------------------------------------------------------------------
+
+class TButtonControl : public TWinControl {
+public:
+    explicit TButtonControl(TComponent* AOwner);
+    const ClassInfo* GetClassInfo() const override;
+};
+
+// A push button: a classic raised face, pressed look while held, focus rectangle, a thick
+// frame when it is the default (or the focused) button. Space and Enter click it.
+class TButton : public TButtonControl {
+public:
+    explicit TButton(TComponent* AOwner);
+    bool GetDefault() const { return FDefault; }
+    void SetDefault(bool AValue);
+    bool GetCancel() const { return FCancel; }
+    void SetCancel(bool AValue) { FCancel = AValue; }
+    TModalResult GetModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult AValue) { FModalResult = AValue; }
+    void Click() override;
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+
+protected:
+    void PaintWindow(HDC DC) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    void KeyUp(WORD& Key, TShiftState Shift) override;
+    void DoEnter() override;
+    void DoExit() override;
+    void CMDialogKey(TWMKey& Message);
+    void CMDialogChar(TWMKey& Message);
+    void CMFocusChanged(TMessage& Message);
+
+    bool FDefault = false;
+    bool FCancel = false;
+    TModalResult FModalResult = mrNone;
+    bool FPressed = false;     // held down and the pointer over it
+    bool FTracking = false;    // left button went down on it
+    bool FSpaceDown = false;
+    bool FActive = false;      // draws the default frame (default button, or a focused button)
+};
+
+// A static text: a windowed label with an optional sunken border.
+enum class TStaticBorderStyle : uint8_t { sbsNone, sbsSingle, sbsSunken };
+using enum TStaticBorderStyle;
+
+class TCustomStaticText : public TWinControl {
+public:
+    explicit TCustomStaticText(TComponent* AOwner);
+    TAlignment GetAlignment() const { return FAlignment; }
+    void SetAlignment(TAlignment AValue);
+    bool GetAutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool AValue);
+    TStaticBorderStyle GetBorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TStaticBorderStyle AValue);
+    bool GetShowAccelChar() const { return FShowAccelChar; }
+    void SetShowAccelChar(bool AValue);
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+
+protected:
+    void PaintWindow(HDC DC) override;
+    void AdjustBounds();
+    void CMTextChanged(TMessage& Message);
+    void CMFontChanged(TMessage& Message);
+    TAlignment FAlignment = taLeftJustify;
+    bool FAutoSize = true;
+    TStaticBorderStyle FBorderStyle = sbsNone;
+    bool FShowAccelChar = true;
+};
+
+class TStaticText : public TCustomStaticText {
+public:
+    explicit TStaticText(TComponent* AOwner) : TCustomStaticText(AOwner) {}
+    const ClassInfo* GetClassInfo() const override;
+};
