@@ -54,6 +54,8 @@ public:
 
     // Run-time class information; classes with published properties override it.
     virtual const ClassInfo* GetClassInfo() const;
+    // Every class with a table has this static twin of GetClassInfo (used as a class reference).
+    static const ClassInfo& StaticClassInfo();
     std::string ClassName() const;
     bool InheritsFrom(const ClassInfo* AClass) const;
 };
@@ -65,6 +67,13 @@ public:
     // Copies another object's state; the default raises EConvertError like the platform.
     virtual void Assign(TPersistent* Source);
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+    // Opaque data a form file keeps in a hex block ("Picture.Data = {...}"): pictures, icons,
+    // bitmaps. The default has none and refuses to read any (EReadError).
+    virtual bool HasBinaryData() const { return false; }
+    virtual void ReadBinaryData(const std::vector<uint8_t>& Data);
+    virtual std::vector<uint8_t> WriteBinaryData() const { return {}; }
 
 protected:
     virtual void AssignTo(TPersistent* Dest);
@@ -107,6 +116,7 @@ public:
     // The form reader hands a control its container; the writer nests by it.
     virtual void SetParentComponent(TComponent* AValue);
     virtual TComponent* GetParentComponent() const { return nullptr; }
+    static const ClassInfo& StaticClassInfo();
 
     const ClassInfo* GetClassInfo() const override;
 
@@ -120,6 +130,59 @@ private:
     std::string FName;
     int FTag = 0;
     TComponentState FComponentState;
+};
+
+// ---- Collections ---------------------------------------------------------------------
+// A collection owns its items; an item inserts itself in its collection when created and
+// leaves it when destroyed. Form files hold collections as "Columns = < item ... end >".
+
+class TCollection;
+
+class TCollectionItem : public TPersistent {
+public:
+    explicit TCollectionItem(TCollection* ACollection);
+    ~TCollectionItem() override;
+    TCollection* GetCollection() const { return FCollection; }
+    int GetIndex() const;
+    const ClassInfo* GetClassInfo() const override;
+
+protected:
+    // Tells the collection that this item (or, with AllItems, every item) changed.
+    void Changed(bool AllItems);
+
+private:
+    friend class TCollection;
+    TCollection* FCollection = nullptr;
+};
+
+class TCollection : public TPersistent {
+public:
+    using ItemFactory = std::function<TCollectionItem*(TCollection*)>;
+    explicit TCollection(ItemFactory AFactory = {}) : FFactory(std::move(AFactory)) {}
+    ~TCollection() override;
+
+    // Makes a new item at the end; the default uses the factory given to the constructor and
+    // raises EInvalidOperation without one.
+    virtual TCollectionItem* AddItem();
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TCollectionItem* Items(int Index) const;  // raises EListError when out of range
+    void Delete(int Index);
+    void Clear();
+    void Assign(TPersistent* Source) override;  // copies items through their Assign
+    void BeginUpdate() { ++FUpdateCount; }
+    void EndUpdate();
+    const ClassInfo* GetClassInfo() const override;
+
+protected:
+    // Called after items were added, removed or changed (Item null: more than one), unless updating.
+    virtual void Update(TCollectionItem* Item);
+
+private:
+    friend class TCollectionItem;
+    void Changed(TCollectionItem* Item);
+    ItemFactory FFactory;
+    std::vector<TCollectionItem*> FItems;
+    int FUpdateCount = 0;
 };
 
 // ---- Containers ------------------------------------------------------------------------

@@ -27,6 +27,7 @@ public:
     TAlignment GetAlignment() const { return FAlignment; }
     void SetAlignment(TAlignment AValue);
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 private:
     void Changed();
@@ -162,6 +163,7 @@ public:
     TPoint ClientOffset() const override;
     void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
     TLVColumnClickEvent OnColumnClick;
     TLVSelectItemEvent OnSelectItem;
@@ -220,4 +222,5 @@ class TListView : public TCustomListView {
 public:
     explicit TListView(TComponent* AOwner) : TCustomListView(AOwner) {}
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 };

@@ -98,6 +98,7 @@ public:
     void Apply(int& Width, int& Height) const;
     void Assign(TPersistent* Source) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
     TNotifyEvent OnChange;
 
 private:
@@ -216,6 +217,7 @@ public:
     TComponent* GetParentComponent() const override;
     void Loaded() override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -334,6 +336,7 @@ public:
     void Dispatch(void* Message) override;
     void WndProc(TMessage& Message) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -399,6 +402,7 @@ public:
     ~TCustomControl() override;
     TCanvas* GetCanvas() const { return FCanvas.get(); }
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 protected:
     virtual void Paint() {}
@@ -414,6 +418,7 @@ public:
     TCanvas* GetCanvas() const { return FCanvas.get(); }
     void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 protected:
     virtual void Paint() {}

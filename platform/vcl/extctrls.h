@@ -24,6 +24,7 @@ public:
     void SetAlignment(TAlignment AValue);
     void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 protected:
     void Paint() override;
@@ -42,6 +43,7 @@ class TPanel : public TCustomPanel {
 public:
     explicit TPanel(TComponent* AOwner) : TCustomPanel(AOwner) {}
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 };
 
 class TPicture;
@@ -61,6 +63,7 @@ public:
     bool GetAutoSize() const { return FAutoSize; }
     void SetAutoSize(bool AValue);
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 protected:
     void Paint() override;
@@ -89,6 +92,7 @@ public:
     // Called by the application's loop when the interval has elapsed.
     void Fire(uint64_t Now);
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 protected:
     virtual void Timer() { FOnTimer(this); }

@@ -64,6 +64,7 @@ public:
     bool CloseQuery();
     void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
     // The form's pixels and its pending repaint area (form client coordinates).
     const gfx::Surface& BackBuffer() const { return FBackBuffer; }
@@ -114,6 +115,7 @@ class TForm : public TCustomForm {
 public:
     explicit TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 };
 
 // ---- TApplication -----------------------------------------------------------------------

@@ -80,6 +80,7 @@ public:
     const gfx::FontSpec& Spec() const { return FSpec; }
     void Assign(TPersistent* Source) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 private:
     void FreeHandle();
@@ -107,6 +108,7 @@ public:
     HBRUSH GetHandle();
     void Assign(TPersistent* Source) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 private:
     void FreeHandle();
@@ -251,6 +253,7 @@ public:
     void LoadFromFile(const AnsiString& FileName);
     void Assign(TPersistent* Source) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 private:
     class TBitmapCanvas;
@@ -276,6 +279,7 @@ public:
     gfx::Surface ToSurface(int Size, gfx::Pixel Background) const;
     void Assign(TPersistent* Source) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 private:
     std::vector<uint8_t> FBytes;
@@ -298,6 +302,7 @@ public:
     std::vector<uint8_t> WriteBinaryData() const override;
     void Assign(TPersistent* Source) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
     TNotifyEvent OnChange;
 
 private:

@@ -29,6 +29,7 @@ public:
     void Loaded() override;
     void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 protected:
     void Paint() override;
@@ -52,6 +53,7 @@ class TLabel : public TCustomLabel {
 public:
     explicit TLabel(TComponent* AOwner) : TCustomLabel(AOwner) {}
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 };
 
 // ---- Edit boxes ------------------------------------------------------------------------
@@ -107,6 +109,7 @@ public:
     TPoint ClientOffset() const override;
     void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
     TNotifyEvent OnChange;
 
@@ -167,6 +170,7 @@ class TEdit : public TCustomEdit {
 public:
     explicit TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 };
 
 // ---- Buttons ------------------------------------------------------------------------------
@@ -175,6 +179,7 @@ class TButtonControl : public TWinControl {
 public:
     explicit TButtonControl(TComponent* AOwner);
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 };
 
 // A push button: a classic raised face, pressed look while held, focus rectangle, a thick
@@ -191,6 +196,7 @@ public:
     void Click() override;
     void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 protected:
     void PaintWindow(HDC DC) override;
@@ -231,6 +237,7 @@ public:
     void SetShowAccelChar(bool AValue);
     void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 protected:
     void PaintWindow(HDC DC) override;
@@ -247,4 +254,5 @@ class TStaticText : public TCustomStaticText {
 public:
     explicit TStaticText(TComponent* AOwner) : TCustomStaticText(AOwner) {}
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 };
