@@ -45,6 +45,8 @@ void InvertRect(Surface& Dst, const Rect& R, const Rect& Clip);
 void HLine(Surface& Dst, int X1, int X2, int Y, Pixel Color, const Rect& Clip);
 void VLine(Surface& Dst, int X, int Y1, int Y2, Pixel Color, const Rect& Clip);
 void Line(Surface& Dst, Point From, Point To, Pixel Color, const Rect& Clip);
+// A line of On drawn and Off skipped pixels, starting with a drawn run (pens PS_DASH, PS_DOT).
+void DashedLine(Surface& Dst, Point From, Point To, Pixel Color, int On, int Off, const Rect& Clip);
 // One-pixel frame: top/left in TopLeft, bottom/right in BottomRight.
 void Frame3D(Surface& Dst, const Rect& R, Pixel TopLeft, Pixel BottomRight, const Rect& Clip);
 void FrameRect(Surface& Dst, const Rect& R, Pixel Color, const Rect& Clip);

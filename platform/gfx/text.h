@@ -31,6 +31,8 @@ struct FontMetrics {
     int InternalLeading = 0;
     int AveCharWidth = 0;
     int MaxCharWidth = 0;
+    int UnderlineOffset = 1;     // top of the underline, in pixels below the baseline
+    int UnderlineThickness = 1;
 };
 
 // A face at one size. Shared and cached: Font::Get with equal specs returns the same object.

@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: MIT
+// The font engine: fontconfig picks a Liberation file for a Windows family name, FreeType
+// renders hinted 8-bit coverage per byte, cached per face.
+#include "platform/gfx/raster.h"
+#include "platform/gfx/text.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+#include <fontconfig/fontconfig.h>
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <tuple>
+
+namespace gfx {
+
+namespace {
+
+// Full hinting through the TrueType interpreter keeps stems on whole pixels at 8-9 pt,
+// which is the crisp look of classic Windows text; light hinting blurs vertical stems.
+constexpr FT_Int32 GlyphLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL;
+constexpr FT_Render_Mode GlyphRenderMode = FT_RENDER_MODE_NORMAL;
+
+// cp1252 bytes 0x80-0x9F; zero marks the five unassigned bytes, which keep their C1 value.
+constexpr std::array<char32_t, 32> Cp1252High = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+char32_t CodePointOf(uint8_t Byte)
+{
+    if (Byte >= 0x80 && Byte < 0xA0 && Cp1252High[Byte - 0x80]) return Cp1252High[Byte - 0x80];
+    return Byte;
+}
+
+std::string Lower(std::string_view S)
+{
+    std::string R(S);
+    for (char& C : R) C = char(std::tolower(static_cast<unsigned char>(C)));
+    return R;
+}
+
+// Windows family names map onto the metric-compatible Liberation families; anything else
+// falls back to Liberation Sans, as the Windows font mapper falls back to a sans face.
+std::string LiberationFamily(std::string_view Family)
+{
+    static const std::map<std::string, std::string> Table = {
+        {"arial", "Liberation Sans"},          {"ms sans serif", "Liberation Sans"},
+        {"tahoma", "Liberation Sans"},         {"verdana", "Liberation Sans"},
+        {"segoe ui", "Liberation Sans"},       {"ms shell dlg", "Liberation Sans"},
+        {"ms shell dlg 2", "Liberation Sans"}, {"helvetica", "Liberation Sans"},
+        {"system", "Liberation Sans"},         {"courier new", "Liberation Mono"},
+        {"courier", "Liberation Mono"},        {"fixedsys", "Liberation Mono"},
+        {"times new roman", "Liberation Serif"}, {"times", "Liberation Serif"},
+        {"ms serif", "Liberation Serif"},
+    };
+    const std::string Key = Lower(Family);
+    if (auto It = Table.find(Key); It != Table.end()) return It->second;
+    if (Key == "liberation sans" || Key == "liberation serif" || Key == "liberation mono") return std::string(Family);
+    return "Liberation Sans";
+}
+
+struct FontFile {
+    std::string Path;
+    int Index = 0;
+};
+
+class FontEngine {
+public:
+    static FontEngine& Instance()
+    {
+        // Never destroyed: cached fonts close their faces during static destruction.
+        static FontEngine* Engine = new FontEngine;
+        return *Engine;
+    }
+    FontEngine(const FontEngine&) = delete;
+    FontEngine& operator=(const FontEngine&) = delete;
+
+    FontFile Resolve(const std::string& Family, bool Bold, bool Italic);
+    FT_Face OpenFace(const FontFile& File);
+    void CloseFace(FT_Face Face);
+
+private:
+    FontEngine();
+    std::mutex FLock;
+    FT_Library FLibrary = nullptr;
+};
+
+FontEngine::FontEngine()
+{
+    if (FT_Init_FreeType(&FLibrary)) throw std::runtime_error("FreeType could not be initialised");
+    if (!FcInit()) throw std::runtime_error("fontconfig could not be initialised");
+}
+
+FontFile FontEngine::Resolve(const std::string& Family, bool Bold, bool Italic)
+{
+    const std::string Wanted = LiberationFamily(Family);
+    std::lock_guard Guard(FLock);
+    FcPattern* Pattern = FcPatternCreate();
+    FcPatternAddString(Pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Wanted.c_str()));
+    FcPatternAddInteger(Pattern, FC_WEIGHT, Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(Pattern, FC_SLANT, Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(Pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, Pattern, FcMatchPattern);
+    FcDefaultSubstitute(Pattern);
+    FcResult Result = FcResultNoMatch;
+    FcPattern* Match = FcFontMatch(nullptr, Pattern, &Result);
+    FcPatternDestroy(Pattern);
+
+    // fontconfig always offers something; only a face of the wanted family is accepted.
+    FontFile File;
+    bool FamilyFound = false;
+    if (Match) {
+        FcChar8* Name = nullptr;
+        for (int I = 0; FcPatternGetString(Match, FC_FAMILY, I, &Name) == FcResultMatch; ++I)
+            if (Lower(reinterpret_cast<const char*>(Name)) == Lower(Wanted)) FamilyFound = true;
+        FcChar8* Path = nullptr;
+        if (FcPatternGetString(Match, FC_FILE, 0, &Path) == FcResultMatch) File.Path = reinterpret_cast<const char*>(Path);
+        FcPatternGetInteger(Match, FC_INDEX, 0, &File.Index);
+        FcPatternDestroy(Match);
+    }
+    if (!FamilyFound || File.Path.empty())
+        throw std::runtime_error("fontconfig found no font for \"" + Family + "\" (wanted \"" + Wanted +
+                                 "\"): install the fonts-liberation package");
+    return File;
+}
+
+FT_Face FontEngine::OpenFace(const FontFile& File)
+{
+    std::lock_guard Guard(FLock);
+    FT_Face Face = nullptr;
+    if (FT_New_Face(FLibrary, File.Path.c_str(), File.Index, &Face))
+        throw std::runtime_error("FreeType could not open " + File.Path);
+    return Face;
+}
+
+void FontEngine::CloseFace(FT_Face Face)
+{
+    std::lock_guard Guard(FLock);
+    FT_Done_Face(Face);
+}
+
+struct Glyph {
+    int Left = 0;  // bitmap offset from the pen position
+    int Top = 0;   // bitmap top above the baseline
+    int Width = 0;
+    int Rows = 0;
+    int Advance = 0;
+    std::vector<uint8_t> Coverage;
+};
+
+Pixel Blend(Pixel D, Pixel C, unsigned A)
+{
+    auto Mix = [A](unsigned Dc, unsigned Cc) { return (Dc * (255 - A) + Cc * A + 127) / 255; };
+    return Rgb(uint8_t(Mix(RedOf(D), RedOf(C))), uint8_t(Mix(GreenOf(D), GreenOf(C))),
+               uint8_t(Mix(BlueOf(D), BlueOf(C))));
+}
+
+class FreeTypeFont final : public Font {
+public:
+    FreeTypeFont(FontSpec ASpec, const FontFile& File);
+    ~FreeTypeFont() override { FontEngine::Instance().CloseFace(FFace); }
+
+    const FontMetrics& Metrics() const override { return FMetrics; }
+    std::vector<int> Advances(std::string_view Text) const override;
+    void Draw(Surface& Dst, int X, int Y, std::string_view Text, Pixel Color, const Rect& Clip) const override;
+
+private:
+    const Glyph& GlyphOf(uint8_t Byte) const;
+    void DrawGlyph(Surface& Dst, const Glyph& G, int PenX, int Baseline, Pixel Color, const Rect& Clip) const;
+
+    FT_Face FFace = nullptr;
+    FontMetrics FMetrics;
+    int FStrikeOffset = 3;  // strike-out top, in pixels above the baseline
+    mutable std::mutex FLock;
+    mutable std::array<std::unique_ptr<Glyph>, 256> FGlyphs;
+};
+
+FreeTypeFont::FreeTypeFont(FontSpec ASpec, const FontFile& File) : Font(std::move(ASpec))
+{
+    FFace = FontEngine::Instance().OpenFace(File);
+    const double Units = FFace->units_per_EM;
+    const double Asc = FFace->ascender, Desc = FFace->descender;
+    const int Em = std::max(1, FSpec.Height < 0 ? -FSpec.Height
+                                                : int(std::lround(FSpec.Height * Units / (Asc - Desc))));
+    FT_Set_Pixel_Sizes(FFace, 0, FT_UInt(Em));
+    const double Scale = Em / Units;
+    // The epsilon keeps an exact whole-pixel ascent from rounding up by float noise.
+    FMetrics.Ascent = int(std::ceil(Asc * Scale - 1e-6));
+    FMetrics.Descent = int(std::ceil(-Desc * Scale - 1e-6));
+    FMetrics.Height = FMetrics.Ascent + FMetrics.Descent;
+    FMetrics.InternalLeading = FMetrics.Height - Em;
+    FMetrics.MaxCharWidth = int(std::ceil(FFace->max_advance_width * Scale - 1e-6));
+    FMetrics.AveCharWidth = GlyphOf('x').Advance;
+    FMetrics.UnderlineThickness = std::max(1, int(std::lround(FFace->underline_thickness * Scale)));
+    FMetrics.UnderlineOffset = std::max(1, int(std::lround(-FFace->underline_position * Scale)));
+
+    double XHeight = 0;
+    if (auto* OS2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(FFace, FT_SFNT_OS2)); OS2 && OS2->version >= 2)
+        XHeight = OS2->sxHeight * Scale;
+    if (XHeight <= 0) XHeight = GlyphOf('x').Top;
+    FStrikeOffset = std::max(1, int(std::lround(XHeight / 2)));
+}
+
+const Glyph& FreeTypeFont::GlyphOf(uint8_t Byte) const
+{
+    std::lock_guard Guard(FLock);
+    if (FGlyphs[Byte]) return *FGlyphs[Byte];
+    auto G = std::make_unique<Glyph>();
+    // Index 0 is .notdef: bytes without a glyph still draw its box and advance.
+    const FT_UInt Index = FT_Get_Char_Index(FFace, FT_ULong(CodePointOf(Byte)));
+    if (!FT_Load_Glyph(FFace, Index, GlyphLoadFlags)) {
+        FT_GlyphSlot Slot = FFace->glyph;
+        G->Advance = int((Slot->advance.x + 32) >> 6);
+        if (!FT_Render_Glyph(Slot, GlyphRenderMode) && Slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+            const FT_Bitmap& Bm = Slot->bitmap;
+            G->Left = Slot->bitmap_left;
+            G->Top = Slot->bitmap_top;
+            G->Width = int(Bm.width);
+            G->Rows = int(Bm.rows);
+            G->Coverage.resize(size_t(G->Width) * size_t(G->Rows));
+            const int Pitch = std::abs(Bm.pitch);
+            for (int R = 0; R < G->Rows; ++R) {
+                const uint8_t* Src = Bm.buffer + size_t(Bm.pitch >= 0 ? R : G->Rows - 1 - R) * size_t(Pitch);
+                std::copy_n(Src, G->Width, G->Coverage.data() + size_t(R) * size_t(G->Width));
+            }
+        }
+    }
+    FGlyphs[Byte] = std::move(G);
+    return *FGlyphs[Byte];
+}
+
+std::vector<int> FreeTypeFont::Advances(std::string_view Text) const
+{
+    std::vector<int> Result(Text.size());
+    for (size_t I = 0; I < Text.size(); ++I) Result[I] = GlyphOf(uint8_t(Text[I])).Advance;
+    return Result;
+}
+
+void FreeTypeFont::DrawGlyph(Surface& Dst, const Glyph& G, int PenX, int Baseline, Pixel Color,
+                             const Rect& Clip) const
+{
+    const int GX = PenX + G.Left, GY = Baseline - G.Top;
+    const Rect V = Rect::FromSize(GX, GY, G.Width, G.Rows).Intersect(Clip).Intersect(Dst.Bounds());
+    const bool Mono = Dst.Monochrome();
+    const Pixel MonoColor = (Color & 0xFFFFFF) == 0xFFFFFF ? 0xFFFFFF : 0;
+    for (int Y = V.Top; Y < V.Bottom; ++Y) {
+        const uint8_t* Cov = G.Coverage.data() + size_t(Y - GY) * size_t(G.Width) - size_t(GX);
+        Pixel* Row = Dst.Row(Y);
+        for (int X = V.Left; X < V.Right; ++X) {
+            const unsigned A = Cov[X];
+            if (Mono) {
+                if (A >= 128) Row[X] = MonoColor;
+            } else if (A == 255) {
+                Row[X] = Color & 0xFFFFFF;
+            } else if (A) {
+                Row[X] = Blend(Row[X], Color, A);
+            }
+        }
+    }
+}
+
+void FreeTypeFont::Draw(Surface& Dst, int X, int Y, std::string_view Text, Pixel Color, const Rect& Clip) const
+{
+    const int Baseline = Y + FMetrics.Ascent;
+    int PenX = X;
+    for (char C : Text) {
+        const Glyph& G = GlyphOf(uint8_t(C));
+        if (!G.Coverage.empty()) DrawGlyph(Dst, G, PenX, Baseline, Color, Clip);
+        PenX += G.Advance;
+    }
+    const int Width = PenX - X;
+    if (FSpec.Underline)
+        FillRect(Dst, Rect::FromSize(X, Baseline + FMetrics.UnderlineOffset, Width, FMetrics.UnderlineThickness), Color,
+                 Clip);
+    if (FSpec.StrikeOut)
+        FillRect(Dst, Rect::FromSize(X, Baseline - FStrikeOffset, Width, FMetrics.UnderlineThickness), Color, Clip);
+}
+
+} // namespace
+
+std::shared_ptr<Font> Font::Get(const FontSpec& Spec)
+{
+    FontSpec Key = Spec;
+    if (Key.Height == 0) Key.Height = -11;
+    static std::mutex Lock;
+    static std::map<std::tuple<std::string, int, bool, bool, bool, bool>, std::shared_ptr<Font>> Cache;
+    const auto Id = std::make_tuple(Lower(Key.Family), Key.Height, Key.Bold, Key.Italic, Key.Underline, Key.StrikeOut);
+    std::lock_guard Guard(Lock);
+    if (auto It = Cache.find(Id); It != Cache.end()) return It->second;
+    const FontFile File = FontEngine::Instance().Resolve(Key.Family, Key.Bold, Key.Italic);
+    auto Face = std::make_shared<FreeTypeFont>(Key, File);
+    Cache.emplace(Id, Face);
+    return Face;
+}
+
+int Font::TextWidth(std::string_view Text) const
+{
+    int Width = 0;
+    for (int A : Advances(Text)) Width += A;
+    return Width;
+}
+
+} // namespace gfx

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+#include "platform/gfx/raster.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace gfx {
+
+namespace {
+
+constexpr Pixel White = 0xFFFFFF;
+
+// Brush and fill colours reaching a monochrome surface: white is bit 1, everything else 0.
+Pixel ForMono(Pixel P) { return (P & White) == White ? White : 0; }
+Pixel ForSurface(const Surface& S, Pixel P) { return S.Monochrome() ? ForMono(P) : P & White; }
+
+Rect Visible(const Surface& Dst, const Rect& R, const Rect& Clip) { return R.Intersect(Clip).Intersect(Dst.Bounds()); }
+
+int Mod(int A, int N) { const int M = A % N; return M < 0 ? M + N : M; }
+
+bool UsesSource(uint8_t Rop) { return ((Rop ^ (Rop >> 2)) & 0x33) != 0; }
+bool UsesPattern(uint8_t Rop) { return ((Rop ^ (Rop >> 4)) & 0x0F) != 0; }
+
+void PutClipped(Surface& Dst, int X, int Y, Pixel Color, const Rect& Clip)
+{
+    if (Clip.Contains(X, Y) && Dst.Bounds().Contains(X, Y)) Dst.Set(X, Y, Color);
+}
+
+void InvertClipped(Surface& Dst, int X, int Y, const Rect& Clip)
+{
+    if (Clip.Contains(X, Y) && Dst.Bounds().Contains(X, Y)) Dst.Set(X, Y, Dst.At(X, Y) ^ White);
+}
+
+} // namespace
+
+Pixel Brush::At(int X, int Y) const
+{
+    if (Pattern && !Pattern->Empty()) return Pattern->At(Mod(X, Pattern->Width()), Mod(Y, Pattern->Height()));
+    return Color;
+}
+
+// Sum of the minterms the rop selects; each minterm is the AND of P, S, D or their complements,
+// so all 24 bits are computed at once.
+Pixel ApplyRop3(uint8_t Rop, Pixel D, Pixel S, Pixel P)
+{
+    Pixel Result = 0;
+    for (int Bit = 0; Bit < 8; ++Bit) {
+        if (!(Rop & (1u << Bit))) continue;
+        const Pixel MP = (Bit & 4) ? P : ~P;
+        const Pixel MS = (Bit & 2) ? S : ~S;
+        const Pixel MD = (Bit & 1) ? D : ~D;
+        Result |= MP & MS & MD;
+    }
+    return Result & White;
+}
+
+// ---- Fills and lines --------------------------------------------------------------------
+
+void FillRect(Surface& Dst, const Rect& R, Pixel Color, const Rect& Clip)
+{
+    const Rect V = Visible(Dst, R, Clip);
+    const Pixel C = ForSurface(Dst, Color);
+    for (int Y = V.Top; Y < V.Bottom; ++Y) std::fill(Dst.Row(Y) + V.Left, Dst.Row(Y) + V.Right, C);
+}
+
+void FillRect(Surface& Dst, const Rect& R, const Brush& B, const Rect& Clip)
+{
+    if (B.Null) return;
+    if (!B.Pattern || B.Pattern->Empty()) return FillRect(Dst, R, B.Color, Clip);
+    const Rect V = Visible(Dst, R, Clip);
+    for (int Y = V.Top; Y < V.Bottom; ++Y) {
+        Pixel* Row = Dst.Row(Y);
+        for (int X = V.Left; X < V.Right; ++X) Row[X] = ForSurface(Dst, B.At(X, Y));
+    }
+}
+
+void InvertRect(Surface& Dst, const Rect& R, const Rect& Clip)
+{
+    const Rect V = Visible(Dst, R, Clip);
+    for (int Y = V.Top; Y < V.Bottom; ++Y) {
+        Pixel* Row = Dst.Row(Y);
+        for (int X = V.Left; X < V.Right; ++X) Row[X] ^= White;
+    }
+}
+
+void HLine(Surface& Dst, int X1, int X2, int Y, Pixel Color, const Rect& Clip)
+{
+    // Drawn from X1 towards X2, X2 itself excluded.
+    const Rect R = X1 <= X2 ? Rect{X1, Y, X2, Y + 1} : Rect{X2 + 1, Y, X1 + 1, Y + 1};
+    FillRect(Dst, R, Color, Clip);
+}
+
+void VLine(Surface& Dst, int X, int Y1, int Y2, Pixel Color, const Rect& Clip)
+{
+    const Rect R = Y1 <= Y2 ? Rect{X, Y1, X + 1, Y2} : Rect{X, Y2 + 1, X + 1, Y1 + 1};
+    FillRect(Dst, R, Color, Clip);
+}
+
+void DashedLine(Surface& Dst, Point From, Point To, Pixel Color, int On, int Off, const Rect& Clip)
+{
+    const Pixel C = ForSurface(Dst, Color);
+    const int DX = std::abs(To.X - From.X), SX = From.X < To.X ? 1 : -1;
+    const int DY = -std::abs(To.Y - From.Y), SY = From.Y < To.Y ? 1 : -1;
+    const int Period = On + Off;
+    int Err = DX + DY;
+    int X = From.X, Y = From.Y;
+    for (int Step = 0; X != To.X || Y != To.Y; ++Step) {
+        if (Off <= 0 || Step % Period < On) PutClipped(Dst, X, Y, C, Clip);
+        const int E2 = 2 * Err;
+        if (E2 >= DY) { Err += DY; X += SX; }
+        if (E2 <= DX) { Err += DX; Y += SY; }
+    }
+}
+
+void Line(Surface& Dst, Point From, Point To, Pixel Color, const Rect& Clip)
+{
+    if (From.Y == To.Y) return HLine(Dst, From.X, To.X, From.Y, Color, Clip);
+    if (From.X == To.X) return VLine(Dst, From.X, From.Y, To.Y, Color, Clip);
+    DashedLine(Dst, From, To, Color, 1, 0, Clip);
+}
+
+// The top-right and bottom-left corner pixels belong to the bottom/right colour, as in the
+// classic bevels.
+void Frame3D(Surface& Dst, const Rect& R, Pixel TopLeft, Pixel BottomRight, const Rect& Clip)
+{
+    if (R.IsEmpty()) return;
+    FillRect(Dst, {R.Left, R.Top, R.Right - 1, R.Top + 1}, TopLeft, Clip);
+    FillRect(Dst, {R.Left, R.Top, R.Left + 1, R.Bottom - 1}, TopLeft, Clip);
+    FillRect(Dst, {R.Right - 1, R.Top, R.Right, R.Bottom}, BottomRight, Clip);
+    FillRect(Dst, {R.Left, R.Bottom - 1, R.Right, R.Bottom}, BottomRight, Clip);
+}
+
+void FrameRect(Surface& Dst, const Rect& R, Pixel Color, const Rect& Clip)
+{
+    Frame3D(Dst, R, Color, Color, Clip);
+}
+
+void DrawFocusRect(Surface& Dst, const Rect& R, const Rect& Clip)
+{
+    if (R.IsEmpty()) return;
+    // A checkerboard anchored at the top-left pixel; each border pixel visited once.
+    auto Dot = [&](int X, int Y) {
+        if (((X - R.Left) + (Y - R.Top)) % 2 == 0) InvertClipped(Dst, X, Y, Clip);
+    };
+    for (int X = R.Left; X < R.Right; ++X) Dot(X, R.Top);
+    if (R.Height() > 1)
+        for (int X = R.Left; X < R.Right; ++X) Dot(X, R.Bottom - 1);
+    for (int Y = R.Top + 1; Y < R.Bottom - 1; ++Y) {
+        Dot(R.Left, Y);
+        if (R.Width() > 1) Dot(R.Right - 1, Y);
+    }
+}
+
+// ---- Blits ------------------------------------------------------------------------------
+
+void BitBlt(Surface& Dst, int DX, int DY, int W, int H, const Surface* Src, int SX, int SY, uint32_t Rop,
+            const Brush& B, const BlitColors& Colors, const Rect& Clip)
+{
+    const uint8_t Index = uint8_t(Rop >> 16);
+    const bool NeedS = UsesSource(Index);
+    const bool NeedP = UsesPattern(Index);
+    if (NeedP && B.Null) return;
+    if (NeedS && !Src) return;
+    if (W <= 0 || H <= 0) return;
+    const Rect V = Visible(Dst, Rect::FromSize(DX, DY, W, H), Clip);
+    if (V.IsEmpty()) return;
+
+    // Blitting a surface onto itself: read from a copy so overlapping rows are not reread.
+    Surface Copy;
+    if (NeedS && Src == &Dst) {
+        Copy = Dst;
+        Src = &Copy;
+    }
+
+    const bool MonoDst = Dst.Monochrome();
+    const Pixel Outside = MonoDst ? White : Colors.Bk & White;
+    auto Source = [&](int X, int Y) -> Pixel {
+        if (!Src->Bounds().Contains(X, Y)) return Outside;
+        const Pixel P = Src->At(X, Y);
+        if (Src->Monochrome() && !MonoDst) return (P ? Colors.Bk : Colors.Text) & White;
+        if (!Src->Monochrome() && MonoDst) return (P & White) == (Colors.SourceBk & White) ? White : 0;
+        return P & White;
+    };
+    const bool SolidP = !B.Pattern || B.Pattern->Empty();
+    const Pixel SolidColor = ForSurface(Dst, B.Color);
+    auto Pattern = [&](int X, int Y) -> Pixel { return SolidP ? SolidColor : ForSurface(Dst, B.At(X, Y)); };
+
+    const int OffX = SX - DX, OffY = SY - DY;
+    if (Rop == ropSrcCopy && Src->Monochrome() == MonoDst && Src->Bounds().Contains(V.Left + OffX, V.Top + OffY) &&
+        Src->Bounds().Contains(V.Right - 1 + OffX, V.Bottom - 1 + OffY)) {
+        for (int Y = V.Top; Y < V.Bottom; ++Y)
+            std::memcpy(Dst.Row(Y) + V.Left, Src->Row(Y + OffY) + V.Left + OffX, size_t(V.Width()) * sizeof(Pixel));
+        return;
+    }
+    if (!NeedS && !NeedP && (Index == 0x00 || Index == 0xFF)) return FillRect(Dst, V, Index ? White : 0, Clip);
+    if (Index == 0xF0 && SolidP) return FillRect(Dst, V, B.Color, Clip);
+
+    for (int Y = V.Top; Y < V.Bottom; ++Y) {
+        Pixel* Row = Dst.Row(Y);
+        for (int X = V.Left; X < V.Right; ++X) {
+            const Pixel S = NeedS ? Source(X + OffX, Y + OffY) : 0;
+            const Pixel P = NeedP ? Pattern(X, Y) : 0;
+            Row[X] = ApplyRop3(Index, Row[X], S, P);
+        }
+    }
+}
+
+void StretchCopy(Surface& Dst, const Rect& DstRect, const Surface& Src, const Rect& SrcRect, const Rect& Clip)
+{
+    if (DstRect.IsEmpty() || SrcRect.IsEmpty()) return;
+    const Rect V = Visible(Dst, DstRect, Clip);
+    const int64_t DW = DstRect.Width(), DH = DstRect.Height();
+    const int64_t SW = SrcRect.Width(), SH = SrcRect.Height();
+    for (int Y = V.Top; Y < V.Bottom; ++Y) {
+        const int SYp = SrcRect.Top + int((Y - DstRect.Top) * SH / DH);
+        if (SYp < 0 || SYp >= Src.Height()) continue;
+        Pixel* Row = Dst.Row(Y);
+        for (int X = V.Left; X < V.Right; ++X) {
+            const int SXp = SrcRect.Left + int((X - DstRect.Left) * SW / DW);
+            if (SXp < 0 || SXp >= Src.Width()) continue;
+            const Pixel P = Src.At(SXp, SYp);
+            Row[X] = Dst.Monochrome() ? ForMono(P) : P & White;
+        }
+    }
+}
+
+void MaskedCopy(Surface& Dst, int DX, int DY, const Surface& Src, const Surface& Mask, const Rect& Clip)
+{
+    const Rect V = Visible(Dst, Rect::FromSize(DX, DY, Src.Width(), Src.Height()), Clip);
+    for (int Y = V.Top; Y < V.Bottom; ++Y) {
+        Pixel* Row = Dst.Row(Y);
+        for (int X = V.Left; X < V.Right; ++X) {
+            const int SXp = X - DX, SYp = Y - DY;
+            if (Mask.Bounds().Contains(SXp, SYp) && Mask.At(SXp, SYp)) continue;
+            const Pixel P = Src.At(SXp, SYp);
+            Row[X] = Dst.Monochrome() ? ForMono(P) : P & White;
+        }
+    }
+}
+
+Surface MakeMask(const Surface& Src, Pixel Key)
+{
+    Surface Mask(Src.Width(), Src.Height(), 0, true);
+    for (int Y = 0; Y < Src.Height(); ++Y)
+        for (int X = 0; X < Src.Width(); ++X)
+            if (Src.At(X, Y) == Key) Mask.Set(X, Y, White);
+    return Mask;
+}
+
+} // namespace gfx
