@@ -1,0 +1,457 @@
+// SPDX-License-Identifier: MIT
+#include "platform/drivers/sdl2/sdl2_driver.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <string>
+
+namespace drv {
+
+namespace {
+
+[[noreturn]] void Fail(const char* What) {
+    throw std::runtime_error(std::string("SDL2 driver: ") + What + ": " + SDL_GetError());
+}
+
+uint32_t ModifiersOf(uint16_t Mod) {
+    uint32_t M = 0;
+    if (Mod & KMOD_SHIFT) M |= modShift;
+    if (Mod & KMOD_CTRL) M |= modCtrl;
+    if (Mod & KMOD_ALT) M |= modAlt;
+    return M;
+}
+
+uint8_t ButtonOf(uint8_t SdlButton) {
+    switch (SdlButton) {
+    case SDL_BUTTON_LEFT: return mbLeftButton;
+    case SDL_BUTTON_MIDDLE: return mbMiddleButton;
+    case SDL_BUTTON_RIGHT: return mbRightButton;
+    default: return 0;
+    }
+}
+
+SDL_SystemCursor SystemCursorOf(CursorShape Shape) {
+    switch (Shape) {
+    case CursorShape::Arrow: return SDL_SYSTEM_CURSOR_ARROW;
+    case CursorShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case CursorShape::Wait: return SDL_SYSTEM_CURSOR_WAIT;
+    case CursorShape::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case CursorShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case CursorShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+    case CursorShape::Hand: return SDL_SYSTEM_CURSOR_HAND;
+    case CursorShape::No: return SDL_SYSTEM_CURSOR_NO;
+    }
+    return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+} // namespace
+
+// ---- Start and end -----------------------------------------------------------------------
+
+Sdl2Driver::Sdl2Driver() {
+    // Without this SDL probes OpenGL at start-up (about 200 ms and 85 MiB); we only copy pixels.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Closing the last window is the program's decision; Quit means the session ends.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Double clicks as Windows counts them: 500 ms, within 2 pixels.
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(DoubleClickTime()).c_str());
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start");
+    FWakeEvent = SDL_RegisterEvents(1);
+    if (FWakeEvent == uint32_t(-1)) {
+        SDL_Quit();
+        Fail("no user event left");
+    }
+    SDL_StartTextInput();
+}
+
+Sdl2Driver::~Sdl2Driver() {
+    for (SDL_Cursor* C : FCursors)
+        if (C) SDL_FreeCursor(C);
+    for (auto& [Id, Rec] : FWindows) SDL_DestroyWindow(Rec.Handle);
+    SDL_StopTextInput();
+    SDL_Quit();
+}
+
+// ---- Windows -----------------------------------------------------------------------------
+
+Sdl2Driver::WindowRec* Sdl2Driver::Find(WindowId W) {
+    auto It = FWindows.find(W);
+    return It == FWindows.end() ? nullptr : &It->second;
+}
+
+const Sdl2Driver::WindowRec* Sdl2Driver::Find(WindowId W) const {
+    auto It = FWindows.find(W);
+    return It == FWindows.end() ? nullptr : &It->second;
+}
+
+WindowId Sdl2Driver::CreateWindow(const WindowDesc& Desc) {
+    uint32_t Flags = SDL_WINDOW_HIDDEN;
+    switch (Desc.Kind) {
+    case WindowKind::Normal:
+        if (Desc.Resizable) Flags |= SDL_WINDOW_RESIZABLE;
+        break;
+    case WindowKind::Dialog:
+        break;
+    case WindowKind::Popup:
+        Flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
+        break;
+    }
+    int W = std::max(1, Desc.Bounds.Width()), H = std::max(1, Desc.Bounds.Height());
+    SDL_Window* Handle = SDL_CreateWindow(Desc.Title.c_str(), Desc.Bounds.Left, Desc.Bounds.Top, W, H, Flags);
+    if (!Handle) Fail("cannot create a window");
+    if (Desc.MinSize.Width > 0 || Desc.MinSize.Height > 0)
+        SDL_SetWindowMinimumSize(Handle, std::max(1, Desc.MinSize.Width), std::max(1, Desc.MinSize.Height));
+    if (Desc.MaxSize.Width > 0 || Desc.MaxSize.Height > 0)
+        SDL_SetWindowMaximumSize(Handle, Desc.MaxSize.Width > 0 ? Desc.MaxSize.Width : INT_MAX / 2,
+                                 Desc.MaxSize.Height > 0 ? Desc.MaxSize.Height : INT_MAX / 2);
+    if (Desc.Kind == WindowKind::Dialog && Desc.Owner)
+        if (WindowRec* Owner = Find(Desc.Owner)) SDL_SetWindowModalFor(Handle, Owner->Handle);
+
+    WindowId Id = SDL_GetWindowID(Handle);
+    FWindows[Id] = {.Handle = Handle, .Position = {Desc.Bounds.Left, Desc.Bounds.Top}, .Size = {W, H}};
+    return Id;
+}
+
+void Sdl2Driver::DestroyWindow(WindowId W) {
+    auto It = FWindows.find(W);
+    if (It == FWindows.end()) return;
+    SDL_DestroyWindow(It->second.Handle);
+    FWindows.erase(It);
+}
+
+void Sdl2Driver::ShowWindow(WindowId W, bool Visible) {
+    WindowRec* R = Find(W);
+    if (!R) return;
+    if (Visible) {
+        SDL_ShowWindow(R->Handle);
+        R->NeedFullUpdate = true;
+    } else {
+        SDL_HideWindow(R->Handle);
+    }
+}
+
+void Sdl2Driver::SetWindowBounds(WindowId W, const gfx::Rect& Bounds) {
+    WindowRec* R = Find(W);
+    if (!R) return;
+    gfx::Point Pos{Bounds.Left, Bounds.Top};
+    gfx::Size Size{std::max(1, Bounds.Width()), std::max(1, Bounds.Height())};
+    if (Pos != R->Position) {
+        SDL_SetWindowPosition(R->Handle, Pos.X, Pos.Y);
+        R->Position = Pos;
+    }
+    if (Size != R->Size) {
+        SDL_SetWindowSize(R->Handle, Size.Width, Size.Height);
+        R->Size = Size;
+        R->NeedFullUpdate = true;
+    }
+}
+
+gfx::Rect Sdl2Driver::GetWindowBounds(WindowId W) const {
+    const WindowRec* R = Find(W);
+    if (!R) return {};
+    int X = 0, Y = 0, Wd = 0, H = 0;
+    SDL_GetWindowPosition(R->Handle, &X, &Y);
+    SDL_GetWindowSize(R->Handle, &Wd, &H);
+    return gfx::Rect::FromSize(X, Y, Wd, H);
+}
+
+void Sdl2Driver::SetTitle(WindowId W, const std::string& Utf8) {
+    if (WindowRec* R = Find(W)) SDL_SetWindowTitle(R->Handle, Utf8.c_str());
+}
+
+void Sdl2Driver::SetIcon(WindowId W, const gfx::Surface& Image) {
+    WindowRec* R = Find(W);
+    if (!R || Image.Empty()) return;
+    // Our pixels carry no alpha: the icon is opaque.
+    std::vector<uint32_t> Argb(Image.Pixels().begin(), Image.Pixels().end());
+    for (uint32_t& P : Argb) P |= 0xFF000000u;
+    SDL_Surface* S = SDL_CreateRGBSurfaceWithFormatFrom(Argb.data(), Image.Width(), Image.Height(), 32,
+                                                        Image.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!S) return;
+    SDL_SetWindowIcon(R->Handle, S);  // copies the pixels
+    SDL_FreeSurface(S);
+}
+
+void Sdl2Driver::Activate(WindowId W) {
+    if (WindowRec* R = Find(W)) SDL_RaiseWindow(R->Handle);
+}
+
+void Sdl2Driver::Present(WindowId W, const gfx::Surface& Pixels, const std::vector<gfx::Rect>& Dirty) {
+    WindowRec* R = Find(W);
+    if (!R || Pixels.Empty()) return;
+    SDL_Surface* S = SDL_GetWindowSurface(R->Handle);
+    if (!S) return;
+    // A new window surface (first present, resize) holds nothing of ours yet.
+    if (gfx::Size{S->w, S->h} != R->Size) {
+        R->Size = {S->w, S->h};
+        R->NeedFullUpdate = true;
+    }
+    gfx::Rect Area = gfx::Rect{0, 0, S->w, S->h}.Intersect(Pixels.Bounds());
+    bool Full = R->NeedFullUpdate || Dirty.empty();
+    std::vector<SDL_Rect> Rects;
+    if (Full) {
+        if (!Area.IsEmpty()) Rects.push_back({Area.Left, Area.Top, Area.Width(), Area.Height()});
+    } else {
+        for (const gfx::Rect& D : Dirty) {
+            gfx::Rect Part = D.Intersect(Area);
+            if (!Part.IsEmpty()) Rects.push_back({Part.Left, Part.Top, Part.Width(), Part.Height()});
+        }
+    }
+    if (Rects.empty()) return;
+
+    if (SDL_MUSTLOCK(S) && SDL_LockSurface(S) != 0) return;
+    const int Bpp = S->format->BytesPerPixel;
+    for (const SDL_Rect& Q : Rects) {
+        // Our pixels are 0x00RRGGBB words: SDL's XRGB8888 (RGB888); SDL copies rows when the
+        // window surface has that format and converts otherwise.
+        SDL_ConvertPixels(Q.w, Q.h, SDL_PIXELFORMAT_RGB888, Pixels.Row(Q.y) + Q.x, Pixels.Width() * 4,
+                          S->format->format, static_cast<uint8_t*>(S->pixels) + Q.y * S->pitch + Q.x * Bpp,
+                          S->pitch);
+    }
+    if (SDL_MUSTLOCK(S)) SDL_UnlockSurface(S);
+    if (Full)
+        SDL_UpdateWindowSurface(R->Handle);
+    else
+        SDL_UpdateWindowSurfaceRects(R->Handle, Rects.data(), int(Rects.size()));
+    R->NeedFullUpdate = false;
+}
+
+// ---- Input -------------------------------------------------------------------------------
+
+uint64_t Sdl2Driver::Now() const { return SDL_GetTicks64(); }
+
+// SDL stamps events with the low 32 bits of its millisecond clock.
+uint64_t Sdl2Driver::EventTime(uint32_t Timestamp) const {
+    uint64_t Ticks = SDL_GetTicks64();
+    uint64_t T = (Ticks & ~uint64_t(0xFFFFFFFF)) | Timestamp;
+    if (T > Ticks) T = T >= (uint64_t(1) << 32) ? T - (uint64_t(1) << 32) : Ticks;  // stamped before a wrap
+    return T;
+}
+
+bool Sdl2Driver::WaitEvent(InputEvent& Out, uint64_t Deadline) {
+    for (;;) {
+        SDL_Event E;
+        uint64_t T = Now();
+        int Got;
+        if (Deadline == UINT64_MAX) {
+            Got = SDL_WaitEvent(&E);
+            if (!Got) Fail("waiting for events");
+        } else if (Deadline <= T) {
+            Got = SDL_PollEvent(&E);
+        } else {
+            Got = SDL_WaitEventTimeout(&E, int(std::min<uint64_t>(Deadline - T, INT_MAX)));
+        }
+        if (!Got) {
+            if (Now() >= Deadline) return false;
+            continue;
+        }
+        if (E.type == FWakeEvent) return false;
+        if (Translate(E, Out)) return true;
+    }
+}
+
+void Sdl2Driver::Wake() {
+    SDL_Event E{};
+    E.type = FWakeEvent;
+    SDL_PushEvent(&E);
+}
+
+bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
+    Out = InputEvent{};
+    switch (E.type) {
+    case SDL_QUIT:
+        Out.Kind = InputKind::Quit;
+        Out.Time = EventTime(E.quit.timestamp);
+        return true;
+
+    case SDL_MOUSEMOTION:
+        if (!Find(E.motion.windowID)) return false;
+        Out = {.Kind = InputKind::MouseMove, .Window = E.motion.windowID, .X = E.motion.x, .Y = E.motion.y,
+               .Modifiers = ModifiersOf(SDL_GetModState()), .Time = EventTime(E.motion.timestamp)};
+        return true;
+
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const SDL_MouseButtonEvent& B = E.button;
+        uint8_t Button = ButtonOf(B.button);
+        if (!Button || !Find(B.windowID)) return false;
+        bool Down = E.type == SDL_MOUSEBUTTONDOWN;
+        // SDL counts on (3, 4 ...); Windows makes every second press the double click.
+        uint8_t Clicks = Down && B.clicks >= 2 && B.clicks % 2 == 0 ? 2 : 1;
+        Out = {.Kind = Down ? InputKind::MouseDown : InputKind::MouseUp, .Window = B.windowID, .X = B.x, .Y = B.y,
+               .Button = Button, .Clicks = Clicks, .Modifiers = ModifiersOf(SDL_GetModState()),
+               .Time = EventTime(B.timestamp)};
+        return true;
+    }
+
+    case SDL_MOUSEWHEEL: {
+        const SDL_MouseWheelEvent& M = E.wheel;
+        if (M.y == 0 || !Find(M.windowID)) return false;
+        int Delta = M.direction == SDL_MOUSEWHEEL_FLIPPED ? -M.y : M.y;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        int X = M.mouseX, Y = M.mouseY;
+#else
+        int X = 0, Y = 0;
+        SDL_GetMouseState(&X, &Y);
+#endif
+        Out = {.Kind = InputKind::MouseWheel, .Window = M.windowID, .X = X, .Y = Y, .WheelDelta = Delta,
+               .Modifiers = ModifiersOf(SDL_GetModState()), .Time = EventTime(M.timestamp)};
+        return true;
+    }
+
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const SDL_KeyboardEvent& K = E.key;
+        uint32_t Vk = VirtualKeyOf(K.keysym.sym);
+        if (!Vk || !Find(K.windowID)) return false;
+        Out = {.Kind = E.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, .Window = K.windowID, .Key = Vk,
+               .Modifiers = ModifiersOf(K.keysym.mod), .Repeat = K.repeat != 0, .Time = EventTime(K.timestamp)};
+        return true;
+    }
+
+    case SDL_TEXTINPUT:
+        if (!Find(E.text.windowID)) return false;
+        Out = {.Kind = InputKind::Text, .Window = E.text.windowID, .Text = E.text.text,
+               .Time = EventTime(E.text.timestamp)};
+        return true;
+
+    case SDL_WINDOWEVENT: {
+        const SDL_WindowEvent& V = E.window;
+        WindowRec* R = Find(V.windowID);
+        if (!R) return false;
+        Out.Window = V.windowID;
+        Out.Time = EventTime(V.timestamp);
+        switch (V.event) {
+        case SDL_WINDOWEVENT_CLOSE: Out.Kind = InputKind::CloseRequest; return true;
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Both arrive for one change, and our own SetWindowBounds comes back too: report
+            // a size only when it is news.
+            R->NeedFullUpdate = true;
+            if (gfx::Size{V.data1, V.data2} == R->Size) return false;
+            R->Size = {V.data1, V.data2};
+            Out.Kind = InputKind::Resized;
+            Out.X = Out.Width = V.data1;
+            Out.Y = Out.Height = V.data2;
+            return true;
+        case SDL_WINDOWEVENT_MOVED:
+            if (gfx::Point{V.data1, V.data2} == R->Position) return false;
+            R->Position = {V.data1, V.data2};
+            Out.Kind = InputKind::Moved;
+            Out.X = V.data1;
+            Out.Y = V.data2;
+            return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+            R->NeedFullUpdate = true;
+            Out.Kind = InputKind::Exposed;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Out.Kind = InputKind::FocusIn; return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Out.Kind = InputKind::FocusOut; return true;
+        case SDL_WINDOWEVENT_MINIMIZED: Out.Kind = InputKind::Minimized; return true;
+        case SDL_WINDOWEVENT_RESTORED: Out.Kind = InputKind::Restored; return true;
+        case SDL_WINDOWEVENT_LEAVE: Out.Kind = InputKind::MouseLeave; return true;
+        default: return false;
+        }
+    }
+
+    default:
+        return false;
+    }
+}
+
+uint32_t Sdl2Driver::VirtualKeyOf(int32_t SdlKeycode) {
+    SDL_Keycode K = SdlKeycode;
+    if (K >= SDLK_a && K <= SDLK_z) return uint32_t('A' + (K - SDLK_a));
+    if (K >= SDLK_0 && K <= SDLK_9) return uint32_t('0' + (K - SDLK_0));
+    if (K >= SDLK_F1 && K <= SDLK_F12) return 0x70 + uint32_t(K - SDLK_F1);
+    if (K >= SDLK_KP_1 && K <= SDLK_KP_9) return 0x61 + uint32_t(K - SDLK_KP_1);  // VK_NUMPAD1..
+    switch (K) {
+    case SDLK_BACKSPACE: return 0x08;
+    case SDLK_TAB: return 0x09;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 0x0D;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return 0x10;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return 0x11;
+    case SDLK_LALT:
+    case SDLK_RALT: return 0x12;
+    case SDLK_PAUSE: return 0x13;
+    case SDLK_CAPSLOCK: return 0x14;
+    case SDLK_ESCAPE: return 0x1B;
+    case SDLK_SPACE: return 0x20;
+    case SDLK_PAGEUP: return 0x21;
+    case SDLK_PAGEDOWN: return 0x22;
+    case SDLK_END: return 0x23;
+    case SDLK_HOME: return 0x24;
+    case SDLK_LEFT: return 0x25;
+    case SDLK_UP: return 0x26;
+    case SDLK_RIGHT: return 0x27;
+    case SDLK_DOWN: return 0x28;
+    case SDLK_PRINTSCREEN: return 0x2C;
+    case SDLK_INSERT: return 0x2D;
+    case SDLK_DELETE: return 0x2E;
+    case SDLK_LGUI: return 0x5B;
+    case SDLK_RGUI: return 0x5C;
+    case SDLK_APPLICATION: return 0x5D;
+    case SDLK_KP_0: return 0x60;
+    case SDLK_KP_MULTIPLY: return 0x6A;
+    case SDLK_KP_PLUS: return 0x6B;
+    case SDLK_KP_MINUS: return 0x6D;
+    case SDLK_KP_PERIOD: return 0x6E;
+    case SDLK_KP_DIVIDE: return 0x6F;
+    case SDLK_NUMLOCKCLEAR: return 0x90;
+    case SDLK_SCROLLLOCK: return 0x91;
+    case SDLK_SEMICOLON: return 0xBA;
+    case SDLK_EQUALS: return 0xBB;
+    case SDLK_COMMA: return 0xBC;
+    case SDLK_MINUS: return 0xBD;
+    case SDLK_PERIOD: return 0xBE;
+    case SDLK_SLASH: return 0xBF;
+    case SDLK_BACKQUOTE: return 0xC0;
+    case SDLK_LEFTBRACKET: return 0xDB;
+    case SDLK_BACKSLASH: return 0xDC;
+    case SDLK_RIGHTBRACKET: return 0xDD;
+    case SDLK_QUOTE: return 0xDE;
+    default: return 0;
+    }
+}
+
+// ---- Cursor, clipboard, screen -----------------------------------------------------------
+
+void Sdl2Driver::SetCursor(CursorShape Shape) {
+    SDL_Cursor*& C = FCursors[size_t(Shape)];
+    if (!C) C = SDL_CreateSystemCursor(SystemCursorOf(Shape));
+    if (C) SDL_SetCursor(C);
+}
+
+gfx::Point Sdl2Driver::CursorPos() const {
+    int X = 0, Y = 0;
+    SDL_GetGlobalMouseState(&X, &Y);
+    return {X, Y};
+}
+
+void Sdl2Driver::CaptureMouse(WindowId /*W*/, bool On) { SDL_CaptureMouse(On ? SDL_TRUE : SDL_FALSE); }
+
+std::string Sdl2Driver::GetClipboardText() {
+    char* Text = SDL_GetClipboardText();
+    if (!Text) return {};
+    std::string Out = Text;
+    SDL_free(Text);
+    return Out;
+}
+
+void Sdl2Driver::SetClipboardText(const std::string& Utf8) { SDL_SetClipboardText(Utf8.c_str()); }
+
+gfx::Rect Sdl2Driver::ScreenBounds() const {
+    SDL_Rect R{};
+    if (SDL_GetDisplayBounds(0, &R) != 0) return {};
+    return gfx::Rect::FromSize(R.x, R.y, R.w, R.h);
+}
+
+} // namespace drv

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// The display driver for real windows, through SDL2. The only code that talks to SDL: one
+// SDL window per top-level window, pixels copied to the window surface (no GPU), SDL events
+// translated to input records with Win32 virtual-key codes.
+#pragma once
+
+#include "platform/drivers/driver.h"
+#include "platform/gfx/surface.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace drv {
+
+class Sdl2Driver : public Driver {
+public:
+    // Starts SDL's video and event subsystems; throws std::runtime_error when there is no
+    // display to talk to.
+    Sdl2Driver();
+    ~Sdl2Driver() override;
+    Sdl2Driver(const Sdl2Driver&) = delete;
+    Sdl2Driver& operator=(const Sdl2Driver&) = delete;
+
+    WindowId CreateWindow(const WindowDesc& Desc) override;
+    void DestroyWindow(WindowId W) override;
+    void ShowWindow(WindowId W, bool Visible) override;
+    // Changes made here are not reported back as Moved/Resized; only the user's are.
+    void SetWindowBounds(WindowId W, const gfx::Rect& Bounds) override;
+    gfx::Rect GetWindowBounds(WindowId W) const override;
+    void SetTitle(WindowId W, const std::string& Utf8) override;
+    void SetIcon(WindowId W, const gfx::Surface& Image) override;
+    void Activate(WindowId W) override;
+    void Present(WindowId W, const gfx::Surface& Pixels, const std::vector<gfx::Rect>& Dirty) override;
+
+    bool WaitEvent(InputEvent& Out, uint64_t Deadline) override;
+    void Wake() override;
+    uint64_t Now() const override;
+
+    void SetCursor(CursorShape Shape) override;
+    gfx::Point CursorPos() const override;
+    void CaptureMouse(WindowId W, bool On) override;
+
+    std::string GetClipboardText() override;
+    void SetClipboardText(const std::string& Utf8) override;
+
+    gfx::Rect ScreenBounds() const override;
+
+    // SDL keycode -> Win32 virtual-key code; 0 for keys the library has no name for.
+    static uint32_t VirtualKeyOf(int32_t SdlKeycode);
+
+private:
+    struct WindowRec {
+        SDL_Window* Handle = nullptr;
+        gfx::Point Position;  // last known, to tell the user's moves from ours
+        gfx::Size Size;
+        bool NeedFullUpdate = true;
+    };
+    WindowRec* Find(WindowId W);
+    const WindowRec* Find(WindowId W) const;
+    // False for events that carry nothing for the library.
+    bool Translate(const SDL_Event& E, InputEvent& Out);
+    uint64_t EventTime(uint32_t Timestamp) const;
+
+    std::map<WindowId, WindowRec> FWindows;
+    std::array<SDL_Cursor*, 8> FCursors{};
+    uint32_t FWakeEvent = 0;
+};
+
+} // namespace drv
