@@ -137,6 +137,7 @@ HGDIOBJ GetStockObject(int Index);
 BOOL DeleteObject(HGDIOBJ Object);
 int SaveDC(HDC DC);
 BOOL RestoreDC(HDC DC, int Saved);  // -1: the last saved state
+enum : int { ERROR = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3 };  // region results
 int IntersectClipRect(HDC DC, int Left, int Top, int Right, int Bottom);
 BOOL SetViewportOrgEx(HDC DC, int X, int Y, POINT* Old);
 BOOL SetBrushOrgEx(HDC DC, int X, int Y, POINT* Old);

@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: MIT
+// GDI drawing: pixels, blits, fills, lines and classic 3D edges, all clipped to the DC.
+#include "platform/win/gdi_internal.h"
+
+#include <cstdint>
+
+using gdi::DevicePoint;
+using gdi::DeviceRect;
+
+namespace gdi {
+
+ResolvedBrush ResolveBrush(HDC DC, HBRUSH B, const gfx::Surface& Dst)
+{
+    ResolvedBrush R;
+    // Win32 lets (HBRUSH)(COLOR_xxx + 1) stand for a system colour brush.
+    if (const auto Value = reinterpret_cast<uintptr_t>(B); Value > 0 && Value <= 31) B = GetSysColorBrush(int(Value) - 1);
+    if (!B || B->Style == BS_NULL) {
+        R.Brush.Null = true;
+        return R;
+    }
+    R.Brush.Color = ColorRefToPixel(B->Color);
+    if (B->Style != BS_PATTERN || !B->Pattern || B->Pattern->Empty()) return R;
+
+    const gfx::Surface& P = *B->Pattern;
+    const bool Expand = P.Monochrome() && !Dst.Monochrome();
+    const gfx::Point Org = DC->BrushOrigin;
+    if (!Expand && Org.X == 0 && Org.Y == 0) {
+        R.Owned = B->Pattern;
+        R.Brush.Pattern = R.Owned.get();
+        return R;
+    }
+    const int W = P.Width(), H = P.Height();
+    auto Shifted = std::make_shared<gfx::Surface>(W, H, 0, P.Monochrome() && !Expand);
+    const gfx::Pixel Text = ColorRefToPixel(DC->TextColor), Bk = ColorRefToPixel(DC->BkColor);
+    for (int Y = 0; Y < H; ++Y)
+        for (int X = 0; X < W; ++X) {
+            const gfx::Pixel V = P.At(((X - Org.X) % W + W) % W, ((Y - Org.Y) % H + H) % H);
+            Shifted->Set(X, Y, Expand ? (V ? Bk : Text) : V);
+        }
+    R.Owned = Shifted;
+    R.Brush.Pattern = R.Owned.get();
+    return R;
+}
+
+} // namespace gdi
+
+namespace {
+
+gfx::Rect Normalized(int X, int Y, int W, int H)
+{
+    if (W < 0) { X += W; W = -W; }
+    if (H < 0) { Y += H; H = -H; }
+    return gfx::Rect::FromSize(X, Y, W, H);
+}
+
+void FillWithBrush(HDC DC, gfx::Surface& S, const gfx::Rect& DevR, HBRUSH B)
+{
+    const gdi::ResolvedBrush RB = gdi::ResolveBrush(DC, B, S);
+    gfx::FillRect(S, DevR, RB.Brush, DC->Clip);
+}
+
+gfx::Pixel SysPixel(int Index) { return ColorRefToPixel(GetSysColor(Index)); }
+
+// Pen strokes: PS_DASH and PS_DOT use the classic cosmetic dash lengths; wider pens repeat
+// the stroke across the minor axis.
+void StrokeLine(HDC DC, gfx::Surface& S, gfx::Point From, gfx::Point To)
+{
+    const HPEN Pen = DC->Pen;
+    if (!Pen || Pen->Style == PS_NULL) return;
+    const gfx::Pixel C = ColorRefToPixel(Pen->Color);
+    int On = 1, Off = 0;
+    if (Pen->Style == PS_DASH) { On = 18; Off = 6; }
+    else if (Pen->Style == PS_DOT) { On = 3; Off = 3; }
+    const int W = std::max(Pen->Width, 1);
+    const bool Steep = std::abs(To.Y - From.Y) > std::abs(To.X - From.X);
+    for (int K = -(W - 1) / 2; K <= W / 2; ++K) {
+        const gfx::Point A = Steep ? gfx::Point{From.X + K, From.Y} : gfx::Point{From.X, From.Y + K};
+        const gfx::Point B = Steep ? gfx::Point{To.X + K, To.Y} : gfx::Point{To.X, To.Y + K};
+        if (Off) gfx::DashedLine(S, A, B, C, On, Off, DC->Clip);
+        else gfx::Line(S, A, B, C, DC->Clip);
+    }
+}
+
+} // namespace
+
+// ---- Pixels --------------------------------------------------------------------------------
+
+COLORREF GetPixel(HDC DC, int X, int Y)
+{
+    gfx::Surface* S = DC ? DC->Surface() : nullptr;
+    if (!S) return CLR_INVALID;
+    const gfx::Point P = DevicePoint(DC, X, Y);
+    if (!S->Bounds().Contains(P) || !DC->Clip.Contains(P)) return CLR_INVALID;
+    return PixelToColorRef(S->At(P.X, P.Y));
+}
+
+COLORREF SetPixel(HDC DC, int X, int Y, COLORREF Color)
+{
+    gfx::Surface* S = DC ? DC->Surface() : nullptr;
+    if (!S) return CLR_INVALID;
+    const gfx::Point P = DevicePoint(DC, X, Y);
+    if (!S->Bounds().Contains(P) || !DC->Clip.Contains(P)) return CLR_INVALID;
+    gfx::Pixel V = ColorRefToPixel(Color);
+    if (S->Monochrome()) V = V == 0xFFFFFF ? 0xFFFFFF : 0;
+    S->Set(P.X, P.Y, V);
+    return PixelToColorRef(V);
+}
+
+// ---- Blits -----------------------------------------------------------------------------------
+
+BOOL BitBlt(HDC Dst, int X, int Y, int W, int H, HDC Src, int SX, int SY, DWORD Rop)
+{
+    gfx::Surface* D = Dst ? Dst->Surface() : nullptr;
+    if (!D) return FALSE;
+    const gfx::Surface* S = Src ? Src->Surface() : nullptr;
+    const gdi::ResolvedBrush RB = gdi::ResolveBrush(Dst, Dst->Brush, *D);
+    gfx::BlitColors Colors;
+    Colors.Text = ColorRefToPixel(Dst->TextColor);
+    Colors.Bk = ColorRefToPixel(Dst->BkColor);
+    Colors.SourceBk = ColorRefToPixel(Src ? Src->BkColor : Dst->BkColor);
+    const gfx::Point DP = DevicePoint(Dst, X, Y);
+    const gfx::Point SP = Src ? DevicePoint(Src, SX, SY) : gfx::Point{SX, SY};
+    gfx::BitBlt(*D, DP.X, DP.Y, W, H, S, SP.X, SP.Y, Rop, RB.Brush, Colors, Dst->Clip);
+    return TRUE;
+}
+
+// Scales the source into a scratch surface of the source's kind, then blits it with the rop so
+// the colour conversions and raster operations are those of BitBlt. Negative extents mirror.
+BOOL StretchBlt(HDC Dst, int X, int Y, int W, int H, HDC Src, int SX, int SY, int SW, int SH, DWORD Rop)
+{
+    if (W == SW && H == SH && W > 0 && H > 0) return BitBlt(Dst, X, Y, W, H, Src, SX, SY, Rop);
+    gfx::Surface* D = Dst ? Dst->Surface() : nullptr;
+    const gfx::Surface* S = Src ? Src->Surface() : nullptr;
+    if (!D || !S || W == 0 || H == 0 || SW == 0 || SH == 0) return FALSE;
+    const bool FlipX = (W < 0) != (SW < 0), FlipY = (H < 0) != (SH < 0);
+    const gfx::Rect DR = Normalized(X, Y, W, H);
+    const gfx::Rect SR = Normalized(SX, SY, SW, SH).Offset(Src->Origin.X, Src->Origin.Y);
+    gfx::Surface Scaled(DR.Width(), DR.Height(), 0xFFFFFF, S->Monochrome());
+    gfx::StretchCopy(Scaled, Scaled.Bounds(), *S, SR, Scaled.Bounds());
+    if (FlipX || FlipY) {
+        gfx::Surface Flipped(Scaled.Width(), Scaled.Height(), 0, Scaled.Monochrome());
+        for (int Yi = 0; Yi < Scaled.Height(); ++Yi)
+            for (int Xi = 0; Xi < Scaled.Width(); ++Xi)
+                Flipped.Set(Xi, Yi, Scaled.At(FlipX ? Scaled.Width() - 1 - Xi : Xi, FlipY ? Scaled.Height() - 1 - Yi : Yi));
+        Scaled = std::move(Flipped);
+    }
+    const gdi::ResolvedBrush RB = gdi::ResolveBrush(Dst, Dst->Brush, *D);
+    gfx::BlitColors Colors;
+    Colors.Text = ColorRefToPixel(Dst->TextColor);
+    Colors.Bk = ColorRefToPixel(Dst->BkColor);
+    Colors.SourceBk = ColorRefToPixel(Src->BkColor);
+    const gfx::Rect Dev = DeviceRect(Dst, DR);
+    gfx::BitBlt(*D, Dev.Left, Dev.Top, Dev.Width(), Dev.Height(), &Scaled, 0, 0, Rop, RB.Brush, Colors, Dst->Clip);
+    return TRUE;
+}
+
+BOOL PatBlt(HDC DC, int X, int Y, int W, int H, DWORD Rop)
+{
+    gfx::Surface* S = DC ? DC->Surface() : nullptr;
+    if (!S) return FALSE;
+    const gfx::Rect Dev = DeviceRect(DC, Normalized(X, Y, W, H));
+    const gdi::ResolvedBrush RB = gdi::ResolveBrush(DC, DC->Brush, *S);
+    gfx::BlitColors Colors;
+    Colors.Text = ColorRefToPixel(DC->TextColor);
+    Colors.Bk = ColorRefToPixel(DC->BkColor);
+    gfx::BitBlt(*S, Dev.Left, Dev.Top, Dev.Width(), Dev.Height(), nullptr, 0, 0, Rop, RB.Brush, Colors, DC->Clip);
+    return TRUE;
+}
+
+// ---- Fills and frames ------------------------------------------------------------------------
+
+int FillRect(HDC DC, const RECT* R, HBRUSH Brush)
+{
+    gfx::Surface* S = DC ? DC->Surface() : nullptr;
+    if (!S || !R) return 0;
+    FillWithBrush(DC, *S, DeviceRect(DC, ToGfx(*R)), Brush);
+    return 1;
+}
+
+int FrameRect(HDC DC, const RECT* R, HBRUSH Brush)
+{
+    gfx::Surface* S = DC ? DC->Surface() : nullptr;
+    if (!S || !R) return 0;
+    const gfx::Rect D = DeviceRect(DC, ToGfx(*R));
+    if (D.IsEmpty()) return 0;
+    FillWithBrush(DC, *S, {D.Left, D.Top, D.Right, D.Top + 1}, Brush);
+    FillWithBrush(DC, *S, {D.Left, D.Bottom - 1, D.Right, D.Bottom}, Brush);
+    FillWithBrush(DC, *S, {D.Left, D.Top + 1, D.Left + 1, D.Bottom - 1}, Brush);
+    FillWithBrush(DC, *S, {D.Right - 1, D.Top + 1, D.Right, D.Bottom - 1}, Brush);
+    return 1;
+}
+
+BOOL InvertRect(HDC DC, const RECT* R)
+{
+    gfx::Surface* S = DC ? DC->Surface() : nullptr;
+    if (!S || !R) return FALSE;
+    gfx::InvertRect(*S, DeviceRect(DC, ToGfx(*R)), DC->Clip);
+    return TRUE;
+}
+
+BOOL DrawFocusRect(HDC DC, const RECT* R)
+{
+    gfx::Surface* S = DC ? DC->Surface() : nullptr;
+    if (!S || !R) return FALSE;
+    gfx::DrawFocusRect(*S, DeviceRect(DC, ToGfx(*R)), DC->Clip);
+    return TRUE;
+}
+
+// The outline is the pen's, inside the rectangle; with a null pen the filled area loses its
+// right column and bottom row, as in Win32.
+BOOL Rectangle(HDC DC, int Left, int Top, int Right, int Bottom)
+{
+    gfx::Surface* S = DC ? DC->Surface() : nullptr;
+    if (!S) return FALSE;
+    gfx::Rect R = DeviceRect(DC, {std::min(Left, Right), std::min(Top, Bottom), std::max(Left, Right), std::max(Top, Bottom)});
+    const HPEN Pen = DC->Pen;
+    if (!Pen || Pen->Style == PS_NULL) {
+        FillWithBrush(DC, *S, {R.Left, R.Top, R.Right - 1, R.Bottom - 1}, DC->Brush);
+        return TRUE;
+    }
+    const int W = std::max(Pen->Width, 1);
+    FillWithBrush(DC, *S, R.Inflate(-W, -W), DC->Brush);
+    if (Pen->Style == PS_SOLID) {
+        for (int I = 0; I < W && !R.IsEmpty(); ++I, R = R.Inflate(-1, -1))
+            gfx::FrameRect(*S, R, ColorRefToPixel(Pen->Color), DC->Clip);
+        return TRUE;
+    }
+    const gfx::Point TL{R.Left, R.Top}, TR{R.Right - 1, R.Top}, BR{R.Right - 1, R.Bottom - 1}, BL{R.Left, R.Bottom - 1};
+    StrokeLine(DC, *S, TL, TR);
+    StrokeLine(DC, *S, TR, BR);
+    StrokeLine(DC, *S, BR, BL);
+    StrokeLine(DC, *S, BL, TL);
+    return TRUE;
+}
+
+BOOL MoveToEx(HDC DC, int X, int Y, POINT* Old)
+{
+    if (!DC) return FALSE;
+    if (Old) *Old = {DC->PenPos.X, DC->PenPos.Y};
+    DC->PenPos = {X, Y};
+    return TRUE;
+}
+
+BOOL LineTo(HDC DC, int X, int Y)
+{
+    gfx::Surface* S = DC ? DC->Surface() : nullptr;
+    if (!S) return FALSE;
+    StrokeLine(DC, *S, DevicePoint(DC, DC->PenPos.X, DC->PenPos.Y), DevicePoint(DC, X, Y));
+    DC->PenPos = {X, Y};
+    return TRUE;
+}
+
+// ---- DrawEdge --------------------------------------------------------------------------------
+
+namespace {
+
+struct EdgeColors {
+    gfx::Pixel TopLeft;
+    gfx::Pixel BottomRight;
+};
+
+// One ring on the sides Flags names; the bottom/right colour owns the top-right and
+// bottom-left corners.
+gfx::Rect DrawRing(gfx::Surface& S, gfx::Rect R, EdgeColors C, UINT Flags, const gfx::Rect& Clip)
+{
+    const int RightCut = (Flags & BF_RIGHT) ? 1 : 0, BottomCut = (Flags & BF_BOTTOM) ? 1 : 0;
+    if (Flags & BF_TOP) gfx::FillRect(S, {R.Left, R.Top, R.Right - RightCut, R.Top + 1}, C.TopLeft, Clip);
+    if (Flags & BF_LEFT) gfx::FillRect(S, {R.Left, R.Top, R.Left + 1, R.Bottom - BottomCut}, C.TopLeft, Clip);
+    if (Flags & BF_RIGHT) gfx::FillRect(S, {R.Right - 1, R.Top, R.Right, R.Bottom}, C.BottomRight, Clip);
+    if (Flags & BF_BOTTOM) gfx::FillRect(S, {R.Left, R.Bottom - 1, R.Right, R.Bottom}, C.BottomRight, Clip);
+    return {R.Left + ((Flags & BF_LEFT) ? 1 : 0), R.Top + ((Flags & BF_TOP) ? 1 : 0), R.Right - RightCut, R.Bottom - BottomCut};
+}
+
+} // namespace
+
+BOOL DrawEdge(HDC DC, RECT* R, UINT Edge, UINT Flags)
+{
+    gfx::Surface* S = DC ? DC->Surface() : nullptr;
+    if (!S || !R) return FALSE;
+    gfx::Rect Dev = DeviceRect(DC, ToGfx(*R));
+    const UINT Outer = Edge & (BDR_RAISEDOUTER | BDR_SUNKENOUTER);
+    const UINT Inner = Edge & (BDR_RAISEDINNER | BDR_SUNKENINNER);
+    const bool Soft = Flags & BF_SOFT;
+
+    EdgeColors OuterC{}, InnerC{};
+    if (Outer & BDR_RAISEDOUTER) OuterC = {SysPixel(Soft ? COLOR_BTNHIGHLIGHT : COLOR_3DLIGHT), SysPixel(COLOR_3DDKSHADOW)};
+    else OuterC = {SysPixel(COLOR_BTNSHADOW), SysPixel(COLOR_BTNHIGHLIGHT)};
+    if (Inner & BDR_RAISEDINNER) InnerC = {SysPixel(Soft ? COLOR_3DLIGHT : COLOR_BTNHIGHLIGHT), SysPixel(COLOR_BTNSHADOW)};
+    else InnerC = {SysPixel(COLOR_3DDKSHADOW), SysPixel(COLOR_3DLIGHT)};
+    gfx::Pixel Middle = SysPixel(COLOR_BTNFACE);
+    if (Flags & BF_MONO) {
+        OuterC = {SysPixel(COLOR_WINDOWFRAME), SysPixel(COLOR_WINDOWFRAME)};
+        InnerC = {SysPixel(COLOR_WINDOW), SysPixel(COLOR_WINDOW)};
+        Middle = SysPixel(COLOR_WINDOW);
+    } else if (Flags & BF_FLAT) {
+        OuterC = {SysPixel(COLOR_BTNSHADOW), SysPixel(COLOR_BTNSHADOW)};
+        InnerC = {SysPixel(COLOR_BTNFACE), SysPixel(COLOR_BTNFACE)};
+    }
+
+    if (Outer) Dev = DrawRing(*S, Dev, OuterC, Flags, DC->Clip);
+    if (Inner) Dev = DrawRing(*S, Dev, InnerC, Flags, DC->Clip);
+    if (Flags & BF_MIDDLE) gfx::FillRect(*S, Dev, Middle, DC->Clip);
+    if (Flags & BF_ADJUST) *R = FromGfx(Dev.Offset(-DC->Origin.X, -DC->Origin.Y));
+    return TRUE;
+}
