@@ -145,6 +145,7 @@ public:
     TCollection* GetCollection() const { return FCollection; }
     int GetIndex() const;
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 protected:
     // Tells the collection that this item (or, with AllItems, every item) changed.
@@ -172,6 +173,7 @@ public:
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate();
     const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 protected:
     // Called after items were added, removed or changed (Item null: more than one), unless updating.
@@ -239,6 +241,8 @@ public:
     void Assign(TPersistent* Source) override;
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate();
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
     TNotifyEvent OnChange;
 
@@ -258,6 +262,8 @@ public:
     void Delete(int Index) override;
     void Clear() override;
     using TStrings::Add;
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 private:
     struct Entry { AnsiString Text; TObject* Object = nullptr; };

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/typinfo.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,11 +39,22 @@ public:
     std::any MakeMethod(const std::string& MethodName) const;  // raises EReadError when absent
     // Applies a property list to any persistent object (used for collection items too).
     void ReadProperties(TPersistent* Instance, const std::vector<FormProperty>& Props);
+    // Component references are resolved once the whole form is read, so that a property may
+    // name a component that comes later. Apply gets the component of that name (or Root).
+    void FixupReference(const std::string& ComponentName, std::function<void(TComponent*)> Apply);
 
 private:
+    // Instance is Root or a component just made for Form; Container is its parent (null for Root).
     void ReadComponent(TComponent* Instance, const FormObject& Form, TComponent* Container);
+    void ReadProperty(TPersistent* Instance, const FormProperty& Prop);
+    struct Fixup {
+        std::string Name;
+        std::function<void(TComponent*)> Apply;
+    };
     TComponent* FRoot;
     std::vector<TComponent*> FLoaded;
+    std::vector<Fixup> FFixups;
+    int FDepth = 0;
 };
 
 // Builds the form-file tree of Root and its owned components (children nested by parent

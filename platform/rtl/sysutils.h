@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,11 @@ AnsiString AnsiUpperCase(std::string_view S);
 char AnsiLowerChar(char C);
 char AnsiUpperChar(char C);
 int AnsiCompareText(std::string_view A, std::string_view B);  // case-insensitive, cp1252
+// The locale's word sort (what lstrcmpA compares by): case-sensitive, lower case first, accents
+// after their base letters, hyphens and apostrophes deciding only between otherwise equal texts.
+// AnsiCompareText is the same order with case ignored. Zero only for equal texts.
+int AnsiCompareStr(std::string_view A, std::string_view B);
+bool SameText(std::string_view A, std::string_view B);  // AnsiCompareText(A, B) == 0
 AnsiString Trim(std::string_view S);
 
 // ---- cp1252 <-> UTF-8, only at the edges (glyph lookup, keyboard text, clipboard) ----

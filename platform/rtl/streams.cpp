@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+#include "platform/rtl/classes.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <unistd.h>
+
+// ---- TStream ---------------------------------------------------------------------------
+
+int32_t TStream::GetSize()
+{
+    const int32_t Position = Seek(0, soFromCurrent);
+    const int32_t Size = Seek(0, soFromEnd);
+    Seek(Position, soFromBeginning);
+    return Size;
+}
+
+void TStream::ReadBuffer(void* Buffer, int32_t Count)
+{
+    if (Count != 0 && Read(Buffer, Count) != Count)
+        throw EReadError(RtlText::SReadError);
+}
+
+void TStream::WriteBuffer(const void* Buffer, int32_t Count)
+{
+    if (Count != 0 && Write(Buffer, Count) != Count)
+        throw EWriteError("Stream write error");
+}
+
+// ---- TFileStream -------------------------------------------------------------------------
+
+// Share modes have no POSIX counterpart for plain files; only the access mode is honoured.
+TFileStream::TFileStream(const AnsiString& FileName, uint16_t Mode) : FFileName(FileName)
+{
+    if (Mode == fmCreate) {
+        FHandle = ::open(FileName.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (FHandle < 0)
+            throw EFCreateError(Format(RtlText::SFCreateError, {FileName}));
+        return;
+    }
+    int Flags = O_RDONLY;
+    switch (Mode & 3) {
+    case fmOpenWrite: Flags = O_WRONLY; break;
+    case fmOpenReadWrite: Flags = O_RDWR; break;
+    default: break;
+    }
+    FHandle = ::open(FileName.c_str(), Flags | O_CLOEXEC);
+    if (FHandle < 0)
+        throw EFOpenError(Format(RtlText::SFOpenError, {FileName}));
+}
+
+TFileStream::~TFileStream()
+{
+    if (FHandle >= 0)
+        ::close(FHandle);
+}
+
+int32_t TFileStream::Read(void* Buffer, int32_t Count)
+{
+    if (Count <= 0)
+        return 0;
+    auto* Out = static_cast<char*>(Buffer);
+    int32_t Done = 0;
+    while (Done < Count) {
+        const ssize_t N = ::read(FHandle, Out + Done, size_t(Count - Done));
+        if (N < 0 && errno == EINTR)
+            continue;
+        if (N <= 0)
+            break;
+        Done += int32_t(N);
+    }
+    return Done;
+}
+
+int32_t TFileStream::Write(const void* Buffer, int32_t Count)
+{
+    if (Count <= 0)
+        return 0;
+    const auto* In = static_cast<const char*>(Buffer);
+    int32_t Done = 0;
+    while (Done < Count) {
+        const ssize_t N = ::write(FHandle, In + Done, size_t(Count - Done));
+        if (N < 0 && errno == EINTR)
+            continue;
+        if (N <= 0)
+            break;
+        Done += int32_t(N);
+    }
+    return Done;
+}
+
+int32_t TFileStream::Seek(int32_t Offset, uint16_t Origin)
+{
+    int Whence = SEEK_SET;
+    if (Origin == soFromCurrent)
+        Whence = SEEK_CUR;
+    else if (Origin == soFromEnd)
+        Whence = SEEK_END;
+    const off_t R = ::lseek(FHandle, Offset, Whence);
+    if (R < 0 || R > std::numeric_limits<int32_t>::max())
+        return -1;
+    return int32_t(R);
+}
+
+// ---- TMemoryStream --------------------------------------------------------------------------
+
+int32_t TMemoryStream::Read(void* Buffer, int32_t Count)
+{
+    const int64_t Size = int64_t(FData.size());
+    if (Count <= 0 || FPosition >= Size)
+        return 0;
+    const int64_t N = std::min<int64_t>(Count, Size - FPosition);
+    std::memcpy(Buffer, FData.data() + FPosition, size_t(N));
+    FPosition += N;
+    return int32_t(N);
+}
+
+// Writing past the end grows the stream; a gap left by seeking beyond it reads as zeros.
+int32_t TMemoryStream::Write(const void* Buffer, int32_t Count)
+{
+    if (Count <= 0)
+        return 0;
+    const int64_t End = FPosition + Count;
+    if (End > std::numeric_limits<int32_t>::max())
+        return 0;
+    if (End > int64_t(FData.size()))
+        FData.resize(size_t(End), 0);
+    std::memcpy(FData.data() + FPosition, Buffer, size_t(Count));
+    FPosition = End;
+    return Count;
+}
+
+int32_t TMemoryStream::Seek(int32_t Offset, uint16_t Origin)
+{
+    int64_t Base = 0;
+    if (Origin == soFromCurrent)
+        Base = FPosition;
+    else if (Origin == soFromEnd)
+        Base = int64_t(FData.size());
+    const int64_t Target = Base + Offset;
+    if (Target < 0 || Target > std::numeric_limits<int32_t>::max())
+        return -1;
+    FPosition = Target;
+    return int32_t(FPosition);
+}

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+#include "platform/rtl/typinfo.h"
+
+#include <algorithm>
+
+bool FormValue::operator==(const FormValue& O) const
+{
+    if (Type != O.Type)
+        return false;
+    switch (Type) {
+    case Kind::Integer: return Int == O.Int;
+    case Kind::Float: return Float == O.Float;
+    case Kind::String:
+    case Kind::Ident: return Text == O.Text;
+    case Kind::Set:
+    case Kind::List: return Items == O.Items;
+    case Kind::Collection: return Collection == O.Collection;
+    case Kind::Binary: return Bytes == O.Bytes;
+    }
+    return false;
+}
+
+std::optional<int64_t> IdentMap::ToValue(std::string_view Name) const
+{
+    for (const IdentEntry& E : Entries)
+        if (SameText(E.Name, Name))
+            return E.Value;
+    return std::nullopt;
+}
+
+const char* IdentMap::ToName(int64_t Value) const
+{
+    for (const IdentEntry& E : Entries)
+        if (E.Value == Value)
+            return E.Name;
+    return nullptr;
+}
+
+// ---- ClassInfo ---------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+const T* FindIn(const ClassInfo* Class, std::vector<T> ClassInfo::*List, std::string_view Name)
+{
+    for (; Class; Class = Class->Parent)
+        for (const T& Item : Class->*List)
+            if (SameText(Item.Name, Name))
+                return &Item;
+    return nullptr;
+}
+
+} // namespace
+
+const PropInfo* ClassInfo::FindProperty(std::string_view AName) const
+{
+    return FindIn(this, &ClassInfo::Properties, AName);
+}
+
+const PublishedField* ClassInfo::FindField(std::string_view AName) const
+{
+    return FindIn(this, &ClassInfo::Fields, AName);
+}
+
+const PublishedMethod* ClassInfo::FindMethod(std::string_view AName) const
+{
+    return FindIn(this, &ClassInfo::Methods, AName);
+}
+
+std::vector<const PropInfo*> ClassInfo::AllProperties() const
+{
+    std::vector<const ClassInfo*> Chain;
+    for (const ClassInfo* C = this; C; C = C->Parent)
+        Chain.push_back(C);
+    std::vector<const PropInfo*> All;
+    for (auto It = Chain.rbegin(); It != Chain.rend(); ++It) {
+        for (const PropInfo& P : (*It)->Properties) {
+            auto Same = std::find_if(All.begin(), All.end(), [&](const PropInfo* Q) { return SameText(Q->Name, P.Name); });
+            if (Same != All.end())
+                *Same = &P;
+            else
+                All.push_back(&P);
+        }
+    }
+    return All;
+}
+
+bool ClassInfo::InheritsFrom(const ClassInfo* AClass) const
+{
+    for (const ClassInfo* C = this; C; C = C->Parent)
+        if (C == AClass)
+            return true;
+    return false;
+}
+
+// ---- Class registry -----------------------------------------------------------------------
+
+namespace {
+
+std::vector<const ClassInfo*>& Registry()
+{
+    static std::vector<const ClassInfo*> Classes;
+    return Classes;
+}
+
+} // namespace
+
+void RegisterClass(const ClassInfo& AClass)
+{
+    for (const ClassInfo* C : Registry()) {
+        if (C == &AClass)
+            return;
+        if (SameText(C->Name, AClass.Name))
+            throw EStreamError(Format("A class named %s already exists", {AClass.Name}));
+    }
+    Registry().push_back(&AClass);
+}
+
+const ClassInfo* FindClass(std::string_view AName)
+{
+    for (const ClassInfo* C : Registry())
+        if (SameText(C->Name, AName))
+            return C;
+    return nullptr;
+}
+
+// ---- Builder support ---------------------------------------------------------------------
+
+namespace TypInfoDetail {
+
+void InvalidValue()
+{
+    throw EReadError(RtlText::SInvalidPropertyValue);
+}
+
+} // namespace TypInfoDetail
