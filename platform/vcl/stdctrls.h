@@ -107,6 +107,7 @@ public:
 
     TRect GetClientRect() const override;
     TPoint ClientOffset() const override;
+    void Loaded() override;
     void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
@@ -147,6 +148,16 @@ private:
     void ReplaceSelection(const AnsiString& S);  // edit + Modified + change notification
     void SetCaret(int Pos, bool Extend);
     AnsiString DisplayText() const;
+    int BorderWidth() const;
+    int TextHeight() const;
+    int TextLeft();  // client x of the text's first byte: margin, alignment, scroll
+    std::vector<int> DisplayAdvances() const;
+    int WordLeft(int Pos) const;
+    int WordRight(int Pos) const;
+    void SelectWordAt(int Pos);
+    AnsiString ApplyCharCase(AnsiString S) const;
+    bool HasSelection() const { return FAnchor != FCaret; }
+    void DeleteAtCaret(bool Forward);
 
     bool FReadOnly = false;
     int FMaxLength = 0;
@@ -161,9 +172,10 @@ private:
     int FAnchor = 0;   // the selection's fixed end
     int FCaret = 0;    // the selection's moving end
     int FScrollX = 0;  // pixels of text scrolled out on the left
-    bool FSelecting = false;
-    bool FCaretVisible = true;
-    uint64_t FCaretBlinkAt = 0;
+    bool FSelecting = false;     // left button went down in the text: moves extend the selection
+    bool FMouseFocusing = false;  // focus arrives by a click: AutoSelect does not apply
+    bool FKeepHeight = false;     // the height came from a form file; only a new font changes it
+    int FFontTextHeight = 0;      // text height of the font the height was last fitted to
 };
 
 class TEdit : public TCustomEdit {
@@ -235,15 +247,21 @@ public:
     void SetBorderStyle(TStaticBorderStyle AValue);
     bool GetShowAccelChar() const { return FShowAccelChar; }
     void SetShowAccelChar(bool AValue);
+    TRect GetClientRect() const override;
+    TPoint ClientOffset() const override;
+    void Loaded() override;
     void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
 
 protected:
     void PaintWindow(HDC DC) override;
+    void PaintNonClient(HDC DC) override;
     void AdjustBounds();
     void CMTextChanged(TMessage& Message);
     void CMFontChanged(TMessage& Message);
+    int BorderWidth() const { return FBorderStyle == sbsNone ? 0 : 1; }
+    UINT TextFlags() const;
     TAlignment FAlignment = taLeftJustify;
     bool FAutoSize = true;
     TStaticBorderStyle FBorderStyle = sbsNone;
@@ -256,3 +274,7 @@ public:
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
 };
+
+// Registration of the creatable classes above for the form reader (called by RegisterVclClasses).
+void RegisterEditClasses();        // TEdit
+void RegisterStaticTextClasses();  // TStaticText

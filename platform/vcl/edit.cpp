@@ -1,0 +1,770 @@
+// SPDX-License-Identifier: MIT
+// The single-line edit box. Text lives in TControl's FText (cp1252); FAnchor/FCaret are byte
+// indexes of the selection's ends. Editing goes through ReplaceSelection so that every user
+// edit changes Modified and raises OnChange exactly once; WM_SETTEXT arrives as CM_TEXTCHANGED.
+#include "platform/vcl/stdctrls.h"
+
+#include "platform/vcl/forms.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int TextMargin = 1;  // between the client edge and the text, both sides
+constexpr int TextTop = 1;
+
+enum class CharClass { Space, Word, Other };
+
+CharClass ClassOf(char C)
+{
+    unsigned char U = static_cast<unsigned char>(C);
+    if (U == ' ' || U == '\t' || U == 0xA0) return CharClass::Space;
+    if ((U >= '0' && U <= '9') || (U >= 'A' && U <= 'Z') || (U >= 'a' && U <= 'z') || U == '_') return CharClass::Word;
+    // cp1252 letters: the accented block and the few letters among 0x80-0xBF.
+    if (U >= 0xC0 && U != 0xD7 && U != 0xF7) return CharClass::Word;
+    switch (U) {
+    case 0x83: case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F: case 0xAA: case 0xB5:
+    case 0xBA:
+        return CharClass::Word;
+    default:
+        return CharClass::Other;
+    }
+}
+
+void Refuse()
+{
+    MessageBeep(0);
+}
+
+const IdentMap& CharCaseIdents()
+{
+    static const IdentMap M{{{0, "ecNormal"}, {1, "ecUpperCase"}, {2, "ecLowerCase"}}};
+    return M;
+}
+
+// A Char property: a one-character string in form files, #0 when no character is set.
+PropInfo PasswordCharProp()
+{
+    using C = TCustomEdit;
+    PropInfo P;
+    P.Name = "PasswordChar";
+    P.Type = PropType::String;
+    P.Get = [](TPersistent* O) { return FormValue::String(AnsiString(1, static_cast<C*>(O)->GetPasswordChar())); };
+    P.Set = [](TPersistent* O, const FormValue& V, TReader&) {
+        if (V.Type == FormValue::Kind::String && V.Text.size() <= 1)
+            static_cast<C*>(O)->SetPasswordChar(V.Text.empty() ? '\0' : V.Text[0]);
+        else if (V.Type == FormValue::Kind::Integer && V.Int >= 0 && V.Int <= 255)
+            static_cast<C*>(O)->SetPasswordChar(static_cast<char>(V.Int));
+        else
+            throw EReadError(RtlText::SInvalidPropertyValue);
+    };
+    P.Default = FormValue::String(AnsiString(1, '\0'));
+    return P;
+}
+
+} // namespace
+
+// ---- Construction and properties -----------------------------------------------------------
+
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner)
+{
+    FWidth = 121;
+    FHeight = 21;
+    FTabStop = true;
+    FParentColor = false;
+    FColor = clWindow;
+    FControlStyle << csSetCaption;
+    // The application shows the pointer shape of the control under it; an edit box's is the
+    // I-beam, published as its default so that form files need not store it.
+    FCursor = crIBeam;
+    FFontTextHeight = TextHeight();
+}
+
+TCustomEdit::~TCustomEdit() = default;
+
+void TCustomEdit::SetReadOnly(bool AValue)
+{
+    if (FReadOnly == AValue) return;
+    FReadOnly = AValue;
+    Invalidate();
+}
+
+void TCustomEdit::SetMaxLength(int AValue)
+{
+    // Like EM_LIMITTEXT: limits what the user adds, never cuts the text already there.
+    FMaxLength = std::max(0, AValue);
+}
+
+void TCustomEdit::SetAutoSize(bool AValue)
+{
+    if (FAutoSize == AValue) return;
+    FAutoSize = AValue;
+    if (AValue) AdjustHeight();
+}
+
+void TCustomEdit::SetBorderStyle(TBorderStyle AValue)
+{
+    if (FBorderStyle == AValue) return;
+    FBorderStyle = AValue;
+    ScrollCaretIntoView();
+    Invalidate();
+}
+
+void TCustomEdit::SetCharCase(TEditCharCase AValue)
+{
+    if (FCharCase == AValue) return;
+    FCharCase = AValue;
+    AnsiString S = ApplyCharCase(FText);
+    if (S == FText) return;
+    FText = S;
+    Invalidate();
+    Change();
+}
+
+void TCustomEdit::SetHideSelection(bool AValue)
+{
+    if (FHideSelection == AValue) return;
+    FHideSelection = AValue;
+    Invalidate();
+}
+
+void TCustomEdit::SetPasswordChar(char AValue)
+{
+    if (FPasswordChar == AValue) return;
+    FPasswordChar = AValue;
+    ScrollCaretIntoView();
+    Invalidate();
+}
+
+int TCustomEdit::GetSelStart() const
+{
+    return std::min(FAnchor, FCaret);
+}
+
+void TCustomEdit::SetSelStart(int AValue)
+{
+    SetCaret(AValue, false);
+}
+
+int TCustomEdit::GetSelLength() const
+{
+    return std::abs(FCaret - FAnchor);
+}
+
+void TCustomEdit::SetSelLength(int AValue)
+{
+    // EM_SETSEL(start, start + length): the caret goes to the far end.
+    int Start = GetSelStart();
+    FAnchor = Start;
+    SetCaret(Start + std::max(0, AValue), true);
+}
+
+AnsiString TCustomEdit::GetSelText() const
+{
+    return FText.substr(size_t(GetSelStart()), size_t(GetSelLength()));
+}
+
+void TCustomEdit::SetSelText(const AnsiString& AValue)
+{
+    // EM_REPLACESEL: a program's own edit, allowed in a read-only box as on the original.
+    ReplaceSelection(AValue);
+}
+
+void TCustomEdit::SelectAll()
+{
+    FAnchor = 0;
+    SetCaret(int(FText.size()), true);
+}
+
+void TCustomEdit::ClearSelection()
+{
+    if (!HasSelection()) return;
+    if (FReadOnly) return Refuse();
+    ReplaceSelection({});
+}
+
+void TCustomEdit::CopyToClipboard()
+{
+    if (FPasswordChar != 0 || !HasSelection() || !Application || !Application->HasDriver()) return;
+    Application->Driver().SetClipboardText(Cp1252ToUtf8(GetSelText()));
+}
+
+void TCustomEdit::CutToClipboard()
+{
+    if (!HasSelection()) return;
+    if (FReadOnly || FPasswordChar != 0) return Refuse();
+    CopyToClipboard();
+    ReplaceSelection({});
+}
+
+void TCustomEdit::PasteFromClipboard()
+{
+    if (FReadOnly) return Refuse();
+    if (!Application || !Application->HasDriver()) return;
+    AnsiString S = Utf8ToCp1252(Application->Driver().GetClipboardText());
+    // One line only: the first line break ends what is pasted.
+    S = S.substr(0, S.find_first_of("\r\n"));
+    S = ApplyCharCase(S);
+    if (FMaxLength > 0) {
+        int Room = std::max(0, FMaxLength - (int(FText.size()) - GetSelLength()));
+        if (int(S.size()) > Room) {
+            S.resize(size_t(Room));
+            Refuse();
+        }
+    }
+    if (S.empty()) return;
+    ReplaceSelection(S);
+}
+
+void TCustomEdit::Clear()
+{
+    SetTextBuf("");
+}
+
+// ---- Geometry and painting ------------------------------------------------------------------
+
+int TCustomEdit::BorderWidth() const
+{
+    if (FBorderStyle != bsSingle) return 0;
+    return GetCtl3D() ? 2 : 1;
+}
+
+TRect TCustomEdit::GetClientRect() const
+{
+    int B = BorderWidth();
+    return {0, 0, std::max(0, FWidth - 2 * B), std::max(0, FHeight - 2 * B)};
+}
+
+TPoint TCustomEdit::ClientOffset() const
+{
+    int B = BorderWidth();
+    return {B, B};
+}
+
+void TCustomEdit::CreateParams(TCreateParams& Params)
+{
+    TWinControl::CreateParams(Params);
+    CreateSubClass(Params, "EDIT");
+    Params.Style |= ES_AUTOHSCROLL;
+    if (FReadOnly) Params.Style |= ES_READONLY;
+    if (FPasswordChar != 0) Params.Style |= ES_PASSWORD;
+    if (FCharCase == ecUpperCase) Params.Style |= ES_UPPERCASE;
+    if (FCharCase == ecLowerCase) Params.Style |= ES_LOWERCASE;
+    if (FBorderStyle == bsSingle) {
+        if (GetCtl3D())
+            Params.ExStyle |= WS_EX_CLIENTEDGE;
+        else
+            Params.Style |= WS_BORDER;
+    }
+}
+
+void TCustomEdit::CreateWnd()
+{
+    TWinControl::CreateWnd();
+    FCaret = std::min(FCaret, int(FText.size()));
+    FAnchor = std::min(FAnchor, int(FText.size()));
+    // A height read from a form file is exact; a box made in code fits its font now.
+    if (!FKeepHeight) AdjustHeight();
+}
+
+DWORD TCustomEdit::EditStyle() const
+{
+    // Asks CreateParams each time, so descendants that add ES_RIGHT or ES_CENTER there are
+    // honoured whether or not the handle exists yet.
+    TCreateParams Params;
+    const_cast<TCustomEdit*>(this)->CreateParams(Params);
+    return Params.Style;
+}
+
+void TCustomEdit::Loaded()
+{
+    // The font read with the form is the one the stored height was made for.
+    FKeepHeight = true;
+    FFontTextHeight = TextHeight();
+    TWinControl::Loaded();
+    FFontTextHeight = TextHeight();
+}
+
+void TCustomEdit::AdjustHeight()
+{
+    if (IsLoading() || !FAutoSize) return;
+    FFontTextHeight = TextHeight();
+    SetHeight(FFontTextHeight + (GetCtl3D() ? 8 : 6));
+}
+
+int TCustomEdit::TextHeight() const
+{
+    return gfx::Font::Get(GetFont()->Spec())->Metrics().Height;
+}
+
+AnsiString TCustomEdit::DisplayText() const
+{
+    if (FPasswordChar != 0) return AnsiString(FText.size(), FPasswordChar);
+    return FText;
+}
+
+std::vector<int> TCustomEdit::DisplayAdvances() const
+{
+    return gfx::Font::Get(GetFont()->Spec())->Advances(DisplayText());
+}
+
+int TCustomEdit::TextLeft()
+{
+    std::vector<int> Adv = DisplayAdvances();
+    int TextWidth = 0;
+    for (int A : Adv) TextWidth += A;
+    int Room = GetClientWidth() - 2 * TextMargin;
+    if (TextWidth > Room) return TextMargin - FScrollX;
+    DWORD Style = EditStyle();
+    if (Style & ES_RIGHT) return TextMargin + Room - TextWidth;
+    if (Style & ES_CENTER) return TextMargin + (Room - TextWidth) / 2;
+    return TextMargin;
+}
+
+int TCustomEdit::XFromPosition(int Pos)
+{
+    std::vector<int> Adv = DisplayAdvances();
+    int X = TextLeft();
+    for (int I = 0; I < Pos && I < int(Adv.size()); ++I) X += Adv[size_t(I)];
+    return X;
+}
+
+int TCustomEdit::PositionFromX(int X)
+{
+    std::vector<int> Adv = DisplayAdvances();
+    int Left = TextLeft();
+    for (size_t I = 0; I < Adv.size(); ++I) {
+        if (X < Left + Adv[I] / 2) return int(I);
+        Left += Adv[I];
+    }
+    return int(Adv.size());
+}
+
+void TCustomEdit::ScrollCaretIntoView()
+{
+    std::vector<int> Adv = DisplayAdvances();
+    int TextWidth = 0, CaretX = 0;
+    for (size_t I = 0; I < Adv.size(); ++I) {
+        if (int(I) < FCaret) CaretX += Adv[I];
+        TextWidth += Adv[I];
+    }
+    int Room = std::max(1, GetClientWidth() - 2 * TextMargin);
+    if (TextWidth <= Room) {
+        FScrollX = 0;
+        return;
+    }
+    // Never leave more than a quarter of the box empty after the text's end (the text
+    // shrank, or the box grew), then bring the caret back in steps of a quarter.
+    FScrollX = std::clamp(FScrollX, 0, std::max(0, TextWidth - Room * 3 / 4));
+    if (CaretX < FScrollX)
+        FScrollX = std::max(0, CaretX - Room / 4);
+    else if (CaretX > FScrollX + Room)
+        FScrollX = CaretX - Room + Room / 4;
+}
+
+void TCustomEdit::PaintNonClient(HDC DC)
+{
+    RECT R{0, 0, FWidth, FHeight};
+    if (BorderWidth() == 2)
+        DrawEdge(DC, &R, EDGE_SUNKEN, BF_RECT);
+    else if (BorderWidth() == 1)
+        FrameRect(DC, &R, GetSysColorBrush(COLOR_WINDOWFRAME));
+}
+
+void TCustomEdit::PaintWindow(HDC DC)
+{
+    TRect Client = GetClientRect();
+    RECT R = FromGfx(Client);
+    HBRUSH Back = CreateSolidBrush(ColorToRGB(GetColor()));
+    FillRect(DC, &R, Back);
+    DeleteObject(Back);
+
+    int Saved = SaveDC(DC);
+    IntersectClipRect(DC, R.left, R.top, R.right, R.bottom);
+    HGDIOBJ OldFont = SelectObject(DC, GetFont()->GetHandle());
+    SetBkMode(DC, TRANSPARENT);
+    AnsiString S = DisplayText();
+    int H = TextHeight();
+    SetTextColor(DC, GetEnabled() ? ColorToRGB(GetFont()->GetColor()) : GetSysColor(COLOR_GRAYTEXT));
+    TextOutA(DC, TextLeft(), TextTop, S.data(), int(S.size()));
+
+    bool Focus = Focused();
+    if (HasSelection() && (Focus || !FHideSelection)) {
+        int Start = GetSelStart(), Len = GetSelLength();
+        RECT Sel{XFromPosition(Start), TextTop, XFromPosition(Start + Len), TextTop + H};
+        FillRect(DC, &Sel, GetSysColorBrush(COLOR_HIGHLIGHT));
+        SetTextColor(DC, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        TextOutA(DC, Sel.left, TextTop, S.data() + Start, Len);
+    }
+    // A steady caret: inverting keeps it visible on the highlight as on the window colour.
+    if (Focus) PatBlt(DC, XFromPosition(FCaret), TextTop, 1, H, DSTINVERT);
+    SelectObject(DC, OldFont);
+    RestoreDC(DC, Saved);
+}
+
+// ---- Editing ------------------------------------------------------------------------------------
+
+AnsiString TCustomEdit::ApplyCharCase(AnsiString S) const
+{
+    if (FCharCase == ecUpperCase) return AnsiUpperCase(S);
+    if (FCharCase == ecLowerCase) return AnsiLowerCase(S);
+    return S;
+}
+
+void TCustomEdit::SetCaret(int Pos, bool Extend)
+{
+    FCaret = std::clamp(Pos, 0, int(FText.size()));
+    if (!Extend) FAnchor = FCaret;
+    FAnchor = std::clamp(FAnchor, 0, int(FText.size()));
+    ScrollCaretIntoView();
+    Invalidate();
+}
+
+void TCustomEdit::ReplaceSelection(const AnsiString& S)
+{
+    int Start = GetSelStart();
+    FText.replace(size_t(Start), size_t(GetSelLength()), S);
+    FAnchor = FCaret = Start + int(S.size());
+    FModified = true;
+    ScrollCaretIntoView();
+    Invalidate();
+    Change();
+}
+
+void TCustomEdit::DeleteAtCaret(bool Forward)
+{
+    if (FReadOnly) return Refuse();
+    if (!HasSelection()) {
+        int Other = FCaret + (Forward ? 1 : -1);
+        if (Other < 0 || Other > int(FText.size())) return;
+        FAnchor = Other;
+    }
+    ReplaceSelection({});
+}
+
+int TCustomEdit::WordLeft(int Pos) const
+{
+    if (FPasswordChar != 0) return 0;
+    while (Pos > 0 && ClassOf(FText[size_t(Pos - 1)]) == CharClass::Space) --Pos;
+    if (Pos == 0) return 0;
+    CharClass K = ClassOf(FText[size_t(Pos - 1)]);
+    while (Pos > 0 && ClassOf(FText[size_t(Pos - 1)]) == K) --Pos;
+    return Pos;
+}
+
+int TCustomEdit::WordRight(int Pos) const
+{
+    int N = int(FText.size());
+    if (FPasswordChar != 0) return N;
+    if (Pos < N) {
+        CharClass K = ClassOf(FText[size_t(Pos)]);
+        if (K != CharClass::Space)
+            while (Pos < N && ClassOf(FText[size_t(Pos)]) == K) ++Pos;
+    }
+    while (Pos < N && ClassOf(FText[size_t(Pos)]) == CharClass::Space) ++Pos;
+    return Pos;
+}
+
+void TCustomEdit::SelectWordAt(int Pos)
+{
+    int N = int(FText.size());
+    // A masked text has no words to show; the whole of it is the word.
+    if (FPasswordChar != 0 || N == 0) return SelectAll();
+    // The character right of the position, or the last one at the end of the text.
+    int At = std::min(Pos, N - 1);
+    CharClass K = ClassOf(FText[size_t(At)]);
+    int Start = At, End = At + 1;
+    while (Start > 0 && ClassOf(FText[size_t(Start - 1)]) == K) --Start;
+    while (End < N && ClassOf(FText[size_t(End)]) == K) ++End;
+    FAnchor = Start;
+    SetCaret(End, true);
+}
+
+void TCustomEdit::Change()
+{
+    if (IsLoading()) return;
+    Changed();
+    OnChange(this);
+}
+
+// ---- Input -----------------------------------------------------------------------------------
+
+void TCustomEdit::KeyDown(WORD& Key, TShiftState Shift)
+{
+    TWinControl::KeyDown(Key, Shift);
+    if (Key == 0 || Shift.Contains(ssAlt)) return;
+    bool Sh = Shift.Contains(ssShift), Ctrl = Shift.Contains(ssCtrl);
+    switch (Key) {
+    case VK_LEFT:
+    case VK_UP:  // a single-line box treats Up as Left and Down as Right
+        if (Ctrl)
+            SetCaret(WordLeft(FCaret), Sh);
+        else if (HasSelection() && !Sh)
+            SetCaret(GetSelStart(), false);
+        else
+            SetCaret(FCaret - 1, Sh);
+        break;
+    case VK_RIGHT:
+    case VK_DOWN:
+        if (Ctrl)
+            SetCaret(WordRight(FCaret), Sh);
+        else if (HasSelection() && !Sh)
+            SetCaret(GetSelStart() + GetSelLength(), false);
+        else
+            SetCaret(FCaret + 1, Sh);
+        break;
+    case VK_HOME: SetCaret(0, Sh); break;
+    case VK_END: SetCaret(int(FText.size()), Sh); break;
+    case VK_DELETE:
+        if (Sh)
+            CutToClipboard();
+        else
+            DeleteAtCaret(true);
+        break;
+    case VK_INSERT:
+        if (Ctrl)
+            CopyToClipboard();
+        else if (Sh)
+            PasteFromClipboard();
+        else
+            return;
+        break;
+    case 'A': case 'C': case 'V': case 'X':
+        if (!Ctrl || Sh) return;
+        if (Key == 'A') SelectAll();
+        if (Key == 'C') CopyToClipboard();
+        if (Key == 'V') PasteFromClipboard();
+        if (Key == 'X') CutToClipboard();
+        break;
+    default:
+        return;
+    }
+    Key = 0;
+}
+
+void TCustomEdit::KeyPress(char& Key)
+{
+    TWinControl::KeyPress(Key);
+    unsigned char C = static_cast<unsigned char>(Key);
+    if (C == 0) return;
+    if (C == 8) {
+        DeleteAtCaret(false);
+        Key = 0;
+        return;
+    }
+    // Tab, Enter and Escape belong to the form; other control characters insert nothing.
+    if (C < 32 || C == 127) return;
+    Key = 0;
+    if (FReadOnly) return Refuse();
+    if (FMaxLength > 0 && int(FText.size()) - GetSelLength() >= FMaxLength) return Refuse();
+    ReplaceSelection(ApplyCharCase(AnsiString(1, char(C))));
+}
+
+void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    // The second press of a double click selected a word already (WMLButtonDblClk).
+    if (Button == mbLeft && !Shift.Contains(ssDouble)) {
+        if (!Focused() && CanFocus()) {
+            FMouseFocusing = true;
+            SetFocus();
+            FMouseFocusing = false;
+        }
+        SetCaret(PositionFromX(X), Shift.Contains(ssShift));
+        FSelecting = true;
+    }
+    TWinControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TCustomEdit::MouseMove(TShiftState Shift, int X, int Y)
+{
+    if (FSelecting) {
+        // Past either edge the selection grows one character per move, scrolling the text.
+        int Pos;
+        if (X < 0)
+            Pos = PositionFromX(0) - 1;
+        else if (X >= GetClientWidth())
+            Pos = PositionFromX(GetClientWidth() - 1) + 1;
+        else
+            Pos = PositionFromX(X);
+        if (std::clamp(Pos, 0, int(FText.size())) != FCaret) SetCaret(Pos, true);
+    }
+    TWinControl::MouseMove(Shift, X, Y);
+}
+
+void TCustomEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (Button == mbLeft) FSelecting = false;
+    TWinControl::MouseUp(Button, Shift, X, Y);
+}
+
+void TCustomEdit::DoEnter()
+{
+    if (FAutoSelect && !FMouseFocusing && !FControlState.Contains(csLButtonDown)) SelectAll();
+    TWinControl::DoEnter();
+    Invalidate();
+}
+
+void TCustomEdit::DoExit()
+{
+    FSelecting = false;
+    TWinControl::DoExit();
+    Invalidate();
+}
+
+// ---- Messages ---------------------------------------------------------------------------------
+
+void TCustomEdit::WMGetDlgCode(TMessage& Message)
+{
+    Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+void TCustomEdit::WMLButtonDblClk(TWMMouse& Message)
+{
+    int Pos = PositionFromX(Message.XPos());
+    TWinControl::Dispatch(&Message);
+    FSelecting = false;
+    SelectWordAt(Pos);
+}
+
+void TCustomEdit::WMCopy(TMessage&)
+{
+    CopyToClipboard();
+}
+
+void TCustomEdit::WMCut(TMessage&)
+{
+    CutToClipboard();
+}
+
+void TCustomEdit::WMPaste(TMessage&)
+{
+    PasteFromClipboard();
+}
+
+void TCustomEdit::WMClear(TMessage&)
+{
+    ClearSelection();
+}
+
+void TCustomEdit::CMTextChanged(TMessage& Message)
+{
+    TWinControl::Dispatch(&Message);
+    FText = ApplyCharCase(FText);
+    // As WM_SETTEXT does on the original: caret to the start, no selection, not modified.
+    FAnchor = FCaret = 0;
+    FScrollX = 0;
+    FModified = false;
+    Invalidate();
+    Change();
+}
+
+void TCustomEdit::CMFontChanged(TMessage& Message)
+{
+    TWinControl::Dispatch(&Message);
+    // Only a font of another height refits the box, so a stored height survives the parent's
+    // font arriving again after loading.
+    if (TextHeight() != FFontTextHeight) AdjustHeight();
+    ScrollCaretIntoView();
+    Invalidate();
+}
+
+void TCustomEdit::CMEnabledChanged(TMessage& Message)
+{
+    TWinControl::Dispatch(&Message);
+    Invalidate();
+}
+
+void TCustomEdit::Dispatch(void* Message)
+{
+    auto& M = *static_cast<TMessage*>(Message);
+    switch (M.Msg) {
+    case WM_GETDLGCODE: WMGetDlgCode(M); break;
+    case WM_LBUTTONDBLCLK: WMLButtonDblClk(*static_cast<TWMMouse*>(Message)); break;
+    case WM_COPY: WMCopy(M); break;
+    case WM_CUT: WMCut(M); break;
+    case WM_PASTE: WMPaste(M); break;
+    case WM_CLEAR: WMClear(M); break;
+    case CM_TEXTCHANGED: CMTextChanged(M); break;
+    case CM_FONTCHANGED: CMFontChanged(M); break;
+    case CM_ENABLEDCHANGED: CMEnabledChanged(M); break;
+    default: TWinControl::Dispatch(Message);
+    }
+}
+
+// ---- Class information --------------------------------------------------------------------------
+
+const ClassInfo& TCustomEdit::StaticClassInfo()
+{
+    static const ClassInfo Info = [] {
+        ClassInfo I;
+        I.Name = "TCustomEdit";
+        I.Parent = &TWinControl::StaticClassInfo();
+        return I;
+    }();
+    return Info;
+}
+
+const ClassInfo* TCustomEdit::GetClassInfo() const { return &StaticClassInfo(); }
+
+const ClassInfo& TEdit::StaticClassInfo()
+{
+    static const ClassInfo Info = [] {
+        ClassInfo I;
+        I.Name = "TEdit";
+        I.Parent = &TCustomEdit::StaticClassInfo();
+        I.Create = [](TComponent* Owner) -> TComponent* { return new TEdit(Owner); };
+        using C = TCustomEdit;
+        namespace P = vclprops;
+        I.Properties = {
+            P::Anchors(),
+            BoolProp<C>("AutoSelect", &C::GetAutoSelect, &C::SetAutoSelect, true),
+            BoolProp<C>("AutoSize", &C::GetAutoSize, &C::SetAutoSize, true),
+            P::BiDiMode(),
+            EnumProp<C, TBorderStyle>("BorderStyle", &C::GetBorderStyle, &C::SetBorderStyle, bsSingle,
+                                      &P::BorderStyleIdents()),
+            EnumProp<C, TEditCharCase>("CharCase", &C::GetCharCase, &C::SetCharCase, ecNormal, &CharCaseIdents()),
+            P::Color(clWindow),
+            P::Constraints(),
+            P::Ctl3D(),
+            IntProp<TControl, TCursor>("Cursor", &TControl::GetCursor, &TControl::SetCursor, crIBeam, &CursorIdents()),
+            P::DragMode(),
+            P::Enabled(),
+            P::Font(),
+            BoolProp<C>("HideSelection", &C::GetHideSelection, &C::SetHideSelection, true),
+            IntProp<C, int>("MaxLength", &C::GetMaxLength, &C::SetMaxLength, 0),
+            BoolProp<C>("OEMConvert", &C::GetOEMConvert, &C::SetOEMConvert, false),
+            P::ParentColor(false),
+            P::ParentCtl3D(),
+            P::ParentFont(),
+            P::ParentShowHint(),
+            PasswordCharProp(),
+            BoolProp<C>("ReadOnly", &C::GetReadOnly, &C::SetReadOnly, false),
+            P::ShowHint(),
+            P::TabOrder(),
+            P::TabStop(true),
+            P::Text(),
+            P::Visible(),
+            EventProp<C, TNotifyEvent>("OnChange", &C::OnChange),
+            P::OnClick(),
+            P::OnDblClick(),
+            P::OnEnter(),
+            P::OnExit(),
+            P::OnKeyDown(),
+            P::OnKeyPress(),
+            P::OnKeyUp(),
+            P::OnMouseDown(),
+            P::OnMouseMove(),
+            P::OnMouseUp(),
+        };
+        return I;
+    }();
+    return Info;
+}
+
+const ClassInfo* TEdit::GetClassInfo() const { return &StaticClassInfo(); }
+
+void RegisterEditClasses()
+{
+    RegisterClass(TEdit::StaticClassInfo());
+}
