@@ -96,7 +96,7 @@ TComponent::TComponent(TComponent* AOwner)
 
 TComponent::~TComponent()
 {
-    FComponentState.Include(TComponentStateItem::csDestroying);
+    Destroying();
     DestroyComponents();
     if (FOwner)
         FOwner->RemoveComponent(this);
@@ -155,8 +155,18 @@ void TComponent::DestroyComponents()
         TComponent* Instance = FComponents.back();
         FComponents.pop_back();
         Instance->FOwner = nullptr;
+        Instance->Destroying();
         delete Instance;
     }
+}
+
+void TComponent::Destroying()
+{
+    if (FComponentState.Contains(TComponentStateItem::csDestroying))
+        return;
+    FComponentState.Include(TComponentStateItem::csDestroying);
+    for (TComponent* C : FComponents)
+        C->Destroying();
 }
 
 void TComponent::Loaded()

@@ -108,6 +108,9 @@ public:
     void InsertComponent(TComponent* AComponent);
     void RemoveComponent(TComponent* AComponent);
     void DestroyComponents();
+    // Marks this component and everything it owns csDestroying. The destructor does it too,
+    // but only after derived destructors ran: a derived class that must know calls it first.
+    void Destroying();
 
     // Called by the form reader once every stored property of the whole form is read.
     virtual void Loaded();

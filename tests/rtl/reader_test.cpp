@@ -1,0 +1,483 @@
+// SPDX-License-Identifier: MIT
+// Reading form files into component trees and writing them back, through small test classes
+// with their own property tables.
+#include "platform/rtl/streaming.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+enum class TTestAlign : uint8_t { alNone, alTop, alClient };
+
+const IdentMap ColorIdents{{{0x000000FF, "clRed"}, {0x8000000F, "clBtnFace"}}};
+const IdentMap AlignIdents{{{0, "alNone"}, {1, "alTop"}, {2, "alClient"}}};
+const IdentMap StyleIdents{{{0, "fsBold"}, {1, "fsItalic"}, {2, "fsUnderline"}}};
+constexpr uint32_t clBtnFace = 0x8000000F;
+
+class TTestFont : public TPersistent {
+public:
+    int GetHeight() const { return FHeight; }
+    void SetHeight(int AValue) { FHeight = AValue; }
+    AnsiString GetName() const { return FName; }
+    void SetName(const AnsiString& AValue) { FName = AValue; }
+    uint32_t GetStyle() const { return FStyle; }
+    void SetStyle(uint32_t AValue) { FStyle = AValue; }
+    const ClassInfo* GetClassInfo() const override { return &StaticClassInfo(); }
+    static const ClassInfo& StaticClassInfo()
+    {
+        static const ClassInfo Info{"TTestFont", &TPersistent::StaticClassInfo(), {}, {
+            IntProp<TTestFont, int>("Height", &TTestFont::GetHeight, &TTestFont::SetHeight, -11),
+            StringProp<TTestFont>("Name", &TTestFont::GetName, &TTestFont::SetName, AnsiString("MS Sans Serif")),
+            SetProp<TTestFont>("Style", &TTestFont::GetStyle, &TTestFont::SetStyle, 0u, &StyleIdents),
+        }};
+        return Info;
+    }
+
+private:
+    int FHeight = -11;
+    AnsiString FName = "MS Sans Serif";
+    uint32_t FStyle = 0;
+};
+
+class TTestPicture : public TPersistent {
+public:
+    bool HasBinaryData() const override { return !Data.empty(); }
+    void ReadBinaryData(const std::vector<uint8_t>& AData) override { Data = AData; }
+    std::vector<uint8_t> WriteBinaryData() const override { return Data; }
+    std::vector<uint8_t> Data;
+};
+
+class TTestColumn : public TCollectionItem {
+public:
+    using TCollectionItem::TCollectionItem;
+    AnsiString GetCaption() const { return FCaption; }
+    void SetCaption(const AnsiString& AValue) { FCaption = AValue; }
+    int GetWidth() const { return FWidth; }
+    void SetWidth(int AValue) { FWidth = AValue; }
+    const ClassInfo* GetClassInfo() const override
+    {
+        static const ClassInfo Info{"TTestColumn", &TCollectionItem::StaticClassInfo(), {}, {
+            StringProp<TTestColumn>("Caption", &TTestColumn::GetCaption, &TTestColumn::SetCaption, AnsiString()),
+            IntProp<TTestColumn, int>("Width", &TTestColumn::GetWidth, &TTestColumn::SetWidth, 50),
+        }};
+        return &Info;
+    }
+
+private:
+    AnsiString FCaption;
+    int FWidth = 50;
+};
+
+std::vector<std::string> Journal;
+
+class TTestControl : public TComponent {
+public:
+    explicit TTestControl(TComponent* AOwner) : TComponent(AOwner) {}
+
+    int GetLeft() const { return FLeft; }
+    void SetLeft(int AValue) { FLeft = AValue; }
+    uint32_t GetColor() const { return FColor; }
+    void SetColor(uint32_t AValue) { FColor = AValue; }
+    bool GetVisible() const { return FVisible; }
+    void SetVisible(bool AValue) { FVisible = AValue; }
+    TTestAlign GetAlign() const { return FAlign; }
+    void SetAlign(TTestAlign AValue) { FAlign = AValue; }
+    float GetValue() const { return FValue; }
+    void SetValue(float AValue) { FValue = AValue; }
+    AnsiString GetCaption() const { return FCaption; }
+    void SetCaption(const AnsiString& AValue)
+    {
+        FCaption = AValue;
+        Journal.push_back("caption " + GetName() + (GetComponentState().Contains(TComponentStateItem::csLoading) ? " loading" : ""));
+    }
+    TTestFont* GetFont() const { return FFont.get(); }
+    TStringList* GetLines() const { return FLines.get(); }
+    TCollection* GetColumns() const { return FColumns.get(); }
+    TTestPicture* GetPicture() const { return FPicture.get(); }
+    TTestControl* GetBuddy() const { return FBuddy; }
+    void SetBuddy(TTestControl* AValue) { FBuddy = AValue; }
+    TTestControl* GetParent() const { return FParent; }
+
+    void SetParentComponent(TComponent* AValue) override { FParent = dynamic_cast<TTestControl*>(AValue); }
+    TComponent* GetParentComponent() const override { return FParent; }
+    void Loaded() override
+    {
+        TComponent::Loaded();
+        std::string Entry = "loaded " + GetName();
+        const TComponent* Scope = GetOwner() ? GetOwner() : this;
+        for (int I = 0; I < Scope->ComponentCount(); ++I)
+            if (Scope->GetComponent(I)->GetComponentState().Contains(TComponentStateItem::csLoading))
+                Entry += " " + Scope->GetComponent(I)->GetName() + "?";
+        Journal.push_back(Entry);
+    }
+
+    TNotifyEvent OnClick;
+    TEvent<TObject*, char&> OnKey;
+
+    const ClassInfo* GetClassInfo() const override { return &StaticClassInfo(); }
+    static const ClassInfo& StaticClassInfo()
+    {
+        static const ClassInfo Info{"TTestControl", &TComponent::StaticClassInfo(),
+            [](TComponent* Owner) -> TComponent* { return new TTestControl(Owner); }, {
+            IntProp<TTestControl, int>("Left", &TTestControl::GetLeft, &TTestControl::SetLeft, 0),
+            IntProp<TTestControl, uint32_t>("Color", &TTestControl::GetColor, &TTestControl::SetColor, clBtnFace, &ColorIdents),
+            BoolProp<TTestControl>("Visible", &TTestControl::GetVisible, &TTestControl::SetVisible, true),
+            EnumProp<TTestControl, TTestAlign>("Align", &TTestControl::GetAlign, &TTestControl::SetAlign, TTestAlign::alNone, &AlignIdents),
+            FloatProp<TTestControl>("Value", &TTestControl::GetValue, &TTestControl::SetValue, 0.0),
+            StringProp<TTestControl>("Caption", &TTestControl::GetCaption, &TTestControl::SetCaption, AnsiString()),
+            ClassProp<TTestControl, TTestFont>("Font", &TTestControl::GetFont),
+            ClassProp<TTestControl, TStringList>("Lines", &TTestControl::GetLines),
+            ClassProp<TTestControl, TCollection>("Columns", &TTestControl::GetColumns),
+            ClassProp<TTestControl, TTestPicture>("Picture", &TTestControl::GetPicture),
+            ComponentProp<TTestControl, TTestControl>("Buddy", &TTestControl::GetBuddy, &TTestControl::SetBuddy),
+            EventProp<TTestControl, TNotifyEvent>("OnClick", &TTestControl::OnClick),
+            EventProp<TTestControl, TEvent<TObject*, char&>>("OnKey", &TTestControl::OnKey),
+        }};
+        return Info;
+    }
+
+private:
+    int FLeft = 0;
+    uint32_t FColor = clBtnFace;
+    bool FVisible = true;
+    TTestAlign FAlign = TTestAlign::alNone;
+    float FValue = 0;
+    AnsiString FCaption;
+    std::unique_ptr<TTestFont> FFont = std::make_unique<TTestFont>();
+    std::unique_ptr<TStringList> FLines = std::make_unique<TStringList>();
+    std::unique_ptr<TCollection> FColumns =
+        std::make_unique<TCollection>([](TCollection* C) { return new TTestColumn(C); });
+    std::unique_ptr<TTestPicture> FPicture = std::make_unique<TTestPicture>();
+    TTestControl* FBuddy = nullptr;
+    TTestControl* FParent = nullptr;
+};
+
+// A plain component: creatable by name, but not a TTestControl.
+class TTestTimer : public TComponent {
+public:
+    using TComponent::TComponent;
+    const ClassInfo* GetClassInfo() const override { return &StaticClassInfo(); }
+    static const ClassInfo& StaticClassInfo()
+    {
+        static const ClassInfo Info{"TTestTimer", &TComponent::StaticClassInfo(),
+            [](TComponent* Owner) -> TComponent* { return new TTestTimer(Owner); }};
+        return Info;
+    }
+};
+
+class TTestForm : public TTestControl {
+public:
+    using TTestControl::TTestControl;
+    TTestControl* Button1 = nullptr;
+    TTestControl* Panel1 = nullptr;
+    TObject* ClickedBy = nullptr;
+    char Key = 0;
+
+    void ButtonClick(TObject* Sender) { ClickedBy = Sender; }
+    void EditKeyPress(TObject*, char& AKey)
+    {
+        Key = AKey;
+        AKey = 0;
+    }
+
+    const ClassInfo* GetClassInfo() const override
+    {
+        static const ClassInfo Info{"TTestForm", &TTestControl::StaticClassInfo(), {}, {},
+            {Field("Button1", &TTestForm::Button1), Field("Panel1", &TTestForm::Panel1)},
+            {Method("ButtonClick", &TTestForm::ButtonClick), Method("EditKeyPress", &TTestForm::EditKeyPress)}};
+        return &Info;
+    }
+};
+
+class ReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterClass(TTestControl::StaticClassInfo());
+        RegisterClass(TTestControl::StaticClassInfo());  // twice is fine
+        RegisterClass(TTestTimer::StaticClassInfo());
+        Journal.clear();
+    }
+
+    void Read(const std::string& Text) { TReader(&Form).ReadRootComponent(ParseFormText(Text)); }
+
+    std::string ReadError(const std::string& Text)
+    {
+        TTestForm Fresh(nullptr);
+        try {
+            TReader(&Fresh).ReadRootComponent(ParseFormText(Text));
+        } catch (const EReadError& E) {
+            EXPECT_FALSE(Fresh.GetComponentState().Contains(TComponentStateItem::csLoading));
+            return E.Message();
+        }
+        return "no error";
+    }
+
+    TTestForm Form{nullptr};
+};
+
+const char* const MainForm = R"(object MainForm: TTestForm
+  Left = 10
+  Caption = 'Tavendor'
+  Font.Height = -13
+  Font.Style = [fsBold, fsUnderline]
+  object Panel1: TTestControl
+    Align = alClient
+    Color = clRed
+    object Button1: TTestControl
+      Caption = 'OK'
+      Value = 1.5
+      Visible = False
+      OnClick = ButtonClick
+      Buddy = Edit1
+    end
+  end
+  object Edit1: TTestControl
+    Left = 8
+    Color = $00123456
+    OnKey = EditKeyPress
+  end
+end
+)";
+
+} // namespace
+
+TEST_F(ReaderTest, ReadsPropertiesChildrenFieldsAndEvents)
+{
+    Read(MainForm);
+    EXPECT_EQ(Form.GetName(), "MainForm");
+    EXPECT_EQ(Form.GetLeft(), 10);
+    EXPECT_EQ(Form.GetCaption(), "Tavendor");
+    EXPECT_EQ(Form.GetFont()->GetHeight(), -13);
+    EXPECT_EQ(Form.GetFont()->GetStyle(), 0b101u);
+    EXPECT_EQ(Form.GetFont()->GetName(), "MS Sans Serif");
+
+    ASSERT_EQ(Form.ComponentCount(), 3);  // all owned by the root, in reading order
+    ASSERT_NE(Form.Panel1, nullptr);
+    ASSERT_NE(Form.Button1, nullptr);
+    EXPECT_EQ(Form.GetComponent(0), Form.Panel1);
+    EXPECT_EQ(Form.GetComponent(1), Form.Button1);
+    auto* Edit = dynamic_cast<TTestControl*>(Form.FindComponent("edit1"));
+    ASSERT_NE(Edit, nullptr);
+
+    EXPECT_EQ(Form.Panel1->GetParent(), &Form);
+    EXPECT_EQ(Form.Button1->GetParent(), Form.Panel1);
+    EXPECT_EQ(Edit->GetParent(), &Form);
+
+    EXPECT_EQ(Form.Panel1->GetAlign(), TTestAlign::alClient);
+    EXPECT_EQ(Form.Panel1->GetColor(), 0x000000FFu);
+    EXPECT_EQ(Edit->GetColor(), 0x00123456u);
+    EXPECT_EQ(Form.Button1->GetValue(), 1.5f);
+    EXPECT_FALSE(Form.Button1->GetVisible());
+    EXPECT_EQ(Form.Button1->GetBuddy(), Edit);  // named before Edit1 existed
+
+    EXPECT_EQ(Form.Button1->OnClick.MethodName(), "ButtonClick");
+    Form.Button1->OnClick(Form.Button1);
+    EXPECT_EQ(Form.ClickedBy, Form.Button1);
+    char Key = 'x';
+    Edit->OnKey(Edit, Key);
+    EXPECT_EQ(Form.Key, 'x');
+    EXPECT_EQ(Key, 0);  // by reference, as the handler's signature says
+}
+
+TEST_F(ReaderTest, LoadedRunsInReadingOrderOnceEverythingIsRead)
+{
+    Read(MainForm);
+    // Setters run while loading; each Loaded sees the components after it still loading.
+    EXPECT_EQ(Journal, (std::vector<std::string>{
+                           "caption MainForm loading",
+                           "caption Button1 loading",
+                           "loaded MainForm Panel1? Button1? Edit1?",
+                           "loaded Panel1 Button1? Edit1?",
+                           "loaded Button1 Edit1?",
+                           "loaded Edit1",
+                       }));
+    for (int I = 0; I < Form.ComponentCount(); ++I) {
+        EXPECT_FALSE(Form.GetComponent(I)->GetComponentState().Contains(TComponentStateItem::csLoading));
+        EXPECT_FALSE(Form.GetComponent(I)->GetComponentState().Contains(TComponentStateItem::csReading));
+    }
+}
+
+TEST_F(ReaderTest, WriterLeavesDefaultsOutAndReadsBack)
+{
+    Form.SetName("Form1");
+    Form.SetColor(0x80000005);  // a system colour with no name here: its bits as a signed integer
+    Form.GetFont()->SetName("Arial");
+    Form.GetLines()->Add("een");
+    Form.GetLines()->Add("tw'ee");
+    auto* Column = static_cast<TTestColumn*>(Form.GetColumns()->AddItem());
+    Column->SetCaption("Gemeente");
+    Column->SetWidth(160);
+    Form.GetColumns()->AddItem();
+    Form.GetPicture()->Data = {0xDE, 0xAD};
+    auto* Panel = new TTestControl(&Form);
+    Panel->SetName("Panel1");
+    Panel->SetParentComponent(&Form);
+    auto* Button = new TTestControl(&Form);
+    Button->SetName("Button1");
+    Button->SetParentComponent(Panel);
+    Button->SetTag(7);
+    Button->SetVisible(false);
+    Button->SetBuddy(Panel);
+    Button->OnClick = TNotifyEvent([](TObject*) {}, "ButtonClick");
+    Panel->OnClick = TNotifyEvent([](TObject*) {});  // set in code: no name to store
+    auto* Timer = new TTestTimer(&Form);  // no parent: placed under the root
+    Timer->SetName("Timer1");
+
+    const std::string Text = WriteFormText(WriteComponent(&Form));
+    EXPECT_EQ(Text,
+              "object Form1: TTestForm\n"
+              "  Color = -2147483643\n"
+              "  Font.Name = 'Arial'\n"
+              "  Lines.Strings = (\n"
+              "    'een'\n"
+              "    'tw''ee')\n"
+              "  Columns = <\n"
+              "    item\n"
+              "      Caption = 'Gemeente'\n"
+              "      Width = 160\n"
+              "    end\n"
+              "    item\n"
+              "    end>\n"
+              "  Picture.Data = {\n"
+              "    DEAD}\n"
+              "  object Panel1: TTestControl\n"
+              "    object Button1: TTestControl\n"
+              "      Tag = 7\n"
+              "      Visible = False\n"
+              "      Buddy = Panel1\n"
+              "      OnClick = ButtonClick\n"
+              "    end\n"
+              "  end\n"
+              "  object Timer1: TTestTimer\n"
+              "  end\n"
+              "end\n");
+
+    TTestForm Copy(nullptr);
+    TReader(&Copy).ReadRootComponent(ParseFormText(Text));
+    EXPECT_EQ(Copy.GetColor(), 0x80000005u);
+    EXPECT_EQ(Copy.GetLines()->GetText(), "een\r\ntw'ee\r\n");
+    EXPECT_EQ(Copy.GetPicture()->Data, (std::vector<uint8_t>{0xDE, 0xAD}));
+    ASSERT_EQ(Copy.GetColumns()->Count(), 2);
+    EXPECT_EQ(static_cast<TTestColumn*>(Copy.GetColumns()->Items(1))->GetWidth(), 50);
+    EXPECT_EQ(WriteFormText(WriteComponent(&Copy)), Text);
+}
+
+TEST_F(ReaderTest, ListsAndCollectionsReplaceWhatWasThere)
+{
+    Form.GetLines()->Add("old");
+    Form.GetColumns()->AddItem();
+    Form.GetColumns()->AddItem();
+    Read("object F: TTestForm\n"
+         "  Lines = ('x')\n"
+         "  Columns = <item Caption = 'A' end>\n"
+         "  Picture = {01}\n"
+         "end");
+    EXPECT_EQ(Form.GetLines()->GetText(), "x\r\n");
+    ASSERT_EQ(Form.GetColumns()->Count(), 1);
+    EXPECT_EQ(static_cast<TTestColumn*>(Form.GetColumns()->Items(0))->GetCaption(), "A");
+    EXPECT_EQ(Form.GetPicture()->Data, std::vector<uint8_t>{1});
+}
+
+TEST_F(ReaderTest, ErrorsSayWhatWentWrong)
+{
+    struct Case { const char* Body; const char* Message; };
+    const Case Cases[] = {
+        {"object X: TNoSuchClass\nend", "Class TNoSuchClass not found"},
+        {"Nope = 1", "Property Nope does not exist"},
+        {"Font.Nope = 1", "Property Nope does not exist"},
+        {"Caption.Sub = 1", "Property Caption does not exist"},
+        {"Left = 'ten'", "Invalid property value"},
+        {"Left = 1.5", "Invalid property value"},
+        {"Left = 4294967296", "Invalid property value"},
+        {"Color = clNoSuchColour", "Invalid property value"},
+        {"Visible = 1", "Invalid property value"},
+        {"Visible = Maybe", "Invalid property value"},
+        {"Align = 2", "Invalid property value"},
+        {"Align = alSideways", "Invalid property value"},
+        {"Caption = Tavendor", "Invalid property value"},
+        {"Font.Style = [fsBlinking]", "Invalid property value"},
+        {"Value = 'x'", "Invalid property value"},
+        {"Lines = (1)", "Invalid property value"},
+        {"Lines = 'x'", "Invalid property value"},
+        {"Font = {00}", "Invalid property value"},
+        {"Font.Data = {00}", "Invalid property value"},
+        {"OnClick = NoSuchMethod", "Invalid property value"},
+        {"OnClick = EditKeyPress", "Invalid property value"},  // handler of another signature
+        {"OnClick = 'ButtonClick'", "Invalid property value"},
+        {"Buddy = Nobody", "Component Nobody not found"},
+        {"object Button1: TTestTimer\nend", "Invalid property value"},  // field holds a TTestControl
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(ReadError(std::string("object F: TTestForm\n") + C.Body + "\nend"), C.Message) << C.Body;
+}
+
+TEST_F(ReaderTest, ClassNotFoundIsItsOwnError)
+{
+    TTestForm Fresh(nullptr);
+    EXPECT_THROW(TReader(&Fresh).ReadRootComponent(ParseFormText("object F: TTestForm\nobject A: TMissing\nend\nend")),
+                 EClassNotFound);
+}
+
+TEST_F(ReaderTest, DeeplyNestedTreesBuiltInCodeAreRefused)
+{
+    FormObject Tree{"F", "TTestForm"};
+    FormObject* Leaf = &Tree;
+    for (int I = 0; I < 80; ++I) {
+        Leaf->Children.push_back(FormObject{"", "TTestControl"});
+        Leaf = &Leaf->Children.back();
+    }
+    TTestForm Fresh(nullptr);
+    EXPECT_THROW(TReader(&Fresh).ReadRootComponent(Tree), EReadError);
+}
+
+TEST_F(ReaderTest, FormResourcesAreFoundByClassName)
+{
+    RegisterFormResource("TTestForm", "object MainForm: TTestForm\n  Left = 42\nend\n");
+    ASSERT_NE(FindFormResource("ttestform"), nullptr);
+    InitInheritedComponent(&Form, "TTESTFORM");
+    EXPECT_EQ(Form.GetLeft(), 42);
+    EXPECT_EQ(FindFormResource("TNothing"), nullptr);
+    try {
+        InitInheritedComponent(&Form, "TNothing");
+        FAIL();
+    } catch (const EReadError& E) {
+        EXPECT_EQ(E.Message(), "Resource TNothing not found");
+    }
+}
+
+TEST_F(ReaderTest, ASecondFormOfTheSameNameIsNumbered)
+{
+    TComponent Application(nullptr);
+    auto* First = new TTestForm(&Application);
+    auto* Second = new TTestForm(&Application);
+    TReader(First).ReadRootComponent(ParseFormText("object About: TTestForm\nend"));
+    TReader(Second).ReadRootComponent(ParseFormText("object About: TTestForm\nend"));
+    EXPECT_EQ(First->GetName(), "About");
+    EXPECT_EQ(Second->GetName(), "About_1");
+}
+
+TEST(ClassRegistry, LooksUpByNameIgnoringCase)
+{
+    RegisterClass(TTestControl::StaticClassInfo());
+    EXPECT_EQ(FindClass("ttestcontrol"), &TTestControl::StaticClassInfo());
+    EXPECT_EQ(FindClass("TUnknown"), nullptr);
+    const ClassInfo Impostor{"TTestControl"};
+    EXPECT_THROW(RegisterClass(Impostor), EStreamError);
+}
+
+TEST(ClassInfoTables, AncestorsComeFirstAndRedeclarationsKeepTheirPlace)
+{
+    static const ClassInfo Base{"TBase", nullptr, {}, {PropInfo{"A"}, PropInfo{"B"}}};
+    static const ClassInfo Derived{"TDerived", &Base, {}, {PropInfo{"C"}, PropInfo{"a", PropType::String}}};
+    std::vector<std::string> Names;
+    for (const PropInfo* P : Derived.AllProperties())
+        Names.push_back(P->Name);
+    EXPECT_EQ(Names, (std::vector<std::string>{"a", "B", "C"}));
+    EXPECT_EQ(Derived.FindProperty("A")->Type, PropType::String);  // the redeclaration wins
+    EXPECT_EQ(Derived.FindProperty("b"), &Base.Properties[1]);
+    EXPECT_TRUE(Derived.InheritsFrom(&Base));
+    EXPECT_FALSE(Base.InheritsFrom(&Derived));
+}
