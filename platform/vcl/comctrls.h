@@ -10,6 +10,7 @@
 
 class TCustomListView;
 class TListItems;
+class TTimer;
 
 enum class TViewStyle : uint8_t { vsIcon, vsSmallIcon, vsList, vsReport };
 using enum TViewStyle;
@@ -20,12 +21,14 @@ using enum TSortType;
 
 class TListColumn : public TCollectionItem {
 public:
+    explicit TListColumn(TCollection* ACollection) : TCollectionItem(ACollection) {}
     AnsiString GetCaption() const { return FCaption; }
     void SetCaption(const AnsiString& AValue);
     int GetWidth() const { return FWidth; }
     void SetWidth(int AValue);
     TAlignment GetAlignment() const { return FAlignment; }
     void SetAlignment(TAlignment AValue);
+    void Assign(TPersistent* Source) override;
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
 
@@ -44,6 +47,9 @@ public:
     TListColumn* operator[](int Index) const { return GetItem(Index); }
     TCollectionItem* AddItem() override { return Add(); }
     TCustomListView* Owner() const { return FOwner; }
+
+protected:
+    void Update(TCollectionItem* Item) override;
 
 private:
     TCustomListView* FOwner;
@@ -74,11 +80,13 @@ public:
 private:
     friend class TListItems;
     friend class TCustomListView;
+    void Changed();  // repaints the row unless the list is updating
     TListItems* FOwner;
     AnsiString FCaption;
     std::unique_ptr<TStrings> FSubItems;
     bool FSelected = false;
     void* FData = nullptr;
+    int FIndex = -1;  // kept current by TListItems on every reorder
 };
 
 class TListItems : public TPersistent {
@@ -189,6 +197,44 @@ private:
     friend class TListItems;
     friend class TListItem;
     friend class TListColumn;
+    friend class TListColumns;
+
+    // Where things are, in client coordinates, for the current size, font, rows and columns.
+    struct Layout {
+        int HeaderHeight = 0;
+        int ColumnsWidth = 0;  // sum of the column widths
+        bool VScroll = false, HScroll = false;
+        TRect Rows;            // below the header, beside/above the scroll bars
+        int VisibleRows = 0;   // whole rows in Rows
+    };
+    // The parts of one scroll bar; Thumb is empty when the track is too short for one.
+    struct ScrollParts {
+        TRect Bar, Back, Forward, Track, Thumb;
+        bool Vertical = true;
+    };
+    enum class HitPart : uint8_t { Rows, Header, VScroll, HScroll, Corner };
+
+    Layout GetLayout() const;
+    ScrollParts GetScrollParts(bool Vertical) const;
+    HitPart HitTestPart(int X, int Y) const;
+    int LineHeight() const;
+    int IndexAt(int X, int Y) const;  // row under a client point by the hit rules, -1 = none
+    int MaxScrollX() const;
+    void SetScrollX(int AValue);
+    void ScrollStep(bool Vertical, int Code);  // Code: -2 page back, -1 line back, +1, +2
+    bool RepeatStillApplies() const;
+    void RepeatTimerFired(TObject* Sender);
+    void StopScrollBarTracking();
+    void SelectOnly(int Index);
+    void SelectRange(int From, int To);
+    void ClearSelection();
+    void FocusAndSelect(int Index, TShiftState Shift, bool Toggle);
+    void RowMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void InvalidateHeader();
+    void Resize() override;
+    void PaintHeader(HDC DC, const Layout& L);
+    void PaintRows(HDC DC, const Layout& L);
+    void PaintScrollBar(HDC DC, const ScrollParts& P);
     void ItemsChanged();
     void SelectionChanged(TListItem* Item, bool Selected);
     void SetTopIndex(int AValue);
@@ -216,6 +262,13 @@ private:
     bool FPressedColumnDown = false;
     int FScrollDrag = -1;           // thumb drag: pointer offset within the thumb, -1 = none
     int FScrollRepeat = 0;          // arrow/page button held: -2 page up, -1 line up, +1, +2
+    int FScrollBarHeld = 0;         // scroll bar being pressed: 0 none, 1 vertical, 2 horizontal
+    TPoint FMousePos;               // last pointer position while a button is held
+    int FScrollX = 0;               // horizontal scroll in pixels
+    int FAnchorIndex = -1;          // start of a Shift range in multi-select
+    int FWheelDelta = 0;            // wheel movement not yet turned into whole notches
+    bool FDestroying = false;
+    std::unique_ptr<TTimer> FRepeatTimer;  // auto-repeat of held scroll-bar arrows and track
 };
 
 class TListView : public TCustomListView {

@@ -264,6 +264,7 @@ protected:
 
     static TShiftState KeysToShiftState(WPARAM Keys);
     void FontChanged(TObject* Sender);
+    bool FApplyingParent = false;  // copying the parent's font: ParentFont stays on
 
     friend class TWinControl;
     friend class TApplication;
@@ -301,9 +302,11 @@ public:
     TControl* GetControl(int Index) const { return FControls.at(size_t(Index)); }
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);
-    // The deepest visible child at P (client coordinates), or null; disabled controls only when
+    // The topmost visible child at P (client coordinates), or null; disabled controls only when
     // AllowDisabled.
     TControl* ControlAtPos(TPoint P, bool AllowDisabled, bool AllowWinControls = true) const;
+    // Like ControlAtPos, but descends into windowed children: the innermost control at P.
+    TControl* DeepControlAtPos(TPoint P, bool AllowDisabled) const;
     // Sends the message to each child control until one sets a non-zero Result.
     void Broadcast(TMessage& Message);
 
@@ -354,6 +357,8 @@ protected:
     void UpdateControlState();
 
     virtual void AlignControls(TControl* AControl);
+    // Places the aligned children inside R (client coordinates).
+    void AlignWithin(TRect R);
     virtual void KeyDown(WORD& Key, TShiftState Shift);
     virtual void KeyPress(char& Key);
     virtual void KeyUp(WORD& Key, TShiftState Shift);
@@ -381,11 +386,15 @@ protected:
     void CMColorChanged(TMessage& Message);
     void CMShowHintChanged(TMessage& Message);
     void CMVisibleChanged(TMessage& Message);
+    void CMEnabledChanged(TMessage& Message);
+    // Sends the message to every child control.
+    void NotifyControls(UINT Msg);
 
     friend class TControl;
     friend class TApplication;
     friend class TCustomForm;
-    std::vector<TControl*> FControls;  // paint order: graphic controls below windowed ones
+    std::vector<TControl*> FControls;  // creation order; graphic children paint below windowed ones
+    std::vector<TWinControl*> FTabList;
     WindowHandle* FHandle = nullptr;
     std::unique_ptr<WindowHandle> FHandleObject;
     bool FTabStop = false;
@@ -437,4 +446,48 @@ const IdentMap& BorderStyleIdents();
 const IdentMap& BiDiModeIdents();
 const IdentMap& DragModeIdents();
 const IdentMap& DragKindIdents();
+
+// Published-property descriptors of the base classes, for descendants to list in their own
+// order (the original library republishes them per class).
+PropInfo Align();
+PropInfo Anchors();
+PropInfo BiDiMode();
+PropInfo Caption();
+PropInfo Text();
+PropInfo Color(TColor Default);
+PropInfo Constraints();
+PropInfo Cursor();
+PropInfo DragMode();
+PropInfo Enabled();
+PropInfo Font();
+PropInfo Hint();
+PropInfo ParentColor(bool Default);
+PropInfo ParentFont();
+PropInfo ParentShowHint();
+PropInfo ShowHint();
+PropInfo Visible();
+PropInfo Ctl3D();
+PropInfo ParentCtl3D();
+PropInfo TabOrder();
+PropInfo TabStop(bool Default);
+PropInfo OnClick();
+PropInfo OnDblClick();
+PropInfo OnMouseDown();
+PropInfo OnMouseMove();
+PropInfo OnMouseUp();
+PropInfo OnMouseEnter();
+PropInfo OnMouseLeave();
+PropInfo OnResize();
+PropInfo OnEnter();
+PropInfo OnExit();
+PropInfo OnKeyDown();
+PropInfo OnKeyPress();
+PropInfo OnKeyUp();
 } // namespace vclprops
+
+// The innermost control under a screen position, over all showing forms (topmost first).
+TControl* FindDragTarget(TPoint ScreenPos, bool AllowDisabled);
+// The control a handle belongs to (null for null).
+TWinControl* FindControl(HWND Handle);
+// Whether Caption marks Key (a character) as its accelerator with '&' ("&&" is a literal '&').
+bool IsAccel(WORD Key, const AnsiString& Caption);

@@ -97,6 +97,7 @@ protected:
     void ApplyIcon();
 
     friend class TApplication;
+    friend class TWinControl;
     TBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
     TPosition FPosition = poDesigned;
@@ -166,6 +167,8 @@ public:
     // The form whose window is active (modal forms first).
     TCustomForm* ActiveForm() const;
     void CancelHint();
+    // Modifier keys and mouse buttons held now.
+    TShiftState CurrentShiftState() const;
 
     // Registry of forms and timers (used by the library itself).
     void AddForm(TCustomForm* Form);
@@ -184,6 +187,14 @@ public:
     // Modal-loop depth bookkeeping.
     void BeginModal(TCustomForm* Form);
     void EndModal(TCustomForm* Form);
+    // Window activation as the forms show and hide.
+    void ActivateForm(TCustomForm* Form);
+    void FormHidden(TCustomForm* Form);
+    // Destroys the form once the messages being handled now are done.
+    void PostRelease(TCustomForm* Form);
+
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
     TNotifyEvent OnIdle;
 
@@ -198,7 +209,6 @@ private:
     void PaintAll();
     void UpdateHint();
     uint64_t NextDeadline() const;
-    TShiftState CurrentShift() const;
     bool InputAllowed(TCustomForm* Form) const;
     void SafeCall(const std::function<void()>& Fn);
 
@@ -213,6 +223,8 @@ private:
     int FHintHidePause = 2500;
     std::vector<TCustomForm*> FForms;
     std::vector<TCustomForm*> FModalStack;
+    std::vector<TCustomForm*> FReleased;
+    TCustomForm* FActiveForm = nullptr;
     std::vector<TTimer*> FTimers;
     TControl* FCaptureControl = nullptr;
     TControl* FMouseControl = nullptr;
@@ -228,6 +240,10 @@ private:
 };
 
 extern TApplication* Application;
+// The application object's life: created before the program's entry point runs, destroyed
+// (with every form it owns) after it returns.
+void InitApplication();
+void DoneApplication();
 
 // The message box the library shows for MessageBoxA: a modal dialog with an icon, the text,
 // and buttons; Ctrl+C copies caption and text in the original platform's layout.

@@ -1,0 +1,643 @@
+// SPDX-License-Identifier: MIT
+// The application object: the message loop, input routing, timers and hints.
+#include "platform/vcl/forms.h"
+
+#include "platform/gfx/raster.h"
+#include "platform/gfx/text.h"
+#include "platform/vcl/extctrls.h"
+
+#include <algorithm>
+#include <climits>
+#include <unistd.h>
+
+TApplication* Application = nullptr;
+
+namespace {
+std::function<std::unique_ptr<drv::Driver>()>& DriverFactory()
+{
+    static std::function<std::unique_ptr<drv::Driver>()> Factory;
+    return Factory;
+}
+
+constexpr uint64_t NoDeadline = UINT64_MAX;
+
+UINT ButtonMessage(uint8_t Button, bool Down, bool Double)
+{
+    switch (Button) {
+    case drv::mbRightButton: return Down ? (Double ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP;
+    case drv::mbMiddleButton: return Down ? (Double ? WM_MBUTTONDBLCLK : WM_MBUTTONDOWN) : WM_MBUTTONUP;
+    default: return Down ? (Double ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
+    }
+}
+
+drv::CursorShape ShapeOf(TCursor C)
+{
+    switch (C) {
+    case crIBeam: return drv::CursorShape::IBeam;
+    case crHandPoint: return drv::CursorShape::Hand;
+    case crHourGlass: return drv::CursorShape::Wait;
+    case crCross: return drv::CursorShape::Cross;
+    case crSizeWE: case crHSplit: return drv::CursorShape::SizeWE;
+    case crSizeNS: case crVSplit: return drv::CursorShape::SizeNS;
+    case crNo: case crNoDrop: return drv::CursorShape::No;
+    default: return drv::CursorShape::Arrow;
+    }
+}
+} // namespace
+
+void InitApplication()
+{
+    if (!Application) Application = new TApplication(nullptr);
+}
+
+void DoneApplication()
+{
+    delete Application;
+    Application = nullptr;
+}
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
+{
+    FHandleObject = std::make_unique<WindowHandle>();
+}
+
+TApplication::~TApplication()
+{
+    SetComponentStateItem(TComponentStateItem::csDestroying, true);
+    CancelHint();
+    // Forms go before the driver their windows live in.
+    DestroyComponents();
+    for (TCustomForm* F : std::vector<TCustomForm*>(FForms)) delete F;
+    auto& Hooks = GetUserHooks();
+    Hooks = UserHooks{};
+    FDriver.reset();
+}
+
+void TApplication::SetDriverFactory(std::function<std::unique_ptr<drv::Driver>()> Factory)
+{
+    DriverFactory() = std::move(Factory);
+}
+
+void TApplication::SetDriver(std::unique_ptr<drv::Driver> ADriver)
+{
+    FDriver = std::move(ADriver);
+    auto& Hooks = GetUserHooks();
+    Hooks.MessageBox = [](HWND Owner, LPCSTR Text, LPCSTR Caption, UINT Type) {
+        return ShowMessageBox(Owner, Text, Caption, Type);
+    };
+    Hooks.GetCursorPos = [this](POINT* P) {
+        gfx::Point C = FDriver->CursorPos();
+        P->x = C.X;
+        P->y = C.Y;
+        return TRUE;
+    };
+    Hooks.GetCapture = [this]() -> HWND {
+        for (TControl* C = FCaptureControl; C; C = C->GetParent())
+            if (auto* W = dynamic_cast<TWinControl*>(C)) return W->GetHandle();
+        return nullptr;
+    };
+}
+
+void TApplication::Initialize()
+{
+    if (FDriver) return;
+    auto& Factory = DriverFactory();
+    if (!Factory) throw Exception("No display driver is installed");
+    SetDriver(Factory());
+}
+
+drv::Driver& TApplication::Driver()
+{
+    if (!FDriver) Initialize();
+    return *FDriver;
+}
+
+AnsiString TApplication::GetExeName() const
+{
+    if (!FExeName.empty()) return FExeName;
+    char Buf[4096];
+    ssize_t N = readlink("/proc/self/exe", Buf, sizeof(Buf) - 1);
+    return N > 0 ? AnsiString(Buf, size_t(N)) : AnsiString();
+}
+
+HWND TApplication::GetHandle()
+{
+    return FHandleObject.get();
+}
+
+// ---- Forms, timers, capture ----------------------------------------------------------------
+
+void TApplication::AddForm(TCustomForm* Form)
+{
+    FForms.push_back(Form);
+}
+
+void TApplication::RemoveForm(TCustomForm* Form)
+{
+    FForms.erase(std::remove(FForms.begin(), FForms.end(), Form), FForms.end());
+    FReleased.erase(std::remove(FReleased.begin(), FReleased.end(), Form), FReleased.end());
+    if (FMainForm == Form) FMainForm = nullptr;
+    if (FActiveForm == Form) FActiveForm = nullptr;
+    EndModal(Form);
+}
+
+TCustomForm* TApplication::FindForm(drv::WindowId Window) const
+{
+    for (TCustomForm* F : FForms)
+        if (F->FWindow == Window) return F;
+    return nullptr;
+}
+
+void TApplication::AddTimer(TTimer* Timer)
+{
+    if (std::find(FTimers.begin(), FTimers.end(), Timer) == FTimers.end()) FTimers.push_back(Timer);
+}
+
+void TApplication::RemoveTimer(TTimer* Timer)
+{
+    FTimers.erase(std::remove(FTimers.begin(), FTimers.end(), Timer), FTimers.end());
+}
+
+void TApplication::TimerChanged(TTimer*)
+{
+    if (FDriver) FDriver->Wake();
+}
+
+void TApplication::SetCaptureControl(TControl* AValue)
+{
+    if (FCaptureControl == AValue) return;
+    TControl* Old = FCaptureControl;
+    FCaptureControl = AValue;
+    if (FDriver) {
+        TCustomForm* F = AValue ? AValue->GetParentForm() : Old ? Old->GetParentForm() : nullptr;
+        if (F && F->FWindow) FDriver->CaptureMouse(F->FWindow, AValue != nullptr);
+    }
+    if (Old) Old->Perform(WM_CAPTURECHANGED);
+}
+
+void TApplication::ControlDestroying(TControl* Control)
+{
+    if (FCaptureControl == Control) FCaptureControl = nullptr;
+    if (FMouseControl == Control) FMouseControl = nullptr;
+    if (FHintControl == Control) CancelHint();
+    FPosted.erase(std::remove_if(FPosted.begin(), FPosted.end(), [&](const Posted& P) { return P.Target == Control; }),
+                  FPosted.end());
+}
+
+void TApplication::PostMessage(TControl* Target, UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    FPosted.push_back({Target, TMessage{Msg, WParam, LParam, 0}});
+    if (FDriver) FDriver->Wake();
+}
+
+void TApplication::BeginModal(TCustomForm* Form)
+{
+    FModalStack.push_back(Form);
+}
+
+void TApplication::EndModal(TCustomForm* Form)
+{
+    auto It = std::find(FModalStack.begin(), FModalStack.end(), Form);
+    if (It == FModalStack.end()) return;
+    FModalStack.erase(It);
+}
+
+void TApplication::ActivateForm(TCustomForm* Form)
+{
+    if (FActiveForm == Form) return;
+    TCustomForm* Old = FActiveForm;
+    FActiveForm = Form;
+    if (Old) {
+        Old->OnDeactivate(Old);
+        if (Old->FActiveControl) Old->FActiveControl->Invalidate();
+    }
+    if (Form) {
+        if (FDriver && Form->FWindow) FDriver->Activate(Form->FWindow);
+        Form->OnActivate(Form);
+        if (Form->FActiveControl) Form->FActiveControl->Invalidate();
+    }
+}
+
+void TApplication::FormHidden(TCustomForm* Form)
+{
+    if (FHintControl && FHintControl->GetParentForm() == Form) CancelHint();
+    if (FMouseControl && FMouseControl->GetParentForm() == Form) FMouseControl = nullptr;
+    if (FCaptureControl && FCaptureControl->GetParentForm() == Form) SetCaptureControl(nullptr);
+    if (FActiveForm != Form) return;
+    // The window below takes over: the modal form underneath, or the main form.
+    TCustomForm* Next = nullptr;
+    for (auto It = FModalStack.rbegin(); It != FModalStack.rend(); ++It)
+        if (*It != Form && (*It)->GetVisible()) {
+            Next = *It;
+            break;
+        }
+    if (!Next && FMainForm && FMainForm != Form && FMainForm->GetVisible()) Next = FMainForm;
+    FActiveForm = nullptr;
+    if (Next) ActivateForm(Next);
+}
+
+void TApplication::PostRelease(TCustomForm* Form)
+{
+    if (std::find(FReleased.begin(), FReleased.end(), Form) == FReleased.end()) FReleased.push_back(Form);
+    if (FDriver) FDriver->Wake();
+}
+
+TCustomForm* TApplication::ActiveForm() const
+{
+    if (!FModalStack.empty()) return FModalStack.back();
+    return FActiveForm;
+}
+
+bool TApplication::InputAllowed(TCustomForm* Form) const
+{
+    return FModalStack.empty() || Form == FModalStack.back();
+}
+
+TShiftState TApplication::CurrentShiftState() const
+{
+    TShiftState S;
+    if (FModifiers & drv::modShift) S << ssShift;
+    if (FModifiers & drv::modCtrl) S << ssCtrl;
+    if (FModifiers & drv::modAlt) S << ssAlt;
+    if (FMouseButtons & (1u << drv::mbLeftButton)) S << ssLeft;
+    if (FMouseButtons & (1u << drv::mbRightButton)) S << ssRight;
+    if (FMouseButtons & (1u << drv::mbMiddleButton)) S << ssMiddle;
+    return S;
+}
+
+void TApplication::SafeCall(const std::function<void()>& Fn)
+{
+    try {
+        Fn();
+    } catch (const Exception& E) {
+        ShowException(E);
+    } catch (const std::exception& E) {
+        ShowException(Exception(E.what()));
+    }
+}
+
+void TApplication::ShowException(const Exception& E)
+{
+    MessageBoxA(nullptr, E.Message().c_str(), FTitle.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+// ---- The loop ----------------------------------------------------------------------------------
+
+void TApplication::Run()
+{
+    if (!FMainForm) return;
+    SafeCall([this] { FMainForm->Show(); });
+    while (!FTerminated) HandleMessage();
+}
+
+void TApplication::ProcessMessages()
+{
+    drv::InputEvent E;
+    DeliverPosted();
+    while (!FTerminated && Driver().WaitEvent(E, FDriver->Now())) {
+        SafeCall([&] { HandleInput(E); });
+        DeliverPosted();
+    }
+    FireTimers();
+    DeliverPosted();
+    PaintAll();
+}
+
+void TApplication::HandleMessage()
+{
+    DeliverPosted();
+    PaintAll();
+    drv::InputEvent E;
+    if (Driver().WaitEvent(E, NextDeadline())) {
+        SafeCall([&] { HandleInput(E); });
+        // Take what else is waiting before painting again.
+        while (!FTerminated && FDriver->WaitEvent(E, FDriver->Now())) {
+            SafeCall([&] { HandleInput(E); });
+            DeliverPosted();
+        }
+    }
+    FireTimers();
+    DeliverPosted();
+    PaintAll();
+    OnIdle(this);
+}
+
+uint64_t TApplication::NextDeadline() const
+{
+    uint64_t D = NoDeadline;
+    for (TTimer* T : FTimers)
+        if (T->Active()) D = std::min(D, T->DueAt());
+    if (FHintDue) D = std::min(D, FHintDue);
+    if (FHintHideAt) D = std::min(D, FHintHideAt);
+    if (!FPosted.empty() || !FReleased.empty()) D = FDriver->Now();
+    return D;
+}
+
+void TApplication::FireTimers()
+{
+    uint64_t Now = FDriver->Now();
+    for (TTimer* T : std::vector<TTimer*>(FTimers)) {
+        if (std::find(FTimers.begin(), FTimers.end(), T) == FTimers.end()) continue;
+        if (T->Active() && T->DueAt() <= Now) SafeCall([&] { T->Fire(Now); });
+    }
+    UpdateHint();
+}
+
+void TApplication::DeliverPosted()
+{
+    while (!FPosted.empty()) {
+        Posted P = FPosted.front();
+        FPosted.pop_front();
+        SafeCall([&] { P.Target->Perform(P.Msg.Msg, P.Msg.WParam, P.Msg.LParam); });
+    }
+    while (!FReleased.empty()) {
+        TCustomForm* F = FReleased.back();
+        FReleased.pop_back();
+        delete F;
+    }
+}
+
+void TApplication::PaintAll()
+{
+    for (TCustomForm* F : std::vector<TCustomForm*>(FForms))
+        if (F->NeedsPaint()) SafeCall([&] { F->PaintPending(); });
+}
+
+// ---- Input ---------------------------------------------------------------------------------------
+
+void TApplication::HandleInput(const drv::InputEvent& E)
+{
+    if (E.Kind == drv::InputKind::Quit) {
+        Terminate();
+        return;
+    }
+    TCustomForm* Form = FindForm(E.Window);
+    if (!Form) return;
+    switch (E.Kind) {
+    case drv::InputKind::MouseMove: case drv::InputKind::MouseDown: case drv::InputKind::MouseUp:
+    case drv::InputKind::MouseWheel: case drv::InputKind::MouseLeave:
+        FModifiers = E.Modifiers;
+        if (E.Kind == drv::InputKind::MouseLeave) {
+            if (!FCaptureControl) UpdateMouseControl(nullptr);
+            return;
+        }
+        if (!InputAllowed(Form)) {
+            if (E.Kind == drv::InputKind::MouseDown) MessageBeep(0);
+            return;
+        }
+        HandleMouse(Form, E);
+        break;
+    case drv::InputKind::KeyDown: case drv::InputKind::KeyUp:
+        FModifiers = E.Modifiers;
+        if (TCustomForm* A = ActiveForm()) Form = A;
+        HandleKey(Form, E);
+        break;
+    case drv::InputKind::Text:
+        if (TCustomForm* A = ActiveForm()) Form = A;
+        HandleText(Form, E);
+        break;
+    case drv::InputKind::CloseRequest:
+        if (InputAllowed(Form)) Form->Perform(WM_CLOSE);
+        break;
+    case drv::InputKind::Resized: {
+        TRect I = Form->FrameInsets();
+        Form->SetBounds(Form->FLeft, Form->FTop, E.Width + I.Left + I.Right, E.Height + I.Top + I.Bottom);
+        Form->InvalidateFormRect(Form->GetClientRect());
+        break;
+    }
+    case drv::InputKind::Moved: {
+        TRect I = Form->FrameInsets();
+        Form->FLeft = E.X - I.Left;
+        Form->FTop = E.Y - I.Top;
+        break;
+    }
+    case drv::InputKind::Exposed: case drv::InputKind::Restored:
+        Form->InvalidateFormRect(Form->GetClientRect());
+        break;
+    case drv::InputKind::FocusIn:
+        if (InputAllowed(Form)) ActivateForm(Form);
+        else if (FDriver && !FModalStack.empty() && FModalStack.back()->FWindow) FDriver->Activate(FModalStack.back()->FWindow);
+        break;
+    case drv::InputKind::FocusOut:
+        CancelHint();
+        break;
+    default: break;
+    }
+}
+
+void TApplication::UpdateMouseControl(TControl* Target)
+{
+    if (FMouseControl == Target) return;
+    TControl* Old = FMouseControl;
+    FMouseControl = Target;
+    if (Old) Old->Perform(CM_MOUSELEAVE);
+    if (Target && FMouseControl == Target) Target->Perform(CM_MOUSEENTER);
+}
+
+void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
+{
+    TPoint P{E.X, E.Y};
+    TControl* Under = Form->DeepControlAtPos(P, false);
+    if (!Under) Under = Form;
+    UpdateMouseControl(Under);
+    if (FMouseControl) FDriver->SetCursor(ShapeOf(FMouseControl->GetCursor()));
+
+    TControl* Target = FCaptureControl && FCaptureControl->GetParentForm() == Form ? FCaptureControl : Under;
+    WPARAM Keys = 0;
+    if (FModifiers & drv::modShift) Keys |= MK_SHIFT;
+    if (FModifiers & drv::modCtrl) Keys |= MK_CONTROL;
+
+    if (E.Kind == drv::InputKind::MouseWheel) {
+        CancelHint();
+        WPARAM W = Keys | (WPARAM(uint16_t(int16_t(E.WheelDelta * 120))) << 16);
+        for (TControl* C = Under; C; C = C->GetParent())
+            if (C->Perform(WM_MOUSEWHEEL, W, MakeMousePos(E.X, E.Y)) != 0) break;
+        return;
+    }
+
+    uint32_t Bit = 1u << E.Button;
+    if (E.Kind == drv::InputKind::MouseDown) {
+        CancelHint();
+        FHintDue = 0;
+        bool First = FMouseButtons == 0;
+        FMouseButtons |= Bit;
+        if (First) Target = Under;
+        // A press focuses the first focusable windowed control at or above the pointer.
+        for (TControl* C = Target; C; C = C->GetParent()) {
+            auto* W = dynamic_cast<TWinControl*>(C);
+            if (!W || W == Form) continue;
+            if (W->GetTabStop() && W->CanFocus()) {
+                if (E.Button == drv::mbLeftButton) W->FControlState << csLButtonDown;
+                if (!W->Focused()) {
+                    ActivateForm(Form);
+                    W->SetFocus();
+                }
+                break;
+            }
+        }
+        if (FCaptureControl == nullptr && First) SetCaptureControl(Target);
+    } else if (E.Kind == drv::InputKind::MouseUp) {
+        FMouseButtons &= ~Bit;
+    }
+    for (uint8_t B = drv::mbLeftButton; B <= drv::mbRightButton; ++B)
+        if (FMouseButtons & (1u << B))
+            Keys |= B == drv::mbLeftButton ? MK_LBUTTON : B == drv::mbRightButton ? MK_RBUTTON : MK_MBUTTON;
+
+    TPoint L = Target->FormToClient(P);
+    LPARAM Pos = MakeMousePos(L.X, L.Y);
+    switch (E.Kind) {
+    case drv::InputKind::MouseMove:
+        Target->Perform(WM_MOUSEMOVE, Keys, Pos);
+        UpdateHint();
+        break;
+    case drv::InputKind::MouseDown: {
+        bool Double = E.Clicks >= 2 && Target->GetControlStyle().Contains(csDoubleClicks);
+        Target->Perform(ButtonMessage(E.Button, true, Double), Keys, Pos);
+        break;
+    }
+    case drv::InputKind::MouseUp: {
+        TControl* T = Target;
+        T->Perform(ButtonMessage(E.Button, false, false), Keys, Pos);
+        if (FMouseButtons == 0) {
+            // The target may be gone by now; only touch it through the application's records.
+            if (FCaptureControl) {
+                for (TControl* C = FCaptureControl; C; C = C->GetParent())
+                    if (auto* W = dynamic_cast<TWinControl*>(C)) W->FControlState >> csLButtonDown;
+                SetCaptureControl(nullptr);
+            }
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void TApplication::HandleKey(TCustomForm* Form, const drv::InputEvent& E)
+{
+    CancelHint();
+    FHintDue = 0;
+    TWinControl* Focus = Form->GetActiveControl();
+    TWinControl* Target = Focus ? Focus : Form;
+    WPARAM Key = E.Key;
+    if (E.Kind == drv::InputKind::KeyUp) {
+        Target->Perform(WM_KEYUP, Key);
+        return;
+    }
+    bool Alt = E.Modifiers & drv::modAlt;
+    bool Ctrl = E.Modifiers & drv::modCtrl;
+    bool Shift = E.Modifiers & drv::modShift;
+    if (Alt && Key == VK_F4) {
+        Form->Perform(WM_CLOSE);
+        return;
+    }
+    if (Alt && !Ctrl && ((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z'))) {
+        TMessage M{CM_DIALOGCHAR, WPARAM(AnsiLowerChar(char(Key))), 0x20000000, 0};
+        std::vector<TControl*> All;
+        std::function<void(TWinControl*)> Collect = [&](TWinControl* W) {
+            for (int I = 0; I < W->ControlCount(); ++I) {
+                All.push_back(W->GetControl(I));
+                if (auto* C = dynamic_cast<TWinControl*>(W->GetControl(I))) Collect(C);
+            }
+        };
+        Collect(Form);
+        for (TControl* C : All)
+            if (C->IsShowing() && C->GetEnabled()) {
+                C->WndProc(M);
+                if (M.Result) return;
+            }
+        return;
+    }
+    LRESULT Code = Target->Perform(WM_GETDLGCODE, Key);
+    if (Key == VK_TAB && !Ctrl && !(Code & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {
+        Form->SelectNext(Focus, !Shift, true);
+        return;
+    }
+    if ((Key == VK_RETURN || Key == VK_ESCAPE) && !(Code & DLGC_WANTALLKEYS)) {
+        if (Form->Perform(CM_DIALOGKEY, Key)) return;
+    }
+    TMessage M{WM_KEYDOWN, Key, 0, 0};
+    Target->WndProc(M);
+    if (M.Result != 0 || M.WParam == 0) return;
+    // Keys that the original platform also turns into characters.
+    char Ch = Key == VK_RETURN ? 13 : Key == VK_BACK ? 8 : Key == VK_ESCAPE ? 27 : Key == VK_TAB ? 9 : 0;
+    if (Ch && !Ctrl && !Alt && Form->GetActiveControl() == Focus) Target->Perform(WM_CHAR, WPARAM(uint8_t(Ch)));
+}
+
+void TApplication::HandleText(TCustomForm* Form, const drv::InputEvent& E)
+{
+    CancelHint();
+    FHintDue = 0;
+    AnsiString Bytes = Utf8ToCp1252(E.Text);
+    for (char Ch : Bytes) {
+        TWinControl* Focus = Form->GetActiveControl();
+        TWinControl* Target = Focus ? Focus : Form;
+        Target->Perform(WM_CHAR, WPARAM(uint8_t(Ch)));
+    }
+}
+
+// ---- Hints ------------------------------------------------------------------------------------
+
+void TApplication::CancelHint()
+{
+    if (FHintWindow && FDriver) FDriver->DestroyWindow(FHintWindow);
+    FHintWindow = 0;
+    FHintControl = nullptr;
+    FHintDue = 0;
+    FHintHideAt = 0;
+}
+
+void TApplication::UpdateHint()
+{
+    if (!FDriver) return;
+    TControl* C = FMouseControl;
+    while (C && C->GetHint().empty()) C = C->GetParent();
+    if (FMouseButtons) C = nullptr;
+    if (C != FHintControl) {
+        CancelHint();
+        FHintControl = C;
+        if (C && FShowHint && C->GetShowHint()) FHintDue = FDriver->Now() + uint64_t(FHintPause);
+        return;
+    }
+    uint64_t Now = FDriver->Now();
+    if (FHintHideAt && Now >= FHintHideAt) {
+        if (FHintWindow) FDriver->DestroyWindow(FHintWindow);
+        FHintWindow = 0;
+        FHintHideAt = 0;
+        return;
+    }
+    if (!FHintDue || Now < FHintDue || !FHintControl) return;
+    FHintDue = 0;
+    // A tooltip: the hint text in the info colours with a thin black frame, below the pointer.
+    auto Font = gfx::Font::Get(gfx::FontSpec{"MS Sans Serif", -11});
+    AnsiString Text = FHintControl->GetHint();
+    gfx::TextLayout L = gfx::LayoutText(*Font, Text, 300, 0, gfx::tfNoPrefix | gfx::tfWordBreak);
+    int W = L.Bounds.Width() + 8, H = L.Bounds.Height() + 4;
+    gfx::Surface S(W, H, ColorRefToPixel(GetSysColor(COLOR_INFOBK)));
+    gfx::FrameRect(S, S.Bounds(), 0x000000, S.Bounds());
+    gfx::DrawLayout(S, *Font, L, 4, 2, ColorRefToPixel(GetSysColor(COLOR_INFOTEXT)), S.Bounds());
+    gfx::Point Cur = FDriver->CursorPos();
+    gfx::Rect Scr = FDriver->ScreenBounds();
+    int X = std::clamp(Cur.X, Scr.Left, std::max(Scr.Left, Scr.Right - W));
+    int Y = Cur.Y + 20;
+    if (Y + H > Scr.Bottom) Y = Cur.Y - H - 4;
+    drv::WindowDesc D;
+    D.Kind = drv::WindowKind::Popup;
+    D.Bounds = gfx::Rect::FromSize(X, Y, W, H);
+    FHintWindow = FDriver->CreateWindow(D);
+    FDriver->Present(FHintWindow, S, {});
+    FDriver->ShowWindow(FHintWindow, true);
+    FHintHideAt = Now + uint64_t(FHintHidePause);
+}
+
+const ClassInfo& TApplication::StaticClassInfo()
+{
+    static const ClassInfo Info = [] {
+        ClassInfo I;
+        I.Name = "TApplication";
+        I.Parent = &TComponent::StaticClassInfo();
+        return I;
+    }();
+    return Info;
+}
+
+const ClassInfo* TApplication::GetClassInfo() const { return &StaticClassInfo(); }

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: MIT
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
+
+TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {}
+
+const ClassInfo& TButtonControl::StaticClassInfo()
+{
+    static const ClassInfo Info = [] {
+        ClassInfo I;
+        I.Name = "TButtonControl";
+        I.Parent = &TWinControl::StaticClassInfo();
+        return I;
+    }();
+    return Info;
+}
+
+const ClassInfo* TButtonControl::GetClassInfo() const { return &StaticClassInfo(); }
+
+TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner)
+{
+    // The button tracks its own press; a click comes from a release over it or from the keyboard.
+    FControlStyle >> csClickEvents;
+    FControlStyle << csSetCaption << csDoubleClicks;
+    FWidth = 75;
+    FHeight = 25;
+    FTabStop = true;
+    FColor = clBtnFace;
+    FParentColor = false;
+}
+
+void TButton::SetDefault(bool AValue)
+{
+    if (FDefault == AValue) return;
+    FDefault = AValue;
+    TCustomForm* F = GetParentForm();
+    TWinControl* Focus = F ? F->GetActiveControl() : nullptr;
+    FActive = Focus == this || (FDefault && !dynamic_cast<TButton*>(Focus));
+    Invalidate();
+}
+
+void TButton::Click()
+{
+    if (TCustomForm* F = GetParentForm()) F->SetModalResult(FModalResult);
+    TButtonControl::Click();
+}
+
+void TButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (Button == mbLeft) {
+        FTracking = true;
+        FPressed = true;
+        Invalidate();
+    }
+    TButtonControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TButton::MouseMove(TShiftState Shift, int X, int Y)
+{
+    if (FTracking) {
+        bool Inside = GetClientRect().Contains(X, Y);
+        if (Inside != FPressed) {
+            FPressed = Inside;
+            Invalidate();
+        }
+    }
+    TButtonControl::MouseMove(Shift, X, Y);
+}
+
+void TButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    bool Fire = false;
+    if (Button == mbLeft && FTracking) {
+        FTracking = false;
+        Fire = FPressed && GetClientRect().Contains(X, Y);
+        FPressed = false;
+        Invalidate();
+    }
+    TButtonControl::MouseUp(Button, Shift, X, Y);
+    if (Fire) Click();
+}
+
+void TButton::KeyDown(WORD& Key, TShiftState Shift)
+{
+    if (Key == VK_SPACE && !FSpaceDown) {
+        FSpaceDown = true;
+        FPressed = true;
+        Invalidate();
+    }
+    TButtonControl::KeyDown(Key, Shift);
+}
+
+void TButton::KeyUp(WORD& Key, TShiftState Shift)
+{
+    if (Key == VK_SPACE && FSpaceDown) {
+        FSpaceDown = false;
+        FPressed = false;
+        Invalidate();
+        Click();
+    }
+    TButtonControl::KeyUp(Key, Shift);
+}
+
+void TButton::DoEnter()
+{
+    Invalidate();
+    TButtonControl::DoEnter();
+}
+
+void TButton::DoExit()
+{
+    FSpaceDown = false;
+    FPressed = false;
+    Invalidate();
+    TButtonControl::DoExit();
+}
+
+void TButton::CMDialogKey(TWMKey& Message)
+{
+    bool Mine = (Message.CharCode == VK_RETURN && FActive) || (Message.CharCode == VK_ESCAPE && FCancel);
+    if (Mine && CanFocus()) {
+        Click();
+        Message.Result = 1;
+    }
+}
+
+void TButton::CMDialogChar(TWMKey& Message)
+{
+    if (IsAccel(WORD(Message.CharCode), FText) && CanFocus()) {
+        Click();
+        Message.Result = 1;
+    }
+}
+
+void TButton::CMFocusChanged(TMessage& Message)
+{
+    auto* Focus = reinterpret_cast<TWinControl*>(Message.LParam);
+    bool Active = Focus == this || (FDefault && !dynamic_cast<TButton*>(Focus));
+    if (Active != FActive) {
+        FActive = Active;
+        Invalidate();
+    }
+}
+
+void TButton::Dispatch(void* Message)
+{
+    auto& M = *static_cast<TMessage*>(Message);
+    switch (M.Msg) {
+    case CM_DIALOGKEY: CMDialogKey(reinterpret_cast<TWMKey&>(M)); break;
+    case CM_DIALOGCHAR: CMDialogChar(reinterpret_cast<TWMKey&>(M)); break;
+    case CM_FOCUSCHANGED: CMFocusChanged(M); break;
+    default: TButtonControl::Dispatch(Message);
+    }
+}
+
+// The classic push button: a raised two-pixel edge, a black frame around the default button,
+// a flat shadowed face while pressed, a dotted focus rectangle inside.
+void TButton::PaintWindow(HDC DC)
+{
+    RECT R = FromGfx(GetClientRect());
+    HBRUSH Face = GetSysColorBrush(COLOR_BTNFACE);
+    FillRect(DC, &R, Face);
+    if (FActive) {
+        HBRUSH Black = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
+        FrameRect(DC, &R, Black);
+        DeleteObject(Black);
+        InflateRect(&R, -1, -1);
+    }
+    if (FPressed) {
+        HBRUSH Shadow = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
+        FrameRect(DC, &R, Shadow);
+        DeleteObject(Shadow);
+    } else {
+        RECT E = R;
+        DrawEdge(DC, &E, EDGE_RAISED, BF_RECT);
+    }
+    SelectObject(DC, FFont->GetHandle());
+    SetBkMode(DC, TRANSPARENT);
+    RECT T = R;
+    if (FPressed) OffsetRect(&T, 1, 1);
+    UINT Flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    if (!FEnabled) {
+        RECT H = T;
+        OffsetRect(&H, 1, 1);
+        SetTextColor(DC, GetSysColor(COLOR_BTNHIGHLIGHT));
+        DrawTextA(DC, FText.c_str(), -1, &H, Flags);
+        SetTextColor(DC, GetSysColor(COLOR_GRAYTEXT));
+    } else {
+        SetTextColor(DC, ColorToRGB(FFont->GetColor()));
+    }
+    DrawTextA(DC, FText.c_str(), -1, &T, Flags);
+    if (Focused()) {
+        RECT F = R;
+        InflateRect(&F, -3, -3);
+        DrawFocusRect(DC, &F);
+    }
+}
+
+const ClassInfo& TButton::StaticClassInfo()
+{
+    static const ClassInfo Info = [] {
+        ClassInfo I;
+        I.Name = "TButton";
+        I.Parent = &TButtonControl::StaticClassInfo();
+        I.Create = [](TComponent* Owner) -> TComponent* { return new TButton(Owner); };
+        using B = TButton;
+        I.Properties = {
+            vclprops::Anchors(),
+            vclprops::BiDiMode(),
+            BoolProp<B>("Cancel", &B::GetCancel, &B::SetCancel, false),
+            vclprops::Caption(),
+            vclprops::Constraints(),
+            BoolProp<B>("Default", &B::GetDefault, &B::SetDefault, false),
+            vclprops::DragMode(),
+            vclprops::Enabled(),
+            vclprops::Font(),
+            IntProp<B, TModalResult>("ModalResult", &B::GetModalResult, &B::SetModalResult, 0),
+            vclprops::ParentFont(),
+            vclprops::ParentShowHint(),
+            vclprops::ShowHint(),
+            vclprops::TabOrder(),
+            vclprops::TabStop(true),
+            vclprops::Visible(),
+            vclprops::OnClick(),
+            vclprops::OnEnter(),
+            vclprops::OnExit(),
+            vclprops::OnKeyDown(),
+            vclprops::OnKeyPress(),
+            vclprops::OnKeyUp(),
+            vclprops::OnMouseDown(),
+            vclprops::OnMouseMove(),
+            vclprops::OnMouseUp(),
+        };
+        return I;
+    }();
+    return Info;
+}
+
+const ClassInfo* TButton::GetClassInfo() const { return &StaticClassInfo(); }

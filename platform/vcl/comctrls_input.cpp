@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: MIT
+// Mouse, wheel and keyboard handling of the report-view list: row selection, header
+// buttons, and the classic scroll bars with auto-repeat.
+#include "platform/vcl/comctrls.h"
+
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int WheelRowsPerNotch = 3;
+constexpr int WheelDeltaPerNotch = 120;
+constexpr int HorizontalLineStep = 16;  // pixels per arrow click or Left/Right key
+constexpr unsigned RepeatDelay = 400;   // ms before a held arrow starts repeating
+constexpr unsigned RepeatInterval = 50;
+} // namespace
+
+void TCustomListView::Dispatch(void* Message)
+{
+    auto& M = *static_cast<TMessage*>(Message);
+    switch (M.Msg) {
+    case WM_GETDLGCODE: WMGetDlgCode(M); break;
+    case WM_MOUSEWHEEL: WMMouseWheel(M); break;
+    case WM_LBUTTONDOWN: WMLButtonDown(reinterpret_cast<TWMMouse&>(M)); break;
+    case WM_LBUTTONDBLCLK: WMLButtonDblClk(reinterpret_cast<TWMMouse&>(M)); break;
+    case CM_FONTCHANGED: CMFontChanged(M); break;
+    default: TCustomControl::Dispatch(Message);
+    }
+}
+
+void TCustomListView::WMGetDlgCode(TMessage& Message) { Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; }
+
+void TCustomListView::WMMouseWheel(TMessage& Message)
+{
+    int Delta = int16_t((Message.WParam >> 16) & 0xFFFF);
+    if ((Delta > 0) != (FWheelDelta > 0)) FWheelDelta = 0;  // a turn the other way starts afresh
+    FWheelDelta += Delta;
+    int Notches = FWheelDelta / WheelDeltaPerNotch;
+    FWheelDelta -= Notches * WheelDeltaPerNotch;
+    if (Notches != 0) SetTopIndex(FTopIndex - Notches * WheelRowsPerNotch);
+    Message.Result = 1;
+}
+
+// The press focuses the list; header and scroll-bar presses are not clicks of the list.
+void TCustomListView::WMLButtonDown(TWMMouse& Message)
+{
+    HitPart Part = HitTestPart(Message.XPos(), Message.YPos());
+    if (CanFocus() && !Focused()) SetFocus();
+    TCustomControl::WMLButtonDown(Message);
+    if (Part != HitPart::Rows) FControlState >> csClicked;
+}
+
+void TCustomListView::WMLButtonDblClk(TWMMouse& Message)
+{
+    if (HitTestPart(Message.XPos(), Message.YPos()) != HitPart::Rows) {
+        WMLButtonDown(Message);
+        return;
+    }
+    TCustomControl::WMLButtonDblClk(Message);
+}
+
+void TCustomListView::CMFontChanged(TMessage& Message)
+{
+    TCustomControl::CMFontChanged(Message);
+    ItemsChanged();
+}
+
+void TCustomListView::DoEnter()
+{
+    TCustomControl::DoEnter();
+    Invalidate();
+}
+
+void TCustomListView::DoExit()
+{
+    TCustomControl::DoExit();
+    Invalidate();
+}
+
+void TCustomListView::InvalidateHeader()
+{
+    InvalidateRect({0, 0, GetClientRect().Right, GetLayout().HeaderHeight});
+}
+
+// ---- Mouse ---------------------------------------------------------------------------------
+
+void TCustomListView::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    HitPart Part = HitTestPart(X, Y);
+    if (Button == mbLeft) {
+        FMousePos = {X, Y};
+        switch (Part) {
+        case HitPart::Header:
+            if (int Col = ColumnAtX(X); Col >= 0 && FColumnClick) {
+                FPressedColumn = Col;
+                FPressedColumnDown = true;
+                InvalidateHeader();
+            }
+            break;
+        case HitPart::VScroll:
+        case HitPart::HScroll: ScrollBarMouse(X, Y, true); break;
+        case HitPart::Rows: RowMouseDown(Button, Shift, X, Y); break;
+        case HitPart::Corner: break;
+        }
+    } else if (Button == mbRight && Part == HitPart::Rows) {
+        if (CanFocus() && !Focused()) SetFocus();
+        RowMouseDown(Button, Shift, X, Y);
+    }
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+// Selects on the press, so OnClick (on the release) already sees the new selection.
+void TCustomListView::RowMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    int Index = IndexAt(X, Y);
+    bool Extending = FMultiSelect && (Shift.Contains(ssCtrl) || Shift.Contains(ssShift));
+    if (Index < 0) {
+        if (!Extending) ClearSelection();
+        return;
+    }
+    // A right press keeps an existing (multiple) selection that includes the row.
+    if (Button == mbRight && FItems->FItems[size_t(Index)]->FSelected) {
+        SetItemFocused(FItems->GetItem(Index));
+        return;
+    }
+    FocusAndSelect(Index, Shift, true);
+}
+
+void TCustomListView::MouseMove(TShiftState Shift, int X, int Y)
+{
+    if (FPressedColumn >= 0) {
+        bool Down = HitTestPart(X, Y) == HitPart::Header && ColumnAtX(X) == FPressedColumn;
+        if (Down != FPressedColumnDown) {
+            FPressedColumnDown = Down;
+            InvalidateHeader();
+        }
+    }
+    if (FScrollBarHeld != 0) ScrollBarMouse(X, Y, false);
+    TCustomControl::MouseMove(Shift, X, Y);
+}
+
+void TCustomListView::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (Button == mbLeft) {
+        if (FPressedColumn >= 0) {
+            int Col = FPressedColumn;
+            bool Released = FPressedColumnDown && HitTestPart(X, Y) == HitPart::Header && ColumnAtX(X) == Col;
+            FPressedColumn = -1;
+            FPressedColumnDown = false;
+            InvalidateHeader();
+            if (Released && FColumnClick)
+                if (TListColumn* Column = FColumns->GetItem(Col)) ColClick(Column);
+        }
+        if (FScrollBarHeld != 0) StopScrollBarTracking();
+    }
+    TCustomControl::MouseUp(Button, Shift, X, Y);
+}
+
+// ---- Scroll bars ------------------------------------------------------------------------------
+
+// Down: a press on a bar (arrow, track or thumb). Otherwise: the pointer moved while held.
+void TCustomListView::ScrollBarMouse(int X, int Y, bool Down)
+{
+    FMousePos = {X, Y};
+    if (!Down) {
+        if (FScrollBarHeld == 0) return;
+        bool Vertical = FScrollBarHeld == 1;
+        if (FScrollDrag >= 0) {
+            ScrollParts P = GetScrollParts(Vertical);
+            int TrackStart = Vertical ? P.Track.Top : P.Track.Left;
+            int Free = (Vertical ? P.Track.Height() - P.Thumb.Height() : P.Track.Width() - P.Thumb.Width());
+            if (P.Thumb.IsEmpty() || Free <= 0) return;
+            int Pos = std::clamp((Vertical ? Y : X) - FScrollDrag - TrackStart, 0, Free);
+            int Range = Vertical ? MaxTopIndex() : MaxScrollX();
+            int Value = int((int64_t(Pos) * Range + Free / 2) / Free);
+            if (Vertical) SetTopIndex(Value);
+            else SetScrollX(Value);
+        } else {
+            Invalidate();  // the held part looks pressed only while the pointer is over it
+        }
+        return;
+    }
+
+    HitPart Part = HitTestPart(X, Y);
+    if (Part != HitPart::VScroll && Part != HitPart::HScroll) return;
+    bool Vertical = Part == HitPart::VScroll;
+    ScrollParts P = GetScrollParts(Vertical);
+    FScrollBarHeld = Vertical ? 1 : 2;
+    FScrollDrag = -1;
+    FScrollRepeat = 0;
+    if (P.Back.Contains(X, Y)) FScrollRepeat = -1;
+    else if (P.Forward.Contains(X, Y)) FScrollRepeat = 1;
+    else if (P.Thumb.Contains(X, Y)) FScrollDrag = Vertical ? Y - P.Thumb.Top : X - P.Thumb.Left;
+    else if (!P.Thumb.IsEmpty()) FScrollRepeat = (Vertical ? Y < P.Thumb.Top : X < P.Thumb.Left) ? -2 : 2;
+    Invalidate();
+    if (FScrollRepeat == 0) return;
+    ScrollStep(Vertical, FScrollRepeat);
+    if (!Application || !Application->HasDriver()) return;
+    if (!FRepeatTimer) {
+        FRepeatTimer = std::make_unique<TTimer>(nullptr);
+        FRepeatTimer->SetEnabled(false);
+        FRepeatTimer->SetOnTimer([this](TObject* Sender) { RepeatTimerFired(Sender); });
+    }
+    FRepeatTimer->SetEnabled(false);
+    FRepeatTimer->SetInterval(RepeatDelay);
+    FRepeatTimer->SetEnabled(true);
+}
+
+void TCustomListView::ScrollStep(bool Vertical, int Code)
+{
+    int Sign = Code < 0 ? -1 : 1;
+    bool Page = Code == -2 || Code == 2;
+    if (Vertical) SetTopIndex(FTopIndex + Sign * (Page ? std::max(1, VisibleRowCount()) : 1));
+    else SetScrollX(FScrollX + Sign * (Page ? std::max(1, GetLayout().Rows.Width()) : HorizontalLineStep));
+}
+
+// A held arrow repeats while the pointer stays on it; a held track part while the pointer is
+// still beyond the thumb, so paging stops when the thumb reaches the pointer.
+bool TCustomListView::RepeatStillApplies() const
+{
+    if (FScrollBarHeld == 0 || FScrollRepeat == 0) return false;
+    bool Vertical = FScrollBarHeld == 1;
+    ScrollParts P = GetScrollParts(Vertical);
+    switch (FScrollRepeat) {
+    case -1: return P.Back.Contains(FMousePos);
+    case 1: return P.Forward.Contains(FMousePos);
+    default: break;
+    }
+    if (!P.Track.Contains(FMousePos) || P.Thumb.IsEmpty()) return false;
+    int Pointer = Vertical ? FMousePos.Y : FMousePos.X;
+    return FScrollRepeat < 0 ? Pointer < (Vertical ? P.Thumb.Top : P.Thumb.Left)
+                             : Pointer >= (Vertical ? P.Thumb.Bottom : P.Thumb.Right);
+}
+
+void TCustomListView::RepeatTimerFired(TObject*)
+{
+    if (FScrollBarHeld == 0 || FScrollRepeat == 0) {
+        FRepeatTimer->SetEnabled(false);
+        return;
+    }
+    if (FRepeatTimer->GetInterval() != RepeatInterval) FRepeatTimer->SetInterval(RepeatInterval);
+    if (RepeatStillApplies()) ScrollStep(FScrollBarHeld == 1, FScrollRepeat);
+}
+
+void TCustomListView::StopScrollBarTracking()
+{
+    FScrollBarHeld = 0;
+    FScrollDrag = -1;
+    FScrollRepeat = 0;
+    if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
+    Invalidate();
+}
+
+// ---- Keyboard -------------------------------------------------------------------------------
+
+void TCustomListView::KeyDown(WORD& Key, TShiftState Shift)
+{
+    TCustomControl::KeyDown(Key, Shift);
+    int Count = FItems->Count();
+    int Current = FFocusedIndex;
+    int Page = std::max(1, VisibleRowCount() - 1);
+    int Target;
+    switch (Key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+        SetScrollX(FScrollX + (Key == VK_LEFT ? -HorizontalLineStep : HorizontalLineStep));
+        Key = 0;
+        return;
+    case VK_SPACE:
+        if (TListItem* Item = FItems->GetItem(Current)) {
+            if (FMultiSelect && Shift.Contains(ssCtrl)) Item->SetSelected(!Item->FSelected);
+            else FocusAndSelect(Current, Shift, false);
+        }
+        Key = 0;
+        return;
+    // With no focused row yet, any movement key starts at the first row.
+    case VK_UP: Target = Current < 0 ? 0 : Current - 1; break;
+    case VK_DOWN: Target = Current < 0 ? 0 : Current + 1; break;
+    case VK_PRIOR: Target = Current < 0 ? 0 : Current - Page; break;
+    case VK_NEXT: Target = Current < 0 ? 0 : Current + Page; break;
+    case VK_HOME: Target = 0; break;
+    case VK_END: Target = Count - 1; break;
+    default: return;
+    }
+    Key = 0;
+    if (Count == 0) return;
+    FocusAndSelect(std::clamp(Target, 0, Count - 1), Shift, false);
+}

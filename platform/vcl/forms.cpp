@@ -1,0 +1,408 @@
+// SPDX-License-Identifier: MIT
+#include "platform/vcl/forms.h"
+
+#include "platform/vcl/extctrls.h"
+
+#include <algorithm>
+#include <climits>
+#include <unistd.h>
+
+namespace {
+const IdentMap& BorderIconIdents()
+{
+    static const IdentMap M{{{0, "biSystemMenu"}, {1, "biMinimize"}, {2, "biMaximize"}, {3, "biHelp"}}};
+    return M;
+}
+const IdentMap& PositionIdents()
+{
+    static const IdentMap M{{{0, "poDesigned"}, {1, "poDefault"}, {2, "poDefaultPosOnly"}, {3, "poDefaultSizeOnly"},
+                             {4, "poScreenCenter"}, {5, "poDesktopCenter"}, {6, "poMainFormCenter"}, {7, "poOwnerFormCenter"}}};
+    return M;
+}
+} // namespace
+
+// ---- TCustomForm ----------------------------------------------------------------------------
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), FIcon(std::make_unique<TIcon>())
+{
+    FVisible = false;
+    FColor = clBtnFace;
+    FParentColor = false;
+    FParentFont = false;
+    FParentShowHint = false;
+    FControlStyle << csAcceptsControls;
+    FWidth = 320;
+    FHeight = 240;
+    FIcon->OnChange = [this](TObject*) { ApplyIcon(); };
+    if (Application) Application->AddForm(this);
+}
+
+TCustomForm::~TCustomForm()
+{
+    SetComponentStateItem(TComponentStateItem::csDestroying, true);
+    if (Application) {
+        Application->EndModal(this);
+        Application->RemoveForm(this);
+    }
+    // Children first (TWinControl does it too, but the window must outlive them).
+    while (!FControls.empty()) {
+        TControl* C = FControls.back();
+        RemoveControl(C);
+        delete C;
+    }
+    DestroyWnd();
+}
+
+void TCustomForm::SetBorderStyle(TBorderStyle AValue)
+{
+    if (FBorderStyle == AValue) return;
+    TRect Client = GetClientRect();
+    FBorderStyle = AValue;
+    // The client area keeps its size; the frame changes around it.
+    TRect I = FrameInsets();
+    FWidth = Client.Width() + I.Left + I.Right;
+    FHeight = Client.Height() + I.Top + I.Bottom;
+}
+
+void TCustomForm::SetIcon(TIcon* AValue)
+{
+    FIcon->Assign(AValue);
+}
+
+bool TCustomForm::Active() const
+{
+    return Application && Application->ActiveForm() == this;
+}
+
+void TCustomForm::SetActiveControl(TWinControl* AValue)
+{
+    if (FActiveControl == AValue) return;
+    if (IsShowing() && !IsLoading())
+        FocusControl(AValue);
+    else
+        FActiveControl = AValue;
+}
+
+TRect TCustomForm::FrameInsets() const
+{
+    switch (FBorderStyle) {
+    case bsNone: return {0, 0, 0, 0};
+    case bsSizeable: case bsSizeToolWin: return {4, 30, 4, 4};
+    default: return {3, 29, 3, 3};
+    }
+}
+
+TRect TCustomForm::GetClientRect() const
+{
+    TRect I = FrameInsets();
+    return {0, 0, std::max(0, FWidth - I.Left - I.Right), std::max(0, FHeight - I.Top - I.Bottom)};
+}
+
+TPoint TCustomForm::ClientOffset() const
+{
+    TRect I = FrameInsets();
+    return {I.Left, I.Top};
+}
+
+void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    UpdateWindowFromBounds();
+}
+
+void TCustomForm::UpdateWindowFromBounds()
+{
+    TRect C = GetClientRect();
+    if (FBackBuffer.Width() != C.Width() || FBackBuffer.Height() != C.Height()) {
+        FBackBuffer.Resize(C.Width(), C.Height(), ColorRefToPixel(ColorToRGB(FColor)));
+        InvalidateFormRect(C);
+    }
+    if (FWindow && Application && Application->HasDriver()) {
+        TRect I = FrameInsets();
+        TRect Screen = Bounds(FLeft + I.Left, FTop + I.Top, C.Width(), C.Height());
+        if (!(Application->Driver().GetWindowBounds(FWindow) == Screen)) Application->Driver().SetWindowBounds(FWindow, Screen);
+    }
+}
+
+void TCustomForm::InvalidateFormRect(const TRect& R)
+{
+    TRect C = R.Intersect(GetClientRect());
+    if (C.IsEmpty()) return;
+    FInvalid = FInvalid.Union(C);
+}
+
+void TCustomForm::CreateWnd()
+{
+    TWinControl::CreateWnd();
+    if (!Application || FWindow) return;
+    drv::WindowDesc D;
+    D.Kind = FBorderStyle == bsDialog ? drv::WindowKind::Dialog : FBorderStyle == bsNone ? drv::WindowKind::Popup
+                                                                                           : drv::WindowKind::Normal;
+    D.Title = Cp1252ToUtf8(FText);
+    TRect I = FrameInsets();
+    TRect C = GetClientRect();
+    D.Bounds = Bounds(FLeft + I.Left, FTop + I.Top, C.Width(), C.Height());
+    D.Resizable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
+    auto* K = FConstraints.get();
+    int HI = I.Left + I.Right, VI = I.Top + I.Bottom;
+    D.MinSize = {K->GetMinWidth() ? K->GetMinWidth() - HI : 0, K->GetMinHeight() ? K->GetMinHeight() - VI : 0};
+    D.MaxSize = {K->GetMaxWidth() ? K->GetMaxWidth() - HI : 0, K->GetMaxHeight() ? K->GetMaxHeight() - VI : 0};
+    D.Minimizable = FBorderIcons.Contains(biMinimize) && FBorderStyle != bsDialog;
+    D.Maximizable = FBorderIcons.Contains(biMaximize) && FBorderStyle != bsDialog;
+    if (TCustomForm* Main = Application->GetMainForm(); Main && Main != this) D.Owner = Main->FWindow;
+    FWindow = Application->Driver().CreateWindow(D);
+    FBackBuffer = gfx::Surface(C.Width(), C.Height(), ColorRefToPixel(ColorToRGB(FColor)));
+    ApplyIcon();
+}
+
+void TCustomForm::DestroyWnd()
+{
+    if (FWindow && Application && Application->HasDriver()) Application->Driver().DestroyWindow(FWindow);
+    FWindow = 0;
+    TWinControl::DestroyWnd();
+}
+
+void TCustomForm::ApplyIcon()
+{
+    if (!FWindow || !Application || !Application->HasDriver()) return;
+    if (FIcon->GetEmpty()) return;
+    Application->Driver().SetIcon(FWindow, FIcon->ToSurface(32, ColorRefToPixel(ColorToRGB(clBtnFace))));
+}
+
+void TCustomForm::Show()
+{
+    SetVisible(true);
+    if (Application) Application->ActivateForm(this);
+}
+
+void TCustomForm::CMVisibleChanged(TMessage& Message)
+{
+    if (FVisible) {
+        HandleNeeded();
+        UpdateControlState();
+        if (!FPlaced && Application && Application->HasDriver()) {
+            TRect S = Application->Driver().ScreenBounds();
+            if (FPosition == poScreenCenter || FPosition == poDesktopCenter)
+                TControl::SetBounds(S.Left + (S.Width() - FWidth) / 2, S.Top + (S.Height() - FHeight) / 2, FWidth, FHeight);
+            FPlaced = true;
+        }
+        UpdateWindowFromBounds();
+        InvalidateFormRect(GetClientRect());
+        if (Application && FWindow) {
+            Application->Driver().SetTitle(FWindow, Cp1252ToUtf8(FText));
+            Application->Driver().ShowWindow(FWindow, true);
+        }
+        if (!FActiveControl)
+            if (TWinControl* First = FindNextControl(nullptr, true, true, false)) FActiveControl = First;
+        if (FActiveControl) {
+            TWinControl* A = FActiveControl;
+            FActiveControl = nullptr;
+            FocusControl(A);
+        }
+        DoShow();
+    } else {
+        if (Application && FWindow) Application->Driver().ShowWindow(FWindow, false);
+        FPlaced = false;
+        if (Application) Application->FormHidden(this);
+        DoHide();
+    }
+    (void)Message;
+}
+
+void TCustomForm::FocusControl(TWinControl* Control)
+{
+    if (Control == this) Control = nullptr;
+    if (FActiveControl == Control) return;
+    TWinControl* Old = FActiveControl;
+    FActiveControl = Control;
+    if (Old) {
+        Old->Perform(WM_KILLFOCUS);
+        Old->Perform(CM_EXIT);
+    }
+    if (Control && FActiveControl == Control) {
+        Control->Perform(WM_SETFOCUS);
+        Control->Perform(CM_ENTER);
+    }
+    std::vector<TWinControl*> All;
+    GetTabOrderList(All);
+    for (TWinControl* W : All) W->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(FActiveControl));
+}
+
+void TCustomForm::Close()
+{
+    if (FModal) {
+        FModalResult = mrCancel;
+        return;
+    }
+    if (!CloseQuery()) return;
+    TCloseAction Action = caHide;
+    OnClose(this, Action);
+    if (Action == caNone) return;
+    if (Application && Application->GetMainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    if (Action == caHide || Action == caMinimize) Hide();
+    else if (Action == caFree) Release();
+}
+
+bool TCustomForm::CloseQuery()
+{
+    bool CanClose = true;
+    OnCloseQuery(this, CanClose);
+    return CanClose;
+}
+
+TModalResult TCustomForm::ShowModal()
+{
+    if (FVisible || !FEnabled || FModal) throw EInvalidOperation("Cannot make a visible window modal");
+    if (!Application) return mrNone;
+    Application->CancelHint();
+    Application->SetCaptureControl(nullptr);
+    FModal = true;
+    FModalResult = mrNone;
+    Application->BeginModal(this);
+    try {
+        Show();
+        while (FModalResult == mrNone) {
+            Application->HandleMessage();
+            if (Application->GetTerminated()) FModalResult = mrCancel;
+            if (FModalResult != mrNone) {
+                TCloseAction Action = caHide;
+                if (!CloseQuery()) Action = caNone;
+                else OnClose(this, Action);
+                if (Action == caNone) FModalResult = mrNone;
+            }
+        }
+    } catch (...) {
+        Application->EndModal(this);
+        FModal = false;
+        Hide();
+        throw;
+    }
+    Application->EndModal(this);
+    FModal = false;
+    Hide();
+    return FModalResult;
+}
+
+void TCustomForm::Release()
+{
+    if (Application) Application->PostRelease(this);
+}
+
+void TCustomForm::Loaded()
+{
+    TWinControl::Loaded();
+    UpdateWindowFromBounds();
+}
+
+void TCustomForm::PaintWindow(HDC) {}
+
+void TCustomForm::PaintPending()
+{
+    if (!FWindow || !FVisible || FInvalid.IsEmpty() || FBackBuffer.Empty() || !Application) {
+        FInvalid = {};
+        return;
+    }
+    TRect Clip = FInvalid.Intersect(FBackBuffer.Bounds());
+    FInvalid = {};
+    HDC DC = CreateSurfaceDC(&FBackBuffer);
+    DC->Clip = Clip;
+    try {
+        Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(DC));
+        Perform(WM_PAINT, reinterpret_cast<WPARAM>(DC));
+        PaintControls(DC, Clip);
+    } catch (...) {
+        DeleteDC(DC);
+        throw;
+    }
+    DeleteDC(DC);
+    Application->Driver().Present(FWindow, FBackBuffer, {Clip});
+}
+
+void TCustomForm::CMDialogKey(TWMKey& Message)
+{
+    // Offered to every control of the form: default and cancel buttons answer.
+    std::vector<TWinControl*> All;
+    GetTabOrderList(All);
+    for (TWinControl* W : All) {
+        if (!W->IsShowing()) continue;
+        W->WndProc(reinterpret_cast<TMessage&>(Message));
+        if (Message.Result) return;
+    }
+}
+
+void TCustomForm::WMClose(TMessage&)
+{
+    Close();
+}
+
+void TCustomForm::Dispatch(void* Message)
+{
+    auto& M = *static_cast<TMessage*>(Message);
+    switch (M.Msg) {
+    case CM_VISIBLECHANGED: CMVisibleChanged(M); break;
+    case CM_DIALOGKEY: CMDialogKey(reinterpret_cast<TWMKey&>(M)); break;
+    case WM_CLOSE: WMClose(M); break;
+    case CM_TEXTCHANGED:
+        if (FWindow && Application) Application->Driver().SetTitle(FWindow, Cp1252ToUtf8(FText));
+        break;
+    case CM_COLORCHANGED:
+        TWinControl::Dispatch(Message);
+        break;
+    default: TWinControl::Dispatch(Message);
+    }
+}
+
+const ClassInfo& TCustomForm::StaticClassInfo()
+{
+    static const ClassInfo Info = [] {
+        ClassInfo I;
+        I.Name = "TCustomForm";
+        I.Parent = &TWinControl::StaticClassInfo();
+        return I;
+    }();
+    return Info;
+}
+
+const ClassInfo* TCustomForm::GetClassInfo() const { return &StaticClassInfo(); }
+
+const ClassInfo& TForm::StaticClassInfo()
+{
+    static const ClassInfo Info = [] {
+        ClassInfo I;
+        I.Name = "TForm";
+        I.Parent = &TCustomForm::StaticClassInfo();
+        using F = TCustomForm;
+        I.Properties = {
+            IntProp<F, int>("ClientWidth", &F::GetClientWidth, &F::SetClientWidth, std::nullopt),
+            IntProp<F, int>("ClientHeight", &F::GetClientHeight, &F::SetClientHeight, std::nullopt),
+            vclprops::Caption(),
+            vclprops::Color(clBtnFace),
+            vclprops::Constraints(),
+            vclprops::Font(),
+            vclprops::ParentFont(),
+            vclprops::ShowHint(),
+            vclprops::Enabled(),
+            SetProp<F>("BorderIcons", &F::GetBorderIconsMask, &F::SetBorderIconsMask,
+                       TBorderIcons{biSystemMenu, biMinimize, biMaximize}.Mask(), &BorderIconIdents()),
+            EnumProp<F, TBorderStyle>("BorderStyle", &F::GetBorderStyle, &F::SetBorderStyle, bsSizeable,
+                                      &vclprops::BorderStyleIdents()),
+            ClassProp<F, TIcon>("Icon", &F::GetIcon),
+            BoolProp<F>("KeyPreview", &F::GetKeyPreview, &F::SetKeyPreview, false),
+            EnumProp<F, TPosition>("Position", &F::GetPosition, &F::SetPosition, poDesigned, &PositionIdents()),
+            EventProp<F, TNotifyEvent>("OnCreate", &F::OnCreate),
+            EventProp<F, TNotifyEvent>("OnShow", &F::OnShow),
+            EventProp<F, TNotifyEvent>("OnHide", &F::OnHide),
+            EventProp<F, TCloseEvent>("OnClose", &F::OnClose),
+            vclprops::OnClick(),
+            vclprops::OnKeyDown(),
+            vclprops::OnKeyPress(),
+        };
+        return I;
+    }();
+    return Info;
+}
+
+const ClassInfo* TForm::GetClassInfo() const { return &StaticClassInfo(); }

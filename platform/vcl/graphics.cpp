@@ -1,0 +1,866 @@
+// SPDX-License-Identifier: MIT
+#include "platform/vcl/graphics.h"
+
+#include "platform/gfx/image.h"
+#include "platform/gfx/raster.h"
+
+#include <cmath>
+#include <cstring>
+
+COLORREF ColorToRGB(TColor Color)
+{
+    if (Color & clSystemColor) return GetSysColor(int(Color & 0xFF));
+    return Color & 0xFFFFFF;
+}
+
+const IdentMap& ColorIdents()
+{
+    static const IdentMap Map{{
+        {clBlack, "clBlack"}, {clMaroon, "clMaroon"}, {clGreen, "clGreen"}, {clOlive, "clOlive"},
+        {clNavy, "clNavy"}, {clPurple, "clPurple"}, {clTeal, "clTeal"}, {clGray, "clGray"},
+        {clSilver, "clSilver"}, {clRed, "clRed"}, {clLime, "clLime"}, {clYellow, "clYellow"},
+        {clBlue, "clBlue"}, {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"}, {clWhite, "clWhite"},
+        {clScrollBar, "clScrollBar"}, {clBackground, "clBackground"}, {clActiveCaption, "clActiveCaption"},
+        {clInactiveCaption, "clInactiveCaption"}, {clMenu, "clMenu"}, {clWindow, "clWindow"},
+        {clWindowFrame, "clWindowFrame"}, {clMenuText, "clMenuText"}, {clWindowText, "clWindowText"},
+        {clCaptionText, "clCaptionText"}, {clActiveBorder, "clActiveBorder"},
+        {clInactiveBorder, "clInactiveBorder"}, {clAppWorkSpace, "clAppWorkSpace"},
+        {clHighlight, "clHighlight"}, {clHighlightText, "clHighlightText"}, {clBtnFace, "clBtnFace"},
+        {clBtnShadow, "clBtnShadow"}, {clGrayText, "clGrayText"}, {clBtnText, "clBtnText"},
+        {clInactiveCaptionText, "clInactiveCaptionText"}, {clBtnHighlight, "clBtnHighlight"},
+        {cl3DDkShadow, "cl3DDkShadow"}, {cl3DLight, "cl3DLight"}, {clInfoText, "clInfoText"},
+        {clInfoBk, "clInfoBk"}, {clHotLight, "clHotLight"}, {clNone, "clNone"}, {clDefault, "clDefault"},
+    }};
+    return Map;
+}
+
+const IdentMap& CursorIdents()
+{
+    static const IdentMap Map{{
+        {0, "crDefault"}, {-1, "crNone"}, {-2, "crArrow"}, {-3, "crCross"}, {-4, "crIBeam"},
+        {-6, "crSizeNESW"}, {-7, "crSizeNS"}, {-8, "crSizeNWSE"}, {-9, "crSizeWE"}, {-10, "crUpArrow"},
+        {-11, "crHourGlass"}, {-12, "crDrag"}, {-13, "crNoDrop"}, {-14, "crHSplit"}, {-15, "crVSplit"},
+        {-18, "crNo"}, {-21, "crHandPoint"},
+    }};
+    return Map;
+}
+
+void TGraphicsObject::Changed()
+{
+    OnChange(this);
+}
+
+// ---- TFont -------------------------------------------------------------------------------
+
+TFont::TFont()
+{
+    FSpec.Family = "MS Sans Serif";
+    FSpec.Height = -11;
+}
+
+TFont::~TFont()
+{
+    FreeHandle();
+}
+
+void TFont::FreeHandle()
+{
+    if (FHandle) DeleteObject(FHandle);
+    FHandle = nullptr;
+}
+
+void TFont::SetName(const AnsiString& AValue)
+{
+    if (FSpec.Family == AValue) return;
+    FSpec.Family = AValue;
+    FreeHandle();
+    Changed();
+}
+
+void TFont::SetHeight(int AValue)
+{
+    if (FSpec.Height == AValue) return;
+    FSpec.Height = AValue;
+    FreeHandle();
+    Changed();
+}
+
+int TFont::GetSize() const
+{
+    return int(std::lround(-FSpec.Height * 72.0 / 96.0));
+}
+
+void TFont::SetSize(int AValue)
+{
+    SetHeight(-int(std::lround(AValue * 96.0 / 72.0)));
+}
+
+void TFont::SetColor(TColor AValue)
+{
+    if (FColor == AValue) return;
+    FColor = AValue;
+    Changed();
+}
+
+TFontStyles TFont::GetStyle() const
+{
+    TFontStyles S;
+    if (FSpec.Bold) S << fsBold;
+    if (FSpec.Italic) S << fsItalic;
+    if (FSpec.Underline) S << fsUnderline;
+    if (FSpec.StrikeOut) S << fsStrikeOut;
+    return S;
+}
+
+void TFont::SetStyle(TFontStyles AValue)
+{
+    if (GetStyle() == AValue) return;
+    FSpec.Bold = AValue.Contains(fsBold);
+    FSpec.Italic = AValue.Contains(fsItalic);
+    FSpec.Underline = AValue.Contains(fsUnderline);
+    FSpec.StrikeOut = AValue.Contains(fsStrikeOut);
+    FreeHandle();
+    Changed();
+}
+
+void TFont::SetCharset(TFontCharset AValue)
+{
+    if (FCharset == AValue) return;
+    FCharset = AValue;
+    Changed();
+}
+
+HFONT TFont::GetHandle()
+{
+    if (!FHandle) {
+        LOGFONTA LF;
+        LF.lfHeight = FSpec.Height;
+        LF.lfWeight = FSpec.Bold ? FW_BOLD : FW_NORMAL;
+        LF.lfItalic = FSpec.Italic;
+        LF.lfUnderline = FSpec.Underline;
+        LF.lfStrikeOut = FSpec.StrikeOut;
+        LF.lfCharSet = FCharset;
+        std::strncpy(LF.lfFaceName, FSpec.Family.c_str(), sizeof(LF.lfFaceName) - 1);
+        FHandle = CreateFontIndirectA(&LF);
+    }
+    return FHandle;
+}
+
+void TFont::Assign(TPersistent* Source)
+{
+    if (auto* F = dynamic_cast<TFont*>(Source)) {
+        if (F == this) return;
+        bool Same = FSpec == F->FSpec && FColor == F->FColor && FCharset == F->FCharset;
+        if (Same) return;
+        if (!(FSpec == F->FSpec)) FreeHandle();
+        FSpec = F->FSpec;
+        FColor = F->FColor;
+        FCharset = F->FCharset;
+        Changed();
+        return;
+    }
+    TPersistent::Assign(Source);
+}
+
+namespace {
+const IdentMap& FontStyleNames()
+{
+    static const IdentMap Map{{{0, "fsBold"}, {1, "fsItalic"}, {2, "fsUnderline"}, {3, "fsStrikeOut"}}};
+    return Map;
+}
+const IdentMap& CharsetNames()
+{
+    static const IdentMap Map{{{0, "ANSI_CHARSET"}, {1, "DEFAULT_CHARSET"}, {2, "SYMBOL_CHARSET"}}};
+    return Map;
+}
+} // namespace
+
+const ClassInfo& TFont::StaticClassInfo()
+{
+    static const ClassInfo Info = [] {
+        ClassInfo I;
+        I.Name = "TFont";
+        I.Parent = &TPersistent::StaticClassInfo();
+        I.Properties = {
+            IntProp<TFont, TFontCharset>("Charset", &TFont::GetCharset, &TFont::SetCharset, std::nullopt, &CharsetNames()),
+            IntProp<TFont, TColor>("Color", &TFont::GetColor, &TFont::SetColor, std::nullopt, &ColorIdents()),
+            IntProp<TFont, int>("Height", &TFont::GetHeight, &TFont::SetHeight, std::nullopt),
+            StringProp<TFont>("Name", &TFont::GetName, &TFont::SetName, std::nullopt),
+            SetProp<TFont>("Style", &TFont::GetStyleMask, &TFont::SetStyleMask, std::nullopt, &FontStyleNames()),
+        };
+        return I;
+    }();
+    return Info;
+}
+
+const ClassInfo* TFont::GetClassInfo() const { return &StaticClassInfo(); }
+
+// ---- TBrush ------------------------------------------------------------------------------
+
+TBrush::TBrush() = default;
+
+TBrush::~TBrush()
+{
+    FreeHandle();
+}
+
+void TBrush::FreeHandle()
+{
+    if (FHandle) DeleteObject(FHandle);
+    FHandle = nullptr;
+}
+
+void TBrush::SetColor(TColor AValue)
+{
+    if (FColor == AValue && FStyle != bsClear) return;
+    FColor = AValue;
+    if (FStyle == bsClear) FStyle = bsSolid;
+    FreeHandle();
+    Changed();
+}
+
+void TBrush::SetStyle(TBrushStyle AValue)
+{
+    if (FStyle == AValue) return;
+    FStyle = AValue;
+    FreeHandle();
+    Changed();
+}
+
+void TBrush::SetBitmap(TBitmap* AValue)
+{
+    FBitmap = AValue;
+    FreeHandle();
+    Changed();
+}
+
+HBRUSH TBrush::GetHandle()
+{
+    if (!FHandle) {
+        if (FBitmap && !FBitmap->GetEmpty())
+            FHandle = CreatePatternBrush(FBitmap->GetHandle());
+        else if (FStyle == bsClear) {
+            FHandle = CreateSolidBrush(0);
+            FHandle->Style = BS_NULL;
+        } else
+            FHandle = CreateSolidBrush(ColorToRGB(FColor));
+    }
+    return FHandle;
+}
+
+void TBrush::Assign(TPersistent* Source)
+{
+    if (auto* B = dynamic_cast<TBrush*>(Source)) {
+        FColor = B->FColor;
+        FStyle = B->FStyle;
+        FBitmap = B->FBitmap;
+        FreeHandle();
+        Changed();
+        return;
+    }
+    TPersistent::Assign(Source);
+}
+
+const ClassInfo& TBrush::StaticClassInfo()
+{
+    static const ClassInfo Info = [] {
+        ClassInfo I;
+        I.Name = "TBrush";
+        I.Parent = &TPersistent::StaticClassInfo();
+        I.Properties = {IntProp<TBrush, TColor>("Color", &TBrush::GetColor, &TBrush::SetColor, clWhite, &ColorIdents())};
+        return I;
+    }();
+    return Info;
+}
+
+const ClassInfo* TBrush::GetClassInfo() const { return &StaticClassInfo(); }
+
+// ---- TPen ----------------------------------------------------------------------------------
+
+TPen::~TPen()
+{
+    FreeHandle();
+}
+
+void TPen::FreeHandle()
+{
+    if (FHandle) DeleteObject(FHandle);
+    FHandle = nullptr;
+}
+
+void TPen::SetColor(TColor AValue)
+{
+    if (FColor == AValue) return;
+    FColor = AValue;
+    FreeHandle();
+    Changed();
+}
+
+void TPen::SetWidth(int AValue)
+{
+    if (FWidth == AValue) return;
+    FWidth = AValue;
+    FreeHandle();
+    Changed();
+}
+
+void TPen::SetStyle(TPenStyle AValue)
+{
+    if (FStyle == AValue) return;
+    FStyle = AValue;
+    FreeHandle();
+    Changed();
+}
+
+HPEN TPen::GetHandle()
+{
+    if (!FHandle) {
+        int Style = FStyle == psClear ? PS_NULL : FStyle == psDot ? PS_DOT : FStyle == psDash ? PS_DASH : PS_SOLID;
+        FHandle = CreatePen(Style, FWidth, ColorToRGB(FColor));
+    }
+    return FHandle;
+}
+
+void TPen::Assign(TPersistent* Source)
+{
+    if (auto* P = dynamic_cast<TPen*>(Source)) {
+        FColor = P->FColor;
+        FWidth = P->FWidth;
+        FStyle = P->FStyle;
+        FreeHandle();
+        Changed();
+        return;
+    }
+    TPersistent::Assign(Source);
+}
+
+// ---- TCanvas -----------------------------------------------------------------------------
+
+TCanvas::TCanvas()
+    : FFont(std::make_unique<TFont>()), FBrush(std::make_unique<TBrush>()), FPen(std::make_unique<TPen>())
+{
+    FFont->OnChange = [this](TObject*) { FFontValid = false; };
+    FBrush->OnChange = [this](TObject*) { FBrushValid = false; };
+    FPen->OnChange = [this](TObject*) { FPenValid = false; };
+}
+
+TCanvas::~TCanvas()
+{
+    SetHandle(nullptr);
+}
+
+HDC TCanvas::GetHandle()
+{
+    if (!FHandle) CreateHandle();
+    if (!FHandle) throw EInvalidOperation("Canvas does not allow drawing");
+    return FHandle;
+}
+
+void TCanvas::SetHandle(HDC AValue)
+{
+    if (FHandle == AValue) return;
+    if (FHandle) {
+        // Leave no object of ours selected in a DC we do not own.
+        SelectObject(FHandle, GetStockObject(SYSTEM_FONT));
+        SelectObject(FHandle, GetStockObject(WHITE_BRUSH));
+        SelectObject(FHandle, GetStockObject(BLACK_PEN));
+    }
+    FHandle = AValue;
+    FFontValid = FBrushValid = FPenValid = false;
+}
+
+void TCanvas::RequireFont()
+{
+    HDC DC = GetHandle();
+    if (FFontValid && DC->Font == FFont->GetHandle()) return;
+    SelectObject(DC, FFont->GetHandle());
+    SetTextColor(DC, ColorToRGB(FFont->GetColor()));
+    FFontValid = true;
+}
+
+void TCanvas::RequireBrush()
+{
+    HDC DC = GetHandle();
+    if (FBrushValid && DC->Brush == FBrush->GetHandle()) return;
+    SelectObject(DC, FBrush->GetHandle());
+    if (FBrush->GetStyle() == bsClear)
+        SetBkMode(DC, TRANSPARENT);
+    else {
+        SetBkColor(DC, ColorToRGB(FBrush->GetColor()));
+        SetBkMode(DC, OPAQUE);
+    }
+    FBrushValid = true;
+}
+
+void TCanvas::RequirePen()
+{
+    HDC DC = GetHandle();
+    if (FPenValid && DC->Pen == FPen->GetHandle()) return;
+    SelectObject(DC, FPen->GetHandle());
+    FPenValid = true;
+}
+
+TRect TCanvas::GetClipRect()
+{
+    HDC DC = GetHandle();
+    gfx::Rect R = DC->Clip.Offset(-DC->Origin.X, -DC->Origin.Y);
+    if (gfx::Surface* S = DC->Surface()) R = R.Intersect(S->Bounds().Offset(-DC->Origin.X, -DC->Origin.Y));
+    return R;
+}
+
+void TCanvas::FillRect(const TRect& R)
+{
+    RequireBrush();
+    RECT WR = FromGfx(R);
+    ::FillRect(GetHandle(), &WR, FBrush->GetHandle());
+}
+
+void TCanvas::FrameRect(const TRect& R)
+{
+    RequireBrush();
+    RECT WR = FromGfx(R);
+    ::FrameRect(GetHandle(), &WR, FBrush->GetHandle());
+}
+
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
+{
+    RequirePen();
+    RequireBrush();
+    ::Rectangle(GetHandle(), X1, Y1, X2, Y2);
+}
+
+void TCanvas::MoveTo(int X, int Y)
+{
+    ::MoveToEx(GetHandle(), X, Y, nullptr);
+}
+
+void TCanvas::LineTo(int X, int Y)
+{
+    RequirePen();
+    ::LineTo(GetHandle(), X, Y);
+}
+
+void TCanvas::TextOut(int X, int Y, const AnsiString& Text)
+{
+    RequireFont();
+    RequireBrush();
+    ::TextOutA(GetHandle(), X, Y, Text.c_str(), int(Text.size()));
+}
+
+void TCanvas::TextRect(const TRect& R, int X, int Y, const AnsiString& Text)
+{
+    RequireFont();
+    RequireBrush();
+    RECT WR = FromGfx(R);
+    UINT Options = ETO_CLIPPED | (FBrush->GetStyle() != bsClear ? UINT(ETO_OPAQUE) : 0u);
+    ::ExtTextOutA(GetHandle(), X, Y, Options, &WR, Text.c_str(), UINT(Text.size()), nullptr);
+}
+
+gfx::Size TCanvas::TextExtent(const AnsiString& Text)
+{
+    RequireFont();
+    SIZE S;
+    ::GetTextExtentPoint32A(GetHandle(), Text.c_str(), int(Text.size()), &S);
+    return {S.cx, S.cy};
+}
+
+int TCanvas::TextWidth(const AnsiString& Text) { return TextExtent(Text).Width; }
+int TCanvas::TextHeight(const AnsiString& Text) { return TextExtent(Text).Height; }
+
+void TCanvas::Draw(int X, int Y, TGraphic* Graphic)
+{
+    if (!Graphic || Graphic->GetEmpty()) return;
+    Graphic->Draw(this, Bounds(X, Y, Graphic->GetWidth(), Graphic->GetHeight()));
+}
+
+void TCanvas::StretchDraw(const TRect& R, TGraphic* Graphic)
+{
+    if (!Graphic || Graphic->GetEmpty()) return;
+    Graphic->Draw(this, R);
+}
+
+void TCanvas::CopyRect(const TRect& Dest, TCanvas* Source, const TRect& SourceRect)
+{
+    ::StretchBlt(GetHandle(), Dest.Left, Dest.Top, Dest.Width(), Dest.Height(), Source->GetHandle(), SourceRect.Left,
+                 SourceRect.Top, SourceRect.Width(), SourceRect.Height(), SRCCOPY);
+}
+
+void TCanvas::DrawFocusRect(const TRect& R)
+{
+    RECT WR = FromGfx(R);
+    ::DrawFocusRect(GetHandle(), &WR);
+}
+
+TColor TCanvas::GetPixel(int X, int Y)
+{
+    return ::GetPixel(GetHandle(), X, Y);
+}
+
+void TCanvas::SetPixel(int X, int Y, TColor Color)
+{
+    ::SetPixel(GetHandle(), X, Y, ColorToRGB(Color));
+}
+
+// ---- TGraphic / TBitmap ----------------------------------------------------------------------
+
+void TGraphic::Changed()
+{
+    OnChange(this);
+}
+
+class TBitmap::TBitmapCanvas : public TCanvas {
+public:
+    explicit TBitmapCanvas(TBitmap* ABitmap) : FBitmap(ABitmap) {}
+    ~TBitmapCanvas() override { FreeContext(); }
+    void FreeContext()
+    {
+        if (FDC) {
+            SetHandle(nullptr);
+            DeleteDC(FDC);
+            FDC = nullptr;
+        }
+    }
+
+protected:
+    void CreateHandle() override
+    {
+        FDC = CreateCompatibleDC(nullptr);
+        SelectObject(FDC, FBitmap->GetHandle());
+        SetHandle(FDC);
+    }
+
+private:
+    TBitmap* FBitmap;
+    HDC FDC = nullptr;
+};
+
+TBitmap::TBitmap() = default;
+
+TBitmap::~TBitmap()
+{
+    FCanvas.reset();
+    if (FHandle) DeleteObject(FHandle);
+    if (FPalette) DeleteObject(FPalette);
+}
+
+HBITMAP TBitmap::GetHandle()
+{
+    if (!FHandle) FHandle = CreateBitmap(0, 0, 1, 32, nullptr);
+    return FHandle;
+}
+
+gfx::Surface& TBitmap::Pixels()
+{
+    return GetHandle()->Pixels;
+}
+
+const gfx::Surface& TBitmap::Pixels() const
+{
+    static const gfx::Surface Empty;
+    return FHandle ? FHandle->Pixels : Empty;
+}
+
+int TBitmap::GetWidth() const { return Pixels().Width(); }
+int TBitmap::GetHeight() const { return Pixels().Height(); }
+
+void TBitmap::SetSize(int AWidth, int AHeight)
+{
+    AWidth = std::max(AWidth, 0);
+    AHeight = std::max(AHeight, 0);
+    if (AWidth == GetWidth() && AHeight == GetHeight()) return;
+    Pixels().Resize(AWidth, AHeight, GetMonochrome() ? 0xFFFFFF : 0x000000);
+    PixelsChanged();
+}
+
+void TBitmap::SetWidth(int AValue) { SetSize(AValue, GetHeight()); }
+void TBitmap::SetHeight(int AValue) { SetSize(GetWidth(), AValue); }
+
+bool TBitmap::GetMonochrome() const { return Pixels().Monochrome(); }
+
+void TBitmap::SetMonochrome(bool AValue)
+{
+    if (GetMonochrome() == AValue) return;
+    // Colour -> mono keeps the brush colour of the canvas as white, as the platform does.
+    gfx::Pixel White = ColorRefToPixel(ColorToRGB(GetCanvas()->GetBrush()->GetColor()));
+    Pixels().SetMonochrome(AValue, White);
+    GetHandle()->BitsPerPixel = AValue ? 1 : 32;
+    PixelsChanged();
+}
+
+TColor TBitmap::GetTransparentColor() const
+{
+    if (FTransparentMode == tmFixed && FTransparentColor != clDefault) return FTransparentColor;
+    const gfx::Surface& S = Pixels();
+    if (S.Empty()) return clDefault;
+    return PixelToColorRef(S.At(0, S.Height() - 1));
+}
+
+void TBitmap::SetTransparentColor(TColor AValue)
+{
+    FTransparentColor = AValue;
+    FTransparentMode = AValue == clDefault ? tmAuto : tmFixed;
+    Changed();
+}
+
+void TBitmap::SetPalette(HPALETTE AValue)
+{
+    if (FPalette) DeleteObject(FPalette);
+    FPalette = AValue;
+}
+
+TCanvas* TBitmap::GetCanvas()
+{
+    if (!FCanvas) FCanvas = std::make_unique<TBitmapCanvas>(this);
+    return FCanvas.get();
+}
+
+void TBitmap::Dormant()
+{
+    if (FCanvas) FCanvas->FreeContext();
+}
+
+void TBitmap::PixelsChanged()
+{
+    Changed();
+}
+
+void TBitmap::Draw(TCanvas* ACanvas, const TRect& R)
+{
+    if (GetEmpty()) return;
+    HDC Src = CreateCompatibleDC(nullptr);
+    SelectObject(Src, GetHandle());
+    ::StretchBlt(ACanvas->GetHandle(), R.Left, R.Top, R.Width(), R.Height(), Src, 0, 0, GetWidth(), GetHeight(), SRCCOPY);
+    SelectObject(Src, CreateBitmap(1, 1, 1, 1, nullptr));
+    DeleteDC(Src);
+}
+
+void TBitmap::LoadFromBytes(const std::vector<uint8_t>& Bytes)
+{
+    auto S = gfx::DecodeBmp(Bytes);
+    if (!S) throw EInvalidGraphic("Bitmap image is not valid");
+    Pixels() = std::move(*S);
+    GetHandle()->BitsPerPixel = Pixels().Monochrome() ? 1 : 32;
+    PixelsChanged();
+}
+
+std::vector<uint8_t> TBitmap::SaveToBytes() const
+{
+    return gfx::EncodeBmp(Pixels());
+}
+
+void TBitmap::LoadFromFile(const AnsiString& FileName)
+{
+    TFileStream F(FileName, fmOpenRead);
+    std::vector<uint8_t> Bytes(size_t(F.GetSize()));
+    F.ReadBuffer(Bytes.data(), int32_t(Bytes.size()));
+    LoadFromBytes(Bytes);
+}
+
+void TBitmap::Assign(TPersistent* Source)
+{
+    if (!Source) {
+        if (!GetEmpty()) {
+            Pixels() = gfx::Surface();
+            PixelsChanged();
+        }
+        return;
+    }
+    if (auto* B = dynamic_cast<TBitmap*>(Source)) {
+        if (B == this) return;
+        Pixels() = B->Pixels();
+        GetHandle()->BitsPerPixel = B->FHandle ? B->FHandle->BitsPerPixel : 32;
+        FTransparentMode = B->FTransparentMode;
+        FTransparentColor = B->FTransparentColor;
+        FHandleType = B->FHandleType;
+        SetPalette(B->FPalette ? CopyPalette(B->FPalette) : nullptr);
+        PixelsChanged();
+        return;
+    }
+    TGraphic::Assign(Source);
+}
+
+const ClassInfo& TBitmap::StaticClassInfo()
+{
+    static const ClassInfo Info = [] {
+        ClassInfo I;
+        I.Name = "TBitmap";
+        I.Parent = &TPersistent::StaticClassInfo();
+        return I;
+    }();
+    return Info;
+}
+
+const ClassInfo* TBitmap::GetClassInfo() const { return &StaticClassInfo(); }
+
+// ---- TIcon ---------------------------------------------------------------------------------
+
+int TIcon::GetWidth() const { return FImages.empty() ? 0 : gfx::PickIcon(FImages, 32)->Color.Width(); }
+int TIcon::GetHeight() const { return FImages.empty() ? 0 : gfx::PickIcon(FImages, 32)->Color.Height(); }
+
+const gfx::IconImage* TIcon::ImageFor(int Size) const
+{
+    return FImages.empty() ? nullptr : gfx::PickIcon(FImages, Size);
+}
+
+gfx::Surface TIcon::ToSurface(int Size, gfx::Pixel Background) const
+{
+    const gfx::IconImage* Img = ImageFor(Size);
+    if (!Img) return {};
+    gfx::Surface Out(Img->Color.Width(), Img->Color.Height(), Background);
+    gfx::MaskedCopy(Out, 0, 0, Img->Color, Img->Mask, Out.Bounds());
+    return Out;
+}
+
+void TIcon::Draw(TCanvas* ACanvas, const TRect& R)
+{
+    const gfx::IconImage* Img = ImageFor(std::max(R.Width(), R.Height()));
+    if (!Img || R.IsEmpty()) return;
+    HDC DC = ACanvas->GetHandle();
+    gfx::Surface* Dst = DC->Surface();
+    if (!Dst) return;
+    gfx::Rect Clip = DC->Clip.Intersect(Dst->Bounds());
+    gfx::Rect Target = R.Offset(DC->Origin.X, DC->Origin.Y);
+    if (Target.Width() == Img->Color.Width() && Target.Height() == Img->Color.Height()) {
+        gfx::MaskedCopy(*Dst, Target.Left, Target.Top, Img->Color, Img->Mask, Clip);
+        return;
+    }
+    // Scale image and mask alike, then copy through the scaled mask.
+    gfx::Surface Color(Target.Width(), Target.Height());
+    gfx::Surface Mask(Target.Width(), Target.Height(), 0xFFFFFF, true);
+    gfx::StretchCopy(Color, Color.Bounds(), Img->Color, Img->Color.Bounds(), Color.Bounds());
+    gfx::StretchCopy(Mask, Mask.Bounds(), Img->Mask, Img->Mask.Bounds(), Mask.Bounds());
+    gfx::MaskedCopy(*Dst, Target.Left, Target.Top, Color, Mask, Clip);
+}
+
+void TIcon::LoadFromBytes(const std::vector<uint8_t>& Bytes)
+{
+    auto Images = gfx::DecodeIco(Bytes);
+    if (!Images || Images->empty()) throw EInvalidGraphic("Icon image is not valid");
+    FImages = std::move(*Images);
+    FBytes = Bytes;
+    Changed();
+}
+
+void TIcon::Assign(TPersistent* Source)
+{
+    if (auto* I = dynamic_cast<TIcon*>(Source)) {
+        FBytes = I->FBytes;
+        FImages = I->FImages;
+        Changed();
+        return;
+    }
+    TGraphic::Assign(Source);
+}
+
+const ClassInfo& TIcon::StaticClassInfo()
+{
+    static const ClassInfo Info = [] {
+        ClassInfo I;
+        I.Name = "TIcon";
+        I.Parent = &TPersistent::StaticClassInfo();
+        return I;
+    }();
+    return Info;
+}
+
+const ClassInfo* TIcon::GetClassInfo() const { return &StaticClassInfo(); }
+
+// ---- TPicture --------------------------------------------------------------------------------
+
+TPicture::~TPicture() = default;
+
+void TPicture::Changed()
+{
+    OnChange(this);
+}
+
+void TPicture::SetGraphic(TGraphic* AValue)
+{
+    if (!AValue) {
+        FGraphic.reset();
+    } else if (dynamic_cast<TIcon*>(AValue)) {
+        GetIcon()->Assign(AValue);
+    } else {
+        GetBitmap()->Assign(AValue);
+    }
+    Changed();
+}
+
+TIcon* TPicture::GetIcon()
+{
+    if (!dynamic_cast<TIcon*>(FGraphic.get())) {
+        FGraphic = std::make_unique<TIcon>();
+        FGraphic->OnChange = [this](TObject*) { Changed(); };
+    }
+    return static_cast<TIcon*>(FGraphic.get());
+}
+
+TBitmap* TPicture::GetBitmap()
+{
+    if (!dynamic_cast<TBitmap*>(FGraphic.get())) {
+        FGraphic = std::make_unique<TBitmap>();
+        FGraphic->OnChange = [this](TObject*) { Changed(); };
+    }
+    return static_cast<TBitmap*>(FGraphic.get());
+}
+
+void TPicture::ReadBinaryData(const std::vector<uint8_t>& Bytes)
+{
+    if (Bytes.empty()) {
+        FGraphic.reset();
+        Changed();
+        return;
+    }
+    size_t NameLen = Bytes[0];
+    if (1 + NameLen > Bytes.size()) throw EReadError("Invalid picture data");
+    std::string Name(Bytes.begin() + 1, Bytes.begin() + 1 + std::ptrdiff_t(NameLen));
+    std::vector<uint8_t> Data(Bytes.begin() + 1 + std::ptrdiff_t(NameLen), Bytes.end());
+    if (Name == "TIcon")
+        GetIcon()->LoadFromBytes(Data);
+    else if (Name == "TBitmap")
+        GetBitmap()->LoadFromBytes(Data);
+    else
+        throw EReadError("Unknown picture format " + Name);
+}
+
+std::vector<uint8_t> TPicture::WriteBinaryData() const
+{
+    if (!FGraphic) return {};
+    std::string Name = FGraphic->ClassName();
+    std::vector<uint8_t> Out;
+    Out.push_back(uint8_t(Name.size()));
+    Out.insert(Out.end(), Name.begin(), Name.end());
+    std::vector<uint8_t> Data = FGraphic->SaveToBytes();
+    Out.insert(Out.end(), Data.begin(), Data.end());
+    return Out;
+}
+
+void TPicture::Assign(TPersistent* Source)
+{
+    if (!Source) {
+        SetGraphic(nullptr);
+        return;
+    }
+    if (auto* P = dynamic_cast<TPicture*>(Source)) {
+        SetGraphic(P->GetGraphic());
+        return;
+    }
+    if (auto* G = dynamic_cast<TGraphic*>(Source)) {
+        SetGraphic(G);
+        return;
+    }
+    TPersistent::Assign(Source);
+}
+
+const ClassInfo& TPicture::StaticClassInfo()
+{
+    static const ClassInfo Info = [] {
+        ClassInfo I;
+        I.Name = "TPicture";
+        I.Parent = &TPersistent::StaticClassInfo();
+        return I;
+    }();
+    return Info;
+}
+
+const ClassInfo* TPicture::GetClassInfo() const { return &StaticClassInfo(); }

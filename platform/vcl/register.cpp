@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "platform/vcl/register.h"
+
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
+
+void RegisterVclClasses()
+{
+    for (const ClassInfo* C : {&TForm::StaticClassInfo(), &TPanel::StaticClassInfo(), &TButton::StaticClassInfo(),
+                               &TEdit::StaticClassInfo(), &TLabel::StaticClassInfo(), &TListView::StaticClassInfo(),
+                               &TImage::StaticClassInfo(), &TTimer::StaticClassInfo(), &TStaticText::StaticClassInfo()})
+        RegisterClass(*C);
+}
