@@ -10,11 +10,12 @@
 
 namespace {
 
-// Objects handed out by the Create functions; DeleteObject frees only these, so a second
-// delete of the same handle is harmless.
+// Objects handed out by the Create functions, and the stock ones. DeleteObject looks a handle
+// up here before touching it, so a second delete of the same handle is refused, not a crash.
 struct ObjectRegistry {
     std::mutex Lock;
     std::unordered_set<GdiObject*> Live;
+    std::unordered_set<GdiObject*> Stock;
 };
 
 ObjectRegistry& Registry()
@@ -33,6 +34,8 @@ template <typename T> T* Track(T* Object)
 template <typename T> T* MakeStock(T* Object)
 {
     Object->Stock = true;
+    std::lock_guard Guard(Registry().Lock);
+    Registry().Stock.insert(Object);
     return Object;
 }
 
@@ -222,9 +225,9 @@ HPALETTE CopyPalette(HPALETTE Palette)
 BOOL DeleteObject(HGDIOBJ Object)
 {
     if (!Object) return FALSE;
-    if (Object->Stock) return TRUE;
     {
         std::lock_guard Guard(Registry().Lock);
+        if (Registry().Stock.count(Object)) return TRUE;
         if (!Registry().Live.erase(Object)) return FALSE;
     }
     delete Object;
