@@ -60,7 +60,7 @@ class TListItem : public TPersistent {
 public:
     explicit TListItem(TListItems* AOwner);
     ~TListItem() override;
-    AnsiString GetCaption() const { return FCaption; }
+    const AnsiString& GetCaption() const { return FCaption; }
     void SetCaption(const AnsiString& AValue);
     TStrings* GetSubItems() const { return FSubItems.get(); }
     int GetIndex() const;

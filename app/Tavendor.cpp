@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// The program entry: the application object, the lookup window, the message loop.
+#include "app/Frame.h"
+
+#include "platform/drivers/sdl2/sdl2_driver.h"
+#include "platform/vcl/register.h"
+
+#include <string>
+
+int WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    try {
+        Application->Initialize();
+        Application->SetTitle("Tavendor");
+        Application->CreateForm(&TavendorForm);
+        Application->Run();
+    } catch (const Exception& E) {
+        Application->ShowException(E);
+    } catch (...) {
+        // Whatever else was thrown is not shown: the user sees an empty error box.
+        try {
+            throw Exception("");
+        } catch (const Exception& E) {
+            Application->ShowException(E);
+        }
+    }
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    // What the platform does before and after the entry point: the application object, the
+    // display driver it will use, the classes forms are read with.
+    InitApplication();
+    TApplication::SetDriverFactory([] { return std::make_unique<drv::Sdl2Driver>(); });
+    RegisterVclClasses();
+    std::string CommandLine;
+    for (int I = 1; I < argc; ++I) CommandLine += (I > 1 ? " " : "") + std::string(argv[I]);
+    int Result = WinMain(nullptr, nullptr, CommandLine.data(), SW_SHOWNORMAL);
+    DoneApplication();
+    return Result;
+}
