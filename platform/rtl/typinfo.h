@@ -27,11 +27,11 @@ struct FormValue {
     std::vector<std::vector<FormProperty>> Collection; // one property list per item
     std::vector<uint8_t> Bytes;                        // Binary
 
-    static FormValue Integer(int64_t V) { FormValue R; R.Type = Kind::Integer; R.Int = V; return R; }
-    static FormValue Real(double V) { FormValue R; R.Type = Kind::Float; R.Float = V; return R; }
-    static FormValue String(AnsiString V) { FormValue R; R.Type = Kind::String; R.Text = std::move(V); return R; }
-    static FormValue Ident(AnsiString V) { FormValue R; R.Type = Kind::Ident; R.Text = std::move(V); return R; }
-    static FormValue Boolean(bool V) { return Ident(V ? "True" : "False"); }
+    static FormValue Integer(int64_t V);
+    static FormValue Real(double V);
+    static FormValue String(AnsiString V);
+    static FormValue Ident(AnsiString V);
+    static FormValue Boolean(bool V);
     bool operator==(const FormValue& O) const;
 };
 
@@ -41,6 +41,13 @@ struct FormProperty {
     FormValue Value;
     bool operator==(const FormProperty& O) const { return Name == O.Name && Value == O.Value; }
 };
+
+// Defined here, where FormProperty is complete: making a FormValue builds its Collection.
+inline FormValue FormValue::Integer(int64_t V) { FormValue R; R.Type = Kind::Integer; R.Int = V; return R; }
+inline FormValue FormValue::Real(double V) { FormValue R; R.Type = Kind::Float; R.Float = V; return R; }
+inline FormValue FormValue::String(AnsiString V) { FormValue R; R.Type = Kind::String; R.Text = std::move(V); return R; }
+inline FormValue FormValue::Ident(AnsiString V) { FormValue R; R.Type = Kind::Ident; R.Text = std::move(V); return R; }
+inline FormValue FormValue::Boolean(bool V) { return Ident(V ? "True" : "False"); }
 
 // ---- Identifier maps (colours, cursors, enumerations) -------------------------------
 

@@ -113,12 +113,16 @@ PropInfo FloatProp(std::string Name, float (C::*Get)() const, void (C::*Set)(flo
     P.Type = PropType::Float;
     P.Get = [Get](TPersistent* O) { return FormValue::Real(double((static_cast<C*>(O)->*Get)())); };
     P.Set = [Set](TPersistent* O, const FormValue& V, TReader&) {
+        double D = 0;
         if (V.Type == FormValue::Kind::Integer)
-            (static_cast<C*>(O)->*Set)(static_cast<float>(V.Int));
+            D = double(V.Int);
         else if (V.Type == FormValue::Kind::Float)
-            (static_cast<C*>(O)->*Set)(static_cast<float>(V.Float));
+            D = V.Float;
         else
             TypInfoDetail::InvalidValue();
+        if (!(D >= -double(std::numeric_limits<float>::max()) && D <= double(std::numeric_limits<float>::max())))
+            TypInfoDetail::InvalidValue();
+        (static_cast<C*>(O)->*Set)(static_cast<float>(D));
     };
     // Compared as the float the property holds, so a default such as 0.1 still matches.
     if (Default)
