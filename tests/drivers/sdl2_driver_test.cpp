@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 #ifdef TAV_TEST_HAVE_X11
 #include <X11/Xlib.h>
@@ -53,6 +54,11 @@ void Settle(Sdl2Driver& D, drv::WindowId W, const gfx::Surface& Pixels, uint64_t
         if (D.WaitEvent(E, Until) && E.Kind == InputKind::Exposed && E.Window == W) D.Present(W, Pixels, {});
 }
 
+TEST(Sdl2Driver, WithoutADisplayConstructionThrows) {
+    if (HaveDisplay()) GTEST_SKIP() << "a display is there";
+    EXPECT_THROW(Sdl2Driver(), std::runtime_error);
+}
+
 TEST(Sdl2Driver, WakeAndDeadlineEndAWait) {
     if (!HaveDisplay()) GTEST_SKIP() << "no display";
     Sdl2Driver D;
@@ -77,7 +83,9 @@ TEST(Sdl2Driver, ClipboardKeepsUtf8Text) {
 // What the X server shows in a screen rectangle, as 0x00RRGGBB.
 gfx::Surface ReadScreen(const gfx::Rect& R) {
     gfx::Surface Out;
-    std::unique_ptr<Display, int (*)(Display*)> Dpy(XOpenDisplay(nullptr), XCloseDisplay);
+    // The server may drop a fresh connection now and then (the driver retries too).
+    std::unique_ptr<Display, int (*)(Display*)> Dpy(nullptr, XCloseDisplay);
+    for (int Attempt = 0; Attempt < 5 && !Dpy; ++Attempt) Dpy.reset(XOpenDisplay(nullptr));
     if (!Dpy) return Out;
     XImage* Img = XGetImage(Dpy.get(), DefaultRootWindow(Dpy.get()), R.Left, R.Top, unsigned(R.Width()),
                             unsigned(R.Height()), AllPlanes, ZPixmap);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 namespace {
 
@@ -35,7 +36,7 @@ const char* KindName(drv::InputKind K) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     uint64_t Seconds = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10;
     drv::Sdl2Driver D;
     drv::WindowId W = D.CreateWindow({.Title = "sdl2_probe", .Bounds = gfx::Rect::FromSize(100, 100, 200, 150),
@@ -61,4 +62,7 @@ int main(int argc, char** argv) {
         if (E.Kind == drv::InputKind::CloseRequest || E.Kind == drv::InputKind::Quit) break;
     }
     return 0;
+} catch (const std::exception& Ex) {
+    std::fprintf(stderr, "sdl2_probe: %s\n", Ex.what());
+    return 1;
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +49,21 @@ SDL_SystemCursor SystemCursorOf(CursorShape Shape) {
     return SDL_SYSTEM_CURSOR_ARROW;
 }
 
+// SDL falls back to a window-less driver when the display refuses it; only a user who asks
+// for such a driver by SDL_VIDEODRIVER gets one.
+bool StartVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    const char* Name = SDL_GetCurrentVideoDriver();
+    const char* Asked = std::getenv("SDL_VIDEODRIVER");
+    bool Windowless = Name && (std::strcmp(Name, "offscreen") == 0 || std::strcmp(Name, "dummy") == 0);
+    if (Windowless && !(Asked && std::strcmp(Asked, Name) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_SetError("no display (SDL offered only its '%s' driver)", Name);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- Start and end -----------------------------------------------------------------------
@@ -60,7 +77,13 @@ Sdl2Driver::Sdl2Driver() {
     // Double clicks as Windows counts them: 500 ms, within 2 pixels.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(DoubleClickTime()).c_str());
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start");
+    // An X server may drop a fresh connection now and then (Xvfb does, several times in a
+    // hundred); when a display is named, it is worth a few more tries.
+    bool DisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    for (int Attempt = 1; !StartVideo(); ++Attempt) {
+        if (!DisplayNamed || Attempt == 5) Fail("cannot start");
+        SDL_Delay(20);
+    }
     FWakeEvent = SDL_RegisterEvents(1);
     if (FWakeEvent == uint32_t(-1)) {
         SDL_Quit();
@@ -269,11 +292,24 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
         Out.Time = EventTime(E.quit.timestamp);
         return true;
 
-    case SDL_MOUSEMOTION:
-        if (!Find(E.motion.windowID)) return false;
+    case SDL_MOUSEMOTION: {
+        const WindowRec* R = Find(E.motion.windowID);
+        if (!R) return false;
+        // On leaving, SDL reports one more motion clamped to the window's edge, though the
+        // pointer is already outside; a window without capture never hears of that place.
+        int Wd = 0, H = 0;
+        SDL_GetWindowSize(R->Handle, &Wd, &H);
+        bool OnEdge = E.motion.x <= 0 || E.motion.y <= 0 || E.motion.x >= Wd - 1 || E.motion.y >= H - 1;
+        if (OnEdge && !(SDL_GetWindowFlags(R->Handle) & SDL_WINDOW_MOUSE_CAPTURE)) {
+            int GX = 0, GY = 0, WX = 0, WY = 0;
+            SDL_GetGlobalMouseState(&GX, &GY);
+            SDL_GetWindowPosition(R->Handle, &WX, &WY);
+            if (!gfx::Rect::FromSize(WX, WY, Wd, H).Contains(GX, GY)) return false;
+        }
         Out = {.Kind = InputKind::MouseMove, .Window = E.motion.windowID, .X = E.motion.x, .Y = E.motion.y,
                .Modifiers = ModifiersOf(SDL_GetModState()), .Time = EventTime(E.motion.timestamp)};
         return true;
+    }
 
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
