@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -95,6 +96,9 @@ FontEngine::FontEngine()
 {
     if (FT_Init_FreeType(&FLibrary)) throw std::runtime_error("FreeType could not be initialised");
     if (!FcInit()) throw std::runtime_error("fontconfig could not be initialised");
+    // The engine holds no fontconfig objects between calls, so its configuration can go at
+    // exit; this also keeps leak checkers quiet about fontconfig's one-time allocations.
+    std::atexit(FcFini);
 }
 
 FontFile FontEngine::Resolve(const std::string& Family, bool Bold, bool Italic)

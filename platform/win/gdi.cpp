@@ -158,7 +158,7 @@ HPEN CreatePen(int Style, int Width, COLORREF Color)
 HFONT CreateFontIndirectA(const LOGFONTA* LogFont)
 {
     if (!LogFont) return nullptr;
-    auto* F = new FontObject;
+    auto F = std::make_unique<FontObject>();
     const std::string Face(LogFont->lfFaceName, strnlen(LogFont->lfFaceName, sizeof LogFont->lfFaceName));
     F->Spec.Family = Face.empty() ? "MS Sans Serif" : Face;
     F->Spec.Height = LogFont->lfHeight ? LogFont->lfHeight : -11;
@@ -166,7 +166,8 @@ HFONT CreateFontIndirectA(const LOGFONTA* LogFont)
     F->Spec.Italic = LogFont->lfItalic != 0;
     F->Spec.Underline = LogFont->lfUnderline != 0;
     F->Spec.StrikeOut = LogFont->lfStrikeOut != 0;
-    return Track(F);
+    F->Face = gfx::Font::Get(F->Spec);
+    return Track(F.release());
 }
 
 HBITMAP CreateBitmap(int Width, int Height, UINT Planes, UINT BitsPerPixel, const void* Bits)
