@@ -38,12 +38,11 @@ void TTavendorForm::LoadPlaces()
         if (Row == 20) ListView1->Invalidate();
         // The line is taken whole, however long; a line without a tab (an empty line among
         // them) is no place and is skipped.
-        AnsiString Copy = Lines->Line;
-        size_t Tab = Copy.find('\t');
-        if (Tab != AnsiString::npos) {
+        AnsiString Name, Code;
+        if (SplitPlaceLine(Lines->Line, Name, Code)) {
             TListItem* Item = Items->Add();
-            Item->SetCaption(Copy.substr(0, Tab));
-            Item->GetSubItems()->Add(Copy.substr(Tab + 1));
+            Item->SetCaption(Name);
+            Item->GetSubItems()->Add(Code);
         }
         ++*Lines;
         ++Row;

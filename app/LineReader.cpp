@@ -3,6 +3,8 @@
 
 #include "platform/win/winuser.h"
 
+#include <cstring>
+
 TLineIterator::TLineIterator(TStream& Stream)
 {
     Stream.Seek(0, soFromBeginning);
@@ -39,4 +41,13 @@ void TLineIterator::Position(char* P)
     while (Stop < End && *Stop != '\r' && *Stop != '\0') ++Stop;
     NextLine = Stop < End ? Stop + 2 : nullptr;
     *Stop = '\0';
+}
+
+bool SplitPlaceLine(const char* Line, AnsiString& Name, AnsiString& Code)
+{
+    const char* Tab = std::strchr(Line, '\t');
+    if (!Tab) return false;
+    Name.assign(Line, size_t(Tab - Line));
+    Code.assign(Tab + 1);
+    return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/rtl/classes.h"
+#include "platform/rtl/sysutils.h"
 
 #include <cstdint>
 
@@ -26,3 +27,7 @@ public:
 private:
     void Position(char* P);
 };
+
+// Splits one line of the place-name file at its first tab: the name before it, the postal
+// code after it (later tabs included). A line without a tab is no place: returns false.
+bool SplitPlaceLine(const char* Line, AnsiString& Name, AnsiString& Code);

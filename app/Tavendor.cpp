@@ -1,31 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The program entry: the application object, the lookup window, the message loop.
-#include "app/Frame.h"
+#include "app/Program.h"
 
 #include "platform/drivers/sdl2/sdl2_driver.h"
 #include "platform/vcl/register.h"
 
 #include <string>
-
-int WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
-{
-    try {
-        Application->Initialize();
-        Application->SetTitle("Tavendor");
-        Application->CreateForm(&TavendorForm);
-        Application->Run();
-    } catch (const Exception& E) {
-        Application->ShowException(E);
-    } catch (...) {
-        // Whatever else was thrown is not shown: the user sees an empty error box.
-        try {
-            throw Exception("");
-        } catch (const Exception& E) {
-            Application->ShowException(E);
-        }
-    }
-    return 0;
-}
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win/winuser.h"
 
+#include <cstdio>
+
 UserHooks& GetUserHooks()
 {
     static UserHooks Hooks;
@@ -10,7 +12,10 @@ UserHooks& GetUserHooks()
 int MessageBoxA(HWND Owner, LPCSTR Text, LPCSTR Caption, UINT Type)
 {
     auto& Hook = GetUserHooks().MessageBox;
-    return Hook ? Hook(Owner, Text ? Text : "", Caption ? Caption : "Error", Type) : 0;
+    if (Hook) return Hook(Owner, Text ? Text : "", Caption ? Caption : "Error", Type);
+    // No windows to show it in (no display): the message still reaches the user.
+    std::fprintf(stderr, "%s: %s\n", Caption ? Caption : "Error", Text ? Text : "");
+    return IDOK;
 }
 
 BOOL GetCursorPos(POINT* P)

@@ -113,8 +113,8 @@ enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1 };
 // value above 32 on success, as the original does.
 HINSTANCE ShellExecuteA(HWND Owner, LPCSTR Verb, LPCSTR File, LPCSTR Parameters, LPCSTR Directory, int ShowCmd);
 
-// Implementations the vcl (or a test) installs; an unset hook makes the call a no-op that
-// returns the failure value.
+// Implementations the vcl (or a test) installs. Without one, a message box is written to
+// standard error; the other calls do nothing and return their failure value.
 struct UserHooks {
     std::function<int(HWND, LPCSTR, LPCSTR, UINT)> MessageBox;
     std::function<BOOL(POINT*)> GetCursorPos;

@@ -1,0 +1,39 @@
+# make run: install what is missing, build, start the program in data/.
+# make test: install what is missing, build, run every test (also under the sanitizers).
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps build run test test-fast test-sanitize fuzz-smoke bench clean
+
+all: build
+
+deps:
+	@./tools/install-deps.sh
+
+build: deps
+	@cmake -G Ninja -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	@BUILD=$(BUILD) ./tools/run.sh
+
+test-fast: build
+	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+test-sanitize: deps
+	@cmake -G Ninja -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTAV_SANITIZE=ON -DTAV_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)-asan -j$(JOBS)
+	@cd $(BUILD)-asan && ctest --output-on-failure -j$(JOBS) -E '^e2e\.'
+
+fuzz-smoke: deps
+	@CC=clang CXX=clang++ cmake -G Ninja -S . -B $(BUILD)-fuzz -DTAV_FUZZ=ON -DTAV_SANITIZE=ON -DTAV_TESTS=OFF -DTAV_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)-fuzz -j$(JOBS) --target $$(cmake --build $(BUILD)-fuzz --target help | grep -o "^fuzz_[a-z_]*" | tr "\n" " ")
+	@./tools/fuzz-smoke.sh $(BUILD)-fuzz
+
+test: test-fast test-sanitize fuzz-smoke
+
+bench: build
+	@./tools/bench.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

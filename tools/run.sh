@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Starts the program in data/. Without a display it runs on a private Xvfb, saves a
+# screenshot and ends.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+bin="$top/${BUILD:-build}/bin/tavendor"
+cd "$top/data"
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  exec "$bin"
+fi
+shot="$top/${BUILD:-build}/screenshot.png"
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+DISPLAY=$display openbox >/dev/null 2>&1 &
+wm=$!
+DISPLAY=$display "$bin" &
+app=$!
+for _ in $(seq 50); do DISPLAY=$display xdotool search --name '^Tavendor$' >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 1
+DISPLAY=$display import -window root "$shot"
+echo "No display: ran on a private Xvfb; screenshot saved to $shot"
