@@ -101,8 +101,8 @@ void TListItem::Changed()
     TCustomListView* LV = ListView();
     if (!LV || FOwner->FUpdateCount > 0 || LV->FDestroying) return;
     TRect Rows = LV->GetLayout().Rows;
-    TRect R = DisplayRect(drBounds);
-    R = TRect{Rows.Left, R.Top, Rows.Right, R.Bottom}.Intersect(Rows);
+    int Top = Rows.Top + (FIndex - LV->FTopIndex) * LV->RowHeight();
+    TRect R = TRect{Rows.Left, Top, Rows.Right, Top + LV->RowHeight()}.Intersect(Rows);
     if (!R.IsEmpty()) LV->InvalidateRect(R);
 }
 
@@ -348,7 +348,13 @@ void TCustomListView::ItemsChanged()
 
 // ---- Geometry ---------------------------------------------------------------------------------
 
-int TCustomListView::LineHeight() const { return gfx::Font::Get(GetFont()->Spec())->Metrics().Height; }
+// Through the font's handle, which keeps its face: row geometry is asked for on every change.
+int TCustomListView::LineHeight() const
+{
+    HFONT Handle = GetFont()->GetHandle();
+    if (Handle && Handle->Face) return Handle->Face->Metrics().Height;
+    return gfx::Font::Get(GetFont()->Spec())->Metrics().Height;
+}
 
 int TCustomListView::RowHeight() const { return std::max(1, LineHeight() + 3); }
 
