@@ -152,6 +152,8 @@ void Sdl2Driver::ShowWindow(WindowId W, bool Visible) {
     if (!R) return;
     if (Visible) {
         SDL_ShowWindow(R->Handle);
+        if (!R->Shown) R->PlacePending = true;
+        R->Shown = true;
         R->NeedFullUpdate = true;
     } else {
         SDL_HideWindow(R->Handle);
@@ -376,6 +378,18 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
             Out.Y = Out.Height = V.data2;
             return true;
         case SDL_WINDOWEVENT_MOVED:
+            if (R->PlacePending) {
+                // A window manager puts the frame, not the client, at the asked position when
+                // it first maps the window; now that the frame is known, SDL can place the
+                // client where Windows would have.
+                R->PlacePending = false;
+                int Top = 0, Left = 0, Bottom = 0, Right = 0;
+                if (SDL_GetWindowBordersSize(R->Handle, &Top, &Left, &Bottom, &Right) == 0 && (Top || Left) &&
+                    V.data1 == R->Position.X + Left && V.data2 == R->Position.Y + Top) {
+                    SDL_SetWindowPosition(R->Handle, R->Position.X, R->Position.Y);
+                    return false;
+                }
+            }
             if (gfx::Point{V.data1, V.data2} == R->Position) return false;
             R->Position = {V.data1, V.data2};
             Out.Kind = InputKind::Moved;

@@ -61,6 +61,8 @@ private:
         gfx::Point Position;  // last known, to tell the user's moves from ours
         gfx::Size Size;
         bool NeedFullUpdate = true;
+        bool Shown = false;
+        bool PlacePending = false;  // shown, the window manager's first placement not seen yet
     };
     WindowRec* Find(WindowId W);
     const WindowRec* Find(WindowId W) const;
