@@ -129,6 +129,25 @@ TEST(FontDraw, UnderlineSpansTheTextBelowTheBaseline)
     EXPECT_EQ(S.At(2 + W, Row), 0xFFFFFFu);
 }
 
+TEST(FontDraw, StrikeOutCrossesNearHalfTheXHeight)
+{
+    FontSpec Spec{"Arial", -11};
+    Spec.StrikeOut = true;
+    const auto F = Font::Get(Spec);
+    const FontMetrics& M = F->Metrics();
+    const int W = F->TextWidth("   ");  // spaces: only the line has ink
+    Surface S(W, M.Height, 0xFFFFFF);
+    F->Draw(S, 0, 0, "   ", 0x000000, All);
+    std::vector<int> Struck;
+    for (int Y = 0; Y < S.Height(); ++Y)
+        if (DarkCount(S, {0, Y, W, Y + 1}) == W) Struck.push_back(Y);
+        else EXPECT_EQ(DarkCount(S, {0, Y, W, Y + 1}), 0) << Y;
+    ASSERT_EQ(int(Struck.size()), M.UnderlineThickness);
+    const int Above = M.Ascent - Struck[0];  // pixels above the baseline
+    EXPECT_GE(Above, 2);
+    EXPECT_LE(Above, 4);
+}
+
 // ---- Layout ---------------------------------------------------------------------------------
 
 std::vector<std::string> Texts(const TextLayout& L)
@@ -176,6 +195,14 @@ TEST(Layout, LineBreaksAtCrLfCrAndLfUnlessSingleLine)
     EXPECT_EQ(LayoutText(*F, "a\r\nb", 100, 100, tfSingleLine).Lines.size(), 1u);
     EXPECT_TRUE(LayoutText(*F, "", 100, 100, 0).Lines.empty());
     EXPECT_TRUE(LayoutText(*F, "", 100, 100, 0).Bounds.IsEmpty());
+}
+
+TEST(Layout, ExpandTabsToEightColumnStops)
+{
+    const auto F = Arial11();
+    EXPECT_EQ(LayoutText(*F, "a\tb\n\tc", 500, 100, tfExpandTabs).Lines.at(0).Text, "a       b");
+    EXPECT_EQ(LayoutText(*F, "a\tb\n\tc", 500, 100, tfExpandTabs).Lines.at(1).Text, "        c");
+    EXPECT_EQ(LayoutText(*F, "a\tb", 500, 100, 0).Lines.at(0).Text, "a\tb");
 }
 
 TEST(Layout, WordBreakFillsLinesGreedilyAtSpaces)
