@@ -763,8 +763,3 @@ const ClassInfo& TEdit::StaticClassInfo()
 }
 
 const ClassInfo* TEdit::GetClassInfo() const { return &StaticClassInfo(); }
-
-void RegisterEditClasses()
-{
-    RegisterClass(TEdit::StaticClassInfo());
-}

@@ -208,8 +208,3 @@ const ClassInfo& TStaticText::StaticClassInfo()
 }
 
 const ClassInfo* TStaticText::GetClassInfo() const { return &StaticClassInfo(); }
-
-void RegisterStaticTextClasses()
-{
-    RegisterClass(TStaticText::StaticClassInfo());
-}

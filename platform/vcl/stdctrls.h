@@ -274,7 +274,3 @@ public:
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
 };
-
-// Registration of the creatable classes above for the form reader (called by RegisterVclClasses).
-void RegisterEditClasses();        // TEdit
-void RegisterStaticTextClasses();  // TStaticText
