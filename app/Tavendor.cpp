@@ -3,6 +3,7 @@
 #include "app/Program.h"
 
 #include "platform/drivers/sdl2/sdl2_driver.h"
+#include "platform/vcl/forms.h"
 #include "platform/vcl/register.h"
 
 #include <string>
