@@ -10,6 +10,20 @@
 
 // ---- TListColumn ------------------------------------------------------------------------
 
+// The base constructor announces the new item to the collection before this class's fields
+// exist, so the list hears of the column only once it is complete.
+TListColumn::TListColumn(TCollection* ACollection) : TCollectionItem(BeginAdd(ACollection))
+{
+    if (auto* Columns = dynamic_cast<TListColumns*>(ACollection)) Columns->FAdding = false;
+    Changed();
+}
+
+TCollection* TListColumn::BeginAdd(TCollection* ACollection)
+{
+    if (auto* Columns = dynamic_cast<TListColumns*>(ACollection)) Columns->FAdding = true;
+    return ACollection;
+}
+
 void TListColumn::SetCaption(const AnsiString& AValue)
 {
     if (FCaption == AValue) return;
@@ -77,7 +91,7 @@ TListColumn* TListColumns::GetItem(int Index) const
 
 void TListColumns::Update(TCollectionItem*)
 {
-    if (FOwner) FOwner->ItemsChanged();
+    if (FOwner && !FAdding) FOwner->ItemsChanged();
 }
 
 // ---- TListItem ----------------------------------------------------------------------------

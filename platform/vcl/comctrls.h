@@ -21,7 +21,7 @@ using enum TSortType;
 
 class TListColumn : public TCollectionItem {
 public:
-    explicit TListColumn(TCollection* ACollection) : TCollectionItem(ACollection) {}
+    explicit TListColumn(TCollection* ACollection);
     AnsiString GetCaption() const { return FCaption; }
     void SetCaption(const AnsiString& AValue);
     int GetWidth() const { return FWidth; }
@@ -33,6 +33,7 @@ public:
     static const ClassInfo& StaticClassInfo();
 
 private:
+    static TCollection* BeginAdd(TCollection* ACollection);
     void Changed();
     AnsiString FCaption;
     int FWidth = 50;
@@ -52,7 +53,9 @@ protected:
     void Update(TCollectionItem* Item) override;
 
 private:
+    friend class TListColumn;
     TCustomListView* FOwner;
+    bool FAdding = false;  // a column is being constructed: its fields are not there yet
 };
 
 // One row: Caption in column 0, SubItems in the following columns.
