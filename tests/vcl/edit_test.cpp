@@ -449,6 +449,13 @@ TEST_F(EditTest, AutoSelectOnTabButAClickPlacesTheCaret)
     ClickWith(A, XOf(A, 2), 6, 0);
     EXPECT_TRUE(A->Focused());
     EXPECT_EQ(SelOf(A), (Sel{2, 0, 2}));
+
+    // Selecting all would scroll a long text to its end before the click is placed.
+    NoAuto->SetAutoSelect(true);
+    NoAuto->SetText(std::string(60, 'x'));
+    ClickWith(NoAuto, XOf(NoAuto, 2), 6, 0);
+    EXPECT_TRUE(NoAuto->Focused());
+    EXPECT_EQ(SelOf(NoAuto), (Sel{2, 0, 2}));
 }
 
 TEST_F(EditTest, CharCaseAndPasswordChar)
