@@ -4,6 +4,7 @@
 
 #include "platform/drivers/headless/headless_driver.h"
 #include "platform/gfx/image.h"
+#include "platform/rtl/streaming.h"
 #include "platform/vcl/register.h"
 
 #include <gtest/gtest.h>
@@ -367,4 +368,39 @@ TEST_F(LookupTest, RendersTheWindow)
     // The selected row is highlighted only while the list has the focus; the typed text is in In.
     gfx::Pixel Face = ColorRefToPixel(GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(Driver->WindowPixels(TavendorForm->WindowId()).At(2, 250), Face);
+}
+
+TEST_F(LookupTest, TheWindowsFormFileSurvivesAWriteAndReadBack)
+{
+    WritePlaces({{"Ede", "6711"}});
+    Start();
+    std::string Written = WriteFormText(WriteComponent(TavendorForm));
+    // What a designer would save holds the layout, captions, hints and handler names.
+    for (const char* Expected : {"object ListView1: TListView", "Caption = 'Gemeente'", "OnClick = ListView1Click",
+                                 "OnColumnClick = ListView1ColumnClick", "object In: TEdit", "OnChange = EditChange",
+                                 "Hint = 'Hier komt de gevraagde tavendor'", "Font.Style = [fsBold]",
+                                 "BorderIcons = [biSystemMenu, biMinimize]", "Constraints.MaxWidth = 278"})
+        EXPECT_NE(Written.find(Expected), std::string::npos) << Expected << "\n" << Written;
+
+    // Read back into a second window: the same layout and the handlers bound again.
+    const std::string Original = *FindFormResource("TTavendorForm");
+    RegisterFormResource("TTavendorForm", Written);
+    TTavendorForm* Second = nullptr;
+    Application->CreateForm(&Second);
+    RegisterFormResource("TTavendorForm", Original);
+    ASSERT_NE(Second, nullptr);
+    EXPECT_EQ(Second->GetClientWidth(), 270);
+    EXPECT_EQ(Second->Out->GetBoundsRect(), TavendorForm->Out->GetBoundsRect());
+    EXPECT_EQ(Second->Button2->GetHint(), "Sluit dit venster af");
+    EXPECT_EQ(Second->ListView1->Column(1)->GetWidth(), 70);
+    // The second window gets a name of its own; everything below the first line is the same.
+    std::string Again = WriteFormText(WriteComponent(Second));
+    EXPECT_EQ(Again.substr(Again.find('\n')), Written.substr(Written.find('\n')));
+    Second->Show();
+    Pump();
+    TPoint P = Second->ListView1->GetItems()->GetItem(0)->GetPosition();
+    P = Second->ListView1->ClientToForm({P.X + 10, P.Y + 4});
+    Driver->Click(Second->WindowId(), P.X, P.Y);
+    Pump();
+    EXPECT_EQ(Second->Out->GetText(), "6711");
 }
