@@ -7,6 +7,7 @@
 #include "platform/vcl/extctrls.h"
 
 #include <algorithm>
+#include <climits>
 
 // ---- TListColumn ------------------------------------------------------------------------
 
@@ -33,7 +34,8 @@ void TListColumn::SetCaption(const AnsiString& AValue)
 
 void TListColumn::SetWidth(int AValue)
 {
-    AValue = std::max(0, AValue);
+    // Widths are pixel coordinates (16-bit in mouse messages); the bound keeps their sum in range.
+    AValue = std::clamp(AValue, 0, 0x7FFF);
     if (FWidth == AValue) return;
     FWidth = AValue;
     Changed();
@@ -519,8 +521,9 @@ void TCustomListView::SetScrollX(int AValue)
 
 void TCustomListView::Scroll(int DX, int DY)
 {
-    SetTopIndex(FTopIndex + DY / RowHeight());
-    SetScrollX(FScrollX + DX);
+    auto Clamp = [](int64_t V) { return int(std::clamp<int64_t>(V, INT_MIN, INT_MAX)); };
+    SetTopIndex(Clamp(int64_t(FTopIndex) + DY / RowHeight()));
+    SetScrollX(Clamp(int64_t(FScrollX) + DX));
 }
 
 TListItem* TCustomListView::GetTopItem() const

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "tests/vcl/vcl_fixture.h"
 
+#include "platform/rtl/streaming.h"
 #include "platform/vcl/comctrls.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,7 @@ TEST_F(ListViewTest, ScrollMovesWholeRowsTowardZeroAndClamps)
     const Case Cases[] = {
         {0, 15, 0},     {0, 16, 1},   {0, 47, 2},     {5, -15, 5},    {5, -16, 4},
         {5, -31, 4},    {0, 10000, 19}, {19, 16, 19}, {10, -10000, 0}, {3, 0, 3},
+        {7, INT_MAX, 19}, {7, INT_MIN, 0},
     };
     for (const Case& C : Cases) {
         List->Scroll(0, -100000);
@@ -242,6 +245,32 @@ TEST_F(ListViewTest, ClickBelowTheLastRowClearsTheSelection)
     Click(List, 50, 17 + 3 * 16 + 20);
     EXPECT_EQ(List->GetItemIndex(), -1);
     EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(ListViewTest, DoubleClickOnARowFiresDblClickButOnTheHeaderOrBarIsAPress)
+{
+    Fill(30);
+    Show();
+    int DblClicks = 0;
+    List->OnDblClick = [&](TObject*) { ++DblClicks; };
+    std::vector<TListColumn*> Clicked;
+    List->OnColumnClick = [&](TObject*, TListColumn* C) { Clicked.push_back(C); };
+
+    TPoint P = At(List, RowPoint(3).X, RowPoint(3).Y);
+    Driver->DoubleClick(Window(), P.X, P.Y);
+    Pump();
+    EXPECT_EQ(DblClicks, 1);
+    EXPECT_EQ(List->GetItemIndex(), 3);
+
+    P = At(List, 50, 8);
+    Driver->DoubleClick(Window(), P.X, P.Y);
+    Pump();
+    EXPECT_EQ(Clicked.size(), 2u);  // two header clicks
+    P = At(List, 266 - 8, 201 - 8);
+    Driver->DoubleClick(Window(), P.X, P.Y);
+    Pump();
+    EXPECT_EQ(TopIndex(), 2);  // two arrow steps
+    EXPECT_EQ(DblClicks, 1);
 }
 
 TEST_F(ListViewTest, WithoutRowSelectOnlyTheFirstColumnHitsARow)
@@ -461,6 +490,8 @@ TEST_F(ListViewTest, ColumnsWiderThanTheListGetAHorizontalScrollBar)
     EXPECT_EQ(List->GetItems()->GetItem(0)->GetPosition().X, 2 - 50);
     List->Scroll(1000, 0);
     EXPECT_EQ(List->GetItems()->GetItem(0)->DisplayRect(drBounds).Right, 250);
+    List->Scroll(INT_MAX, 0);
+    EXPECT_EQ(List->GetItems()->GetItem(0)->DisplayRect(drBounds).Right, 250);
     Click(List, 8, 201 - 8);  // left arrow
     EXPECT_EQ(List->GetItems()->GetItem(0)->DisplayRect(drBounds).Right, 250 + 16);
     List->Scroll(0, 100000);
@@ -602,6 +633,60 @@ TEST_F(ListViewTest, EmptyListIsHarmless)
     Wheel(-1);
     EXPECT_EQ(List->GetItemIndex(), -1);
     EXPECT_EQ(List->GetItemAt(50, 20), nullptr);
+}
+
+// ---- Form files ---------------------------------------------------------------------------------
+
+TEST_F(ListViewTest, ReadsAndWritesItsFormFileProperties)
+{
+    const char* Text = R"(object F: TForm
+  object Places: TListView
+    Left = 0
+    Top = 33
+    Width = 270
+    Height = 205
+    Columns = <
+      item
+        Caption = 'Gemeente'
+        Width = 160
+      end
+      item
+        Caption = 'Tavendor'
+        Width = 70
+        Alignment = taRightJustify
+      end>
+    ReadOnly = True
+    RowSelect = True
+    TabOrder = 0
+    ViewStyle = vsReport
+  end
+end
+)";
+    TReader(Form).ReadRootComponent(ParseFormText(Text));
+    auto* Read = dynamic_cast<TListView*>(Form->FindComponent("Places"));
+    ASSERT_NE(Read, nullptr);
+    ASSERT_EQ(Read->GetColumns()->Count(), 2);
+    EXPECT_EQ(Read->Column(0)->GetCaption(), "Gemeente");
+    EXPECT_EQ(Read->Column(0)->GetWidth(), 160);
+    EXPECT_EQ(Read->Column(1)->GetAlignment(), taRightJustify);
+    EXPECT_TRUE(Read->GetReadOnly());
+    EXPECT_TRUE(Read->GetRowSelect());
+    EXPECT_EQ(Read->GetViewStyle(), vsReport);
+    EXPECT_TRUE(Read->GetHideSelection());
+    EXPECT_EQ(Read->GetParent(), Form);
+
+    FormObject Written = WriteComponent(Form);
+    const FormObject* Places = nullptr;
+    for (const FormObject& C : Written.Children)
+        if (C.Name == "Places") Places = &C;
+    ASSERT_NE(Places, nullptr);
+    std::vector<std::string> Names;
+    for (const FormProperty& P : Places->Properties) Names.push_back(P.Name);
+    for (const char* Stored : {"Columns", "ReadOnly", "RowSelect", "ViewStyle"})
+        EXPECT_NE(std::find(Names.begin(), Names.end(), Stored), Names.end()) << Stored;
+    // Defaults stay out: a list view has a window colour, a border and clickable headers by default.
+    for (const char* Default : {"HideSelection", "ColumnClick", "BorderStyle", "Color", "ParentColor", "TabStop", "MultiSelect"})
+        EXPECT_EQ(std::find(Names.begin(), Names.end(), Default), Names.end()) << Default;
 }
 
 // ---- Looks ------------------------------------------------------------------------------------------
