@@ -4,6 +4,7 @@
 
 #include "platform/drivers/sdl2/sdl2_driver.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/forms.h"
 #include "platform/vcl/register.h"
 
 #include <string>
