@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "components/Register.h"
+
+#include "components/URLStatic.h"
+#include "components/Version.h"
+
+void RegisterComponentClasses()
+{
+    for (const ClassInfo* C : {&TVersionLabel::StaticClassInfo(), &TURLStatic::StaticClassInfo()}) RegisterClass(*C);
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "components/Register.h"
+#include "components/URLStatic.h"
+#include "components/Version.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+TEST(ComponentRegistration, OutsideADesignerRegisterRaisesEComponentError)
+{
+    SetRegisterComponentsHook({});
+    for (auto Register : {&Version::Register, &Urlstatic::Register}) {
+        try {
+            Register();
+            ADD_FAILURE() << "no exception";
+        } catch (const EComponentError& E) {
+            EXPECT_EQ(E.Message(), RtlText::SRegisterComponents);
+        }
+    }
+}
+
+TEST(ComponentRegistration, EachUnitPutsItsOneControlOnOrsolvek2)
+{
+    std::vector<std::pair<std::string, std::vector<TComponentClass>>> Calls;
+    SetRegisterComponentsHook([&](const AnsiString& Page, const std::vector<TComponentClass>& Classes) {
+        Calls.emplace_back(Page, Classes);
+    });
+    Version::Register();
+    Urlstatic::Register();
+    SetRegisterComponentsHook({});
+    ASSERT_EQ(Calls.size(), 2u);
+    EXPECT_EQ(Calls[0].first, "Orsolvek 2");
+    EXPECT_EQ(Calls[0].second, std::vector<TComponentClass>{&TVersionLabel::StaticClassInfo()});
+    EXPECT_EQ(Calls[1].first, "Orsolvek 2");
+    EXPECT_EQ(Calls[1].second, std::vector<TComponentClass>{&TURLStatic::StaticClassInfo()});
+}
+
+TEST(ComponentRegistration, TheFormReaderCanMakeTheControlsByName)
+{
+    RegisterComponentClasses();
+    RegisterComponentClasses();  // again: harmless
+    for (const char* Name : {"TVersionLabel", "TURLStatic", "tversionlabel"}) {
+        const ClassInfo* C = FindClass(Name);
+        ASSERT_NE(C, nullptr) << Name;
+        ASSERT_TRUE(C->Create) << Name;
+        std::unique_ptr<TComponent> Made(C->Create(nullptr));
+        EXPECT_TRUE(Made->InheritsFrom(&TLabel::StaticClassInfo())) << Name;
+        EXPECT_EQ(Made->GetClassInfo(), C) << Name;
+    }
+}
