@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Frame.h"
 
+#include "app/About.h"
 #include "app/LineReader.h"
 #include "platform/rtl/streaming.h"
 
@@ -57,7 +58,7 @@ void TTavendorForm::CloseButtonClick(TObject*)
 
 void TTavendorForm::AboutClick(TObject*)
 {
-    // FIXME: the About box comes with its own window class; until then "Info..." does nothing.
+    AboutBox->ShowModal();
 }
 
 void TTavendorForm::EditChange(TObject*)

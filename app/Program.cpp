@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Program.h"
 
+#include "app/About.h"
 #include "app/Frame.h"
 
 int WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
@@ -9,6 +10,7 @@ int WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         Application->Initialize();
         Application->SetTitle("Tavendor");
         Application->CreateForm(&TavendorForm);
+        Application->CreateForm(&AboutBox);
         Application->Run();
     } catch (const Exception& E) {
         Application->ShowException(E);
