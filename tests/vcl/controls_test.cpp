@@ -111,7 +111,7 @@ TEST_F(VclTest, FormAndButtonPaintInSystemColours)
     Show();
     gfx::Pixel Face = ColorRefToPixel(GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(PixelAt(200, 150), Face) << "form background";
-    EXPECT_EQ(PixelAt(40, 20), Face) << "button face";
+    EXPECT_EQ(PixelAt(16, 22), Face) << "button face, left of the caption";
     // The focused button has a black frame, then the raised edge: highlight inside the light
     // top-left line, shadows at the bottom right.
     EXPECT_EQ(PixelAt(10, 10), 0x000000u);
