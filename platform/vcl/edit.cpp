@@ -466,13 +466,12 @@ int TCustomEdit::WordRight(int Pos) const
     return Pos;
 }
 
-void TCustomEdit::SelectWordAt(int Pos)
+void TCustomEdit::SelectWordAt(int Index)
 {
     int N = int(FText.size());
     // A masked text has no words to show; the whole of it is the word.
     if (FPasswordChar != 0 || N == 0) return SelectAll();
-    // The character right of the position, or the last one at the end of the text.
-    int At = std::min(Pos, N - 1);
+    int At = std::min(Index, N - 1);
     CharClass K = ClassOf(FText[size_t(At)]);
     int Start = At, End = At + 1;
     while (Start > 0 && ClassOf(FText[size_t(Start - 1)]) == K) --Start;
@@ -621,7 +620,9 @@ void TCustomEdit::WMGetDlgCode(TMessage& Message)
 
 void TCustomEdit::WMLButtonDblClk(TWMMouse& Message)
 {
+    // The word of the character under the pointer, not of the nearest boundary.
     int Pos = PositionFromX(Message.XPos());
+    if (Pos > 0 && XFromPosition(Pos) > Message.XPos()) --Pos;
     TWinControl::Dispatch(&Message);
     FSelecting = false;
     SelectWordAt(Pos);

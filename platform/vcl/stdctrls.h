@@ -154,7 +154,7 @@ private:
     std::vector<int> DisplayAdvances() const;
     int WordLeft(int Pos) const;
     int WordRight(int Pos) const;
-    void SelectWordAt(int Pos);
+    void SelectWordAt(int Index);  // the run of word, space or other characters around Index
     AnsiString ApplyCharCase(AnsiString S) const;
     bool HasSelection() const { return FAnchor != FCaret; }
     void DeleteAtCaret(bool Forward);

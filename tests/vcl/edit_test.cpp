@@ -216,6 +216,12 @@ TEST_F(EditTest, MousePlacesExtendsDragsAndDoubleClickSelectsAWord)
     Pump();
     EXPECT_EQ(SelOf(E), (Sel{6, 5, 11})) << "a double click selects the word under the pointer";
     EXPECT_EQ(E->GetSelText(), "world");
+
+    Driver->AdvanceClock(1000);
+    P = At(E, XOf(E, 5) - 1, Y);  // the right edge of "hello"'s last letter
+    Driver->DoubleClick(Window(), P.X, P.Y);
+    Pump();
+    EXPECT_EQ(E->GetSelText(), "hello");
 }
 
 TEST_F(EditTest, ClipboardRoundTripKeepsAccentsAndPastesOneLine)
