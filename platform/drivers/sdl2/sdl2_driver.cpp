@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/drivers/sdl2/sdl2_driver.h"
 
+#include "platform/drivers/sdl2/x11_errors.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -69,6 +71,8 @@ bool StartVideo() {
 // ---- Start and end -----------------------------------------------------------------------
 
 Sdl2Driver::Sdl2Driver() {
+    // Before SDL starts: SDL keeps the handler it finds and puts it back when it ends.
+    IgnoreLateWakeupErrors();
     // Without this SDL probes OpenGL at start-up (about 200 ms and 85 MiB); we only copy pixels.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
