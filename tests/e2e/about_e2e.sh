@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end test of the About box in the real program: "Info..." opens a window titled
+# "About Tavendor" centred on the screen, Enter closes it, a second showing closes from the
+# window manager, and the program goes on until "Sluiten" ends it with exit code 0.
+#   about_e2e.sh TAVENDOR_BINARY DATA_FILE
+# Runs on a private Xvfb; with E2E_DISPLAY set it uses that display (an X server with a window
+# manager already running) instead.
+set -uo pipefail
+
+bin=${1:?program}
+data=${2:?data file}
+E2E_NAME="e2e.about"
+# shellcheck source=e2e_lib.sh
+. "$(dirname "$0")/e2e_lib.sh"
+
+[ -x "$bin" ] || fail "no program at $bin"
+[ -f "$data" ] || fail "no data file at $data"
+bin=$(realpath "$bin")
+data=$(realpath "$data")
+need_tools
+
+# Client layouts (pixels): the lookup window's buttons sit on its bottom panel.
+FORM_SIZE=270x271
+INFO_X=148 INFO_Y=254
+SLUITEN_X=228 SLUITEN_Y=254
+ABOUT_SIZE=257x190
+
+# Both conditions must hold (xdotool's search otherwise matches any one of them).
+about_closed() { ! xdotool search --all --onlyvisible --pid "$E2E_APP" --name '^About Tavendor$' >/dev/null 2>&1; }
+
+# The box's client area is centred on the screen, give or take the window manager's frame.
+expect_centred() {
+    local g size x y screen sw sh cx cy
+    g=$(geometry_of "$1")
+    read -r size x y _ <<<"$g"
+    screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+    sw=${screen%x*} sh=${screen#*x}
+    cx=$((x + ${size%x*} / 2 - sw / 2)) cy=$((y + ${size#*x} / 2 - sh / 2))
+    [ ${cx#-} -le 8 ] && [ ${cy#-} -le 30 ] || fail "the About box is not centred: $g on $screen"
+    log "ok: the About box is centred ($g on $screen)"
+}
+
+if [ -n "${E2E_DISPLAY:-}" ]; then
+    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tavendor-e2e.XXXXXX")
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM
+    export DISPLAY=$E2E_DISPLAY
+    log "display $DISPLAY (given)"
+else
+    start_x
+fi
+
+start_app "$bin" "$data"
+find_window Tavendor $FORM_SIZE
+main=$WIN
+
+click "$main" $INFO_X $INFO_Y
+find_window "About Tavendor" $ABOUT_SIZE
+log "ok: Info... opened 'About Tavendor'"
+expect_centred "$WIN"
+import -window root "$E2E_DIR/about.png" 2>/dev/null || true
+xdotool key Return
+wait_for "Enter to close the About box" about_closed
+kill -0 "$E2E_APP" 2>/dev/null || fail "the program ended with the About box"
+log "ok: Enter closed the About box"
+
+# Once more; this time the window manager's close (openbox: Alt+F4, as the title bar's button).
+find_window Tavendor $FORM_SIZE
+click "$main" $INFO_X $INFO_Y
+find_window "About Tavendor" $ABOUT_SIZE
+expect_centred "$WIN"
+xdotool key alt+F4
+wait_for "the window manager's close to close the About box" about_closed
+log "ok: the second showing closed from the window manager"
+
+find_window Tavendor $FORM_SIZE
+click "$WIN" $SLUITEN_X $SLUITEN_Y
+expect_exit 0
+log "PASS"

@@ -1,0 +1,192 @@
+# SPDX-License-Identifier: MIT
+# Shared by the end-to-end tests: a private Xvfb with openbox, the real program in a scratch
+# folder, polling waits (never a bare long sleep), and a trap that ends all of it.
+# Sourced, not run. Callers set E2E_NAME before sourcing.
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds any single wait may take
+E2E_XVFB=""
+E2E_WM=""
+E2E_APP=""
+E2E_DIR=""
+E2E_KEEP=${E2E_KEEP:-}          # non-empty: leave the scratch folder (screenshots, logs)
+
+log() { echo "[$E2E_NAME] $*" >&2; }
+
+fail() {
+    log "FAIL: $*"
+    if [ -n "$E2E_XVFB" ] && [ -n "${DISPLAY:-}" ] && [ -n "$E2E_DIR" ]; then
+        timeout 5 import -window root "$E2E_DIR/failure.png" 2>/dev/null && log "screen saved to $E2E_DIR/failure.png"
+        E2E_KEEP=1
+    fi
+    exit 1
+}
+
+# Skips (CTest SKIP_RETURN_CODE) when a tool is missing; tools/install-deps.sh brings them all.
+need_tools() {
+    local t
+    for t in Xvfb openbox xdotool xclip xdpyinfo xwininfo xprop import; do
+        command -v "$t" >/dev/null 2>&1 || { log "SKIP: $t is not installed"; exit 77; }
+    done
+}
+
+e2e_cleanup() {
+    local p
+    for p in $E2E_APP $E2E_WM $E2E_XVFB; do kill "$p" 2>/dev/null || true; done
+    for p in $E2E_APP $E2E_WM $E2E_XVFB; do
+        # A process that ignores TERM gets KILL after a second.
+        for _ in $(seq 20); do kill -0 "$p" 2>/dev/null || break; sleep 0.05; done
+        kill -9 "$p" 2>/dev/null || true
+        wait "$p" 2>/dev/null || true
+    done
+    if [ -n "$E2E_DIR" ]; then
+        if [ -n "$E2E_KEEP" ]; then log "scratch folder kept: $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
+    fi
+}
+
+# Polls a command until it succeeds; fails the test after E2E_TIMEOUT seconds.
+wait_for() {
+    local what=$1; shift
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until "$@"; do
+        [ $SECONDS -ge $deadline ] && fail "timed out waiting for $what"
+        sleep 0.05
+    done
+}
+
+# The server's lock file names the owning process: the only proof that a display is ours
+# when two tests race for the same number.
+display_is_ours() {
+    local n=$1 pid=$2
+    [ "$(tr -d ' \n' 2>/dev/null < "/tmp/.X$n-lock")" = "$pid" ] && xdpyinfo -display ":$n" >/dev/null 2>&1
+}
+
+# Starts Xvfb on a free display from :120 up (lower numbers are left to desktops and to
+# hand-started servers), then openbox,
+# and exports DISPLAY.
+start_x() {
+    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tavendor-e2e.XXXXXX")
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM
+    local first=$((120 + $$ % 60)) i n deadline
+    for i in $(seq 0 79); do
+        n=$((120 + (first - 120 + i) % 80))
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_DIR/xvfb.log" 2>&1 &
+        E2E_XVFB=$!
+        deadline=$((SECONDS + E2E_TIMEOUT))
+        while kill -0 "$E2E_XVFB" 2>/dev/null && ! display_is_ours "$n" "$E2E_XVFB"; do
+            [ $SECONDS -ge $deadline ] && fail "Xvfb :$n did not come up"
+            sleep 0.05
+        done
+        if display_is_ours "$n" "$E2E_XVFB"; then
+            export DISPLAY=":$n"
+            break
+        fi
+        wait "$E2E_XVFB" 2>/dev/null  # lost the race for :$n; try the next number
+        E2E_XVFB=""
+    done
+    [ -n "$E2E_XVFB" ] || fail "no free display between :120 and :199"
+    log "display $DISPLAY"
+    # A private configuration home, so a user's own openbox key bindings cannot interfere.
+    XDG_CONFIG_HOME="$E2E_DIR/config" XDG_CACHE_HOME="$E2E_DIR/cache" openbox >"$E2E_DIR/openbox.log" 2>&1 &
+    E2E_WM=$!
+    wait_for "the window manager" wm_running
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Runs the program in a scratch folder holding the given data file ("" for none).
+start_app() {
+    local bin=$1 data=$2
+    mkdir -p "$E2E_DIR/run"
+    [ -n "$data" ] && cp "$data" "$E2E_DIR/run/TAVENDOR.DAT"
+    (cd "$E2E_DIR/run" && exec "$bin") >"$E2E_DIR/app.log" 2>&1 &
+    E2E_APP=$!
+}
+
+# Prints "WIDTHxHEIGHT X Y viewable|-" for a window.
+geometry_of() {
+    xwininfo -id "$1" 2>/dev/null | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF}
+        /Map State:/ {m=($NF=="IsViewable") ? "viewable" : "-"}
+        END {print w "x" h, x, y, m}'
+}
+
+# The program's visible windows whose title is exactly $1, one id a line.
+app_windows() { xdotool search --onlyvisible --pid "$E2E_APP" --name "^$1\$" 2>/dev/null; }
+
+# Waits for a visible window of the program titled $1 (of client size $2, when given), for its
+# position to settle (the driver moves a window once the window manager has framed it) and
+# makes it the active one. Leaves its id in WIN.
+find_window() {
+    local title=$1 size=${2:-} id="" g last="" same=0
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    WIN=""
+    while :; do
+        id=""
+        kill -0 "$E2E_APP" 2>/dev/null || fail "the program ended while waiting for window '$title'"
+        for id in $(app_windows "$title"); do
+            g=$(geometry_of "$id")
+            if [ -z "$size" ] || [ "${g%% *}" = "$size" ]; then break; fi
+            id=""
+        done
+        if [ -n "$id" ] && [ "${g##* }" = viewable ]; then
+            if [ "$g" = "$last" ]; then same=$((same + 1)); else same=0; last=$g; fi
+            [ $same -ge 3 ] && break
+        fi
+        [ $SECONDS -ge $deadline ] && fail "no window '$title' ${size:+of $size }appeared"
+        sleep 0.05
+    done
+    timeout "$E2E_TIMEOUT" xdotool windowactivate --sync "$id" >/dev/null 2>&1 || fail "cannot activate window $id"
+    WIN=$id
+    log "window '$title' is $(printf 0x%x "$id")"
+}
+
+# Clicks at client coordinates of a window.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null; }
+
+# Waits until the clipboard holds exactly $1 (what the program copied lands asynchronously).
+expect_clipboard() {
+    local want=$1 what=$2 got="" deadline=$((SECONDS + E2E_TIMEOUT))
+    while :; do
+        got=$(clipboard) || got=""
+        [ "$got" = "$want" ] && { log "ok: $what: '$got'"; return; }
+        [ $SECONDS -ge $deadline ] && fail "$what: clipboard is '$got', expected '$want'"
+        sleep 0.05
+    done
+}
+
+# Waits until the clipboard contains the text $1 somewhere.
+expect_clipboard_contains() {
+    local want=$1 what=$2 got="" deadline=$((SECONDS + E2E_TIMEOUT))
+    while :; do
+        got=$(clipboard) || got=""
+        case "$got" in *"$want"*) log "ok: $what"; return ;; esac
+        [ $SECONDS -ge $deadline ] && fail "$what: clipboard is '$got', expected it to contain '$want'"
+        sleep 0.05
+    done
+}
+
+# Waits for the program to end and checks its exit code.
+expect_exit() {
+    local want=$1 rc deadline=$((SECONDS + E2E_TIMEOUT))
+    while kill -0 "$E2E_APP" 2>/dev/null; do
+        [ $SECONDS -ge $deadline ] && fail "the program did not end"
+        sleep 0.05
+    done
+    wait "$E2E_APP"
+    rc=$?
+    E2E_APP=""
+    [ "$rc" = "$want" ] || fail "exit code $rc, expected $want"
+    log "ok: exit code $rc"
+}
+
+# Number of distinct colours in a client rectangle W x H + X + Y of a window.
+colours_in() {
+    local id=$1 area=$2
+    # import falls back to asking for a click when the window is gone: never let it wait.
+    timeout 5 import -window "$id" -crop "$area" +repage -format "%k" info: 2>/dev/null
+}

@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end tests of the real program on a private Xvfb: xdotool types and clicks, xclip
+# reads what the program copied, the exit code is checked.
+#   run_e2e.sh CASE TAVENDOR_BINARY DATA_FILE
+# CASE: lookup, select-row, close-button, close-wm, missing-file, oversized-file.
+set -uo pipefail
+
+case_name=${1:?case}
+bin=${2:?program}
+data=${3:?data file}
+E2E_NAME="e2e.$case_name"
+# shellcheck source=e2e_lib.sh
+. "$(dirname "$0")/e2e_lib.sh"
+
+[ -x "$bin" ] || fail "no program at $bin"
+[ -f "$data" ] || fail "no data file at $data"
+bin=$(realpath "$bin")
+data=$(realpath "$data")
+need_tools
+
+# The lookup window's client layout (pixels): the list has a 2-pixel border, a 17-pixel
+# header and 16-pixel rows.
+FORM_SIZE=270x271
+IN_X=100 IN_Y=19
+OUT_X=228 OUT_Y=20
+SLUITEN_X=228 SLUITEN_Y=254
+row_y() { echo $((35 + 17 + 16 * $1 + 8)); }
+HEADER_Y=43 CODE_HEADER_X=197
+LIST_ROWS_AREA=196x170+4+54  # inside the rows, left of a scroll bar
+
+# The first name in file order that begins with $1 (ASCII, any case), and its code.
+first_match() {
+    tr -d '\r' < "$data" | awk -F'\t' -v p="$1" 'index(tolower($1), tolower(p)) == 1 { print $1 "\t" $2; exit }'
+}
+nth_line() { tr -d '\r' < "$data" | sed -n "$(($1 + 1))p"; }
+
+# Types into In, replacing what it holds, then copies what Out shows.
+search() {
+    click "$WIN" $IN_X $IN_Y
+    xdotool key ctrl+a
+    xdotool type --delay 20 -- "$1"
+    click "$WIN" $OUT_X $OUT_Y
+    xdotool key ctrl+a ctrl+c
+}
+
+copy_in() {
+    click "$WIN" $IN_X $IN_Y
+    xdotool key ctrl+a ctrl+c
+}
+
+copy_out() {
+    click "$WIN" $OUT_X $OUT_Y
+    xdotool key ctrl+a ctrl+c
+}
+
+case_lookup() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    local n
+    n=$(colours_in "$WIN" $LIST_ROWS_AREA)
+    [ "${n:-0}" -gt 1 ] || fail "the list shows no rows (colours: '${n:-}')"
+    # The first match in file order wins, whatever follows it.
+    local match
+    match=$(first_match amst)
+    [ -n "$match" ] || fail "the data file has no name beginning with 'amst'"
+    search amst
+    expect_clipboard "${match#*	}" "'amst' finds ${match%%	*}"
+    search AmStErDaM
+    expect_clipboard 1011 "'AmStErDaM' finds Amsterdam"
+    match=$(first_match "'s-grav")
+    search "'s-grav"
+    expect_clipboard "${match#*	}" "\"'s-grav\" finds ${match%%	*}"
+    search "'s-gravenh"
+    expect_clipboard 2491 "\"'s-gravenh\" finds 's-Gravenhage"
+    # Text that no name begins with leaves Out as it was.
+    search "'s-gravenhx"
+    expect_clipboard 2491 "no match keeps the last code"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+case_select_row() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    local line
+    line=$(nth_line 3)
+    click "$WIN" 60 "$(row_y 3)"
+    copy_in
+    expect_clipboard "${line%%	*}" "clicking row 3 fills In"
+    copy_out
+    expect_clipboard "${line#*	}" "clicking row 3 fills Out"
+    # Sorted by the code column, the first row holds the lowest code (all are four digits).
+    local lowest
+    lowest=$(tr -d '\r' < "$data" | cut -f2 | LC_ALL=C sort | head -n1)
+    click "$WIN" $CODE_HEADER_X $HEADER_Y
+    click "$WIN" 60 "$(row_y 0)"
+    copy_out
+    expect_clipboard "$lowest" "after a click on the code header the first row has the lowest code"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+case_close_button() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+# Alt+F4 is openbox's close binding: a WM_DELETE_WINDOW request, as the title bar's button sends.
+case_close_wm() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    xdotool key alt+F4
+    expect_exit 0
+}
+
+# Fails when the program shows a window of the lookup window's size.
+no_lookup_window() {
+    local id
+    for id in $(app_windows Tavendor); do
+        [ "$(geometry_of "$id" | cut -d' ' -f1)" = $FORM_SIZE ] && fail "the lookup window was shown"
+    done
+    return 0
+}
+
+case_missing_file() {
+    start_app "$bin" ""
+    # The error box carries the application's title too; the lookup window is told apart by size.
+    find_window Tavendor
+    [ "$(geometry_of "$WIN" | cut -d' ' -f1)" != $FORM_SIZE ] || fail "the lookup window was shown"
+    local all
+    all=$(xdotool search --pid "$E2E_APP" 2>/dev/null | wc -l)
+    [ "$all" -eq 1 ] || fail "the program has $all windows, expected only its message box"
+    # Ctrl+C in a message box copies its caption and text.
+    xdotool key ctrl+c
+    expect_clipboard_contains "Cannot open file TAVENDOR.DAT" "the box tells the open error"
+    expect_clipboard_contains "Tavendor" "the box is captioned Tavendor"
+    xdotool key Return
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while kill -0 "$E2E_APP" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
+        no_lookup_window
+        sleep 0.05
+    done
+    expect_exit 0
+}
+
+case_oversized_file() {
+    local big="$E2E_DIR/big.dat"
+    head -c 50001 /dev/zero | tr '\0' 'x' > "$big"
+    start_app "$bin" "$big"
+    find_window Error
+    no_lookup_window
+    xdotool key ctrl+c
+    expect_clipboard_contains "File too large for buffer" "the box warns of the size"
+    xdotool key Return
+    find_window Tavendor $FORM_SIZE
+    local n
+    n=$(colours_in "$WIN" $LIST_ROWS_AREA)
+    [ "$n" = 1 ] || fail "the list is not empty (colours: '${n:-}')"
+    log "ok: the list is empty"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+start_x
+case "$case_name" in
+lookup) case_lookup ;;
+select-row) case_select_row ;;
+close-button) case_close_button ;;
+close-wm) case_close_wm ;;
+missing-file) case_missing_file ;;
+oversized-file) case_oversized_file ;;
+*) fail "unknown case $case_name" ;;
+esac
+log "PASS"
