@@ -150,7 +150,7 @@ namespace {
 struct CaseTables {
     std::array<unsigned char, 256> Lower{};
     std::array<unsigned char, 256> Upper{};
-    CaseTables()
+    constexpr CaseTables()
     {
         for (int C = 0; C < 256; ++C)
             Lower[size_t(C)] = Upper[size_t(C)] = static_cast<unsigned char>(C);
@@ -170,9 +170,11 @@ struct CaseTables {
     }
 };
 
+// Built by the compiler: a lookup per character with no first-use guard.
+constexpr CaseTables Tables;
+
 const CaseTables& Cases()
 {
-    static const CaseTables Tables;
     return Tables;
 }
 
