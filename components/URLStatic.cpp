@@ -5,17 +5,11 @@
 
 TURLStatic::TURLStatic(TComponent* AOwner) : TLabel(AOwner)
 {
-    FURL.clear();
     SetCursor(crHandPoint);
     GetFont()->SetColor(clBlue);
     GetFont()->SetName("Arial");
     GetFont()->SetStyle(TFontStyles{fsUnderline});
     SetTransparent(true);
-}
-
-TURLStatic::~TURLStatic()
-{
-    FURL.clear();
 }
 
 void TURLStatic::WMLButtonDown(TWMMouse&)

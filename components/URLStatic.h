@@ -8,7 +8,6 @@
 class TURLStatic : public TLabel {
 public:
     explicit TURLStatic(TComponent* AOwner);
-    ~TURLStatic() override;
 
     AnsiString GetURL() const { return FURL; }
     // Stores the text as it is: no repaint, no new caption, no check.

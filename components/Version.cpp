@@ -6,10 +6,7 @@
 
 #include <memory>
 
-TVersionLabel::TVersionLabel(TComponent* AOwner) : TLabel(AOwner)
-{
-    FVersion[0] = '\0';
-}
+TVersionLabel::TVersionLabel(TComponent* AOwner) : TLabel(AOwner) {}
 
 AnsiString TVersionLabel::GetVersion()
 {
