@@ -13,6 +13,13 @@ const IdentMap& BorderIconIdents()
     static const IdentMap M{{{0, "biSystemMenu"}, {1, "biMinimize"}, {2, "biMaximize"}, {3, "biHelp"}}};
     return M;
 }
+PropInfo IconProp()
+{
+    PropInfo P = ClassProp<TCustomForm, TIcon>("Icon", &TCustomForm::GetIcon);
+    P.Stored = [](TPersistent* O) { return !static_cast<TCustomForm*>(O)->GetIcon()->GetEmpty(); };
+    return P;
+}
+
 const IdentMap& PositionIdents()
 {
     static const IdentMap M{{{0, "poDesigned"}, {1, "poDefault"}, {2, "poDefaultPosOnly"}, {3, "poDefaultSizeOnly"},
@@ -389,7 +396,7 @@ const ClassInfo& TForm::StaticClassInfo()
                        TBorderIcons{biSystemMenu, biMinimize, biMaximize}.Mask(), &BorderIconIdents()),
             EnumProp<F, TBorderStyle>("BorderStyle", &F::GetBorderStyle, &F::SetBorderStyle, bsSizeable,
                                       &vclprops::BorderStyleIdents()),
-            ClassProp<F, TIcon>("Icon", &F::GetIcon),
+            IconProp(),
             BoolProp<F>("KeyPreview", &F::GetKeyPreview, &F::SetKeyPreview, false),
             EnumProp<F, TPosition>("Position", &F::GetPosition, &F::SetPosition, poDesigned, &PositionIdents()),
             EventProp<F, TNotifyEvent>("OnCreate", &F::OnCreate),

@@ -734,6 +734,13 @@ void TIcon::Draw(TCanvas* ACanvas, const TRect& R)
 
 void TIcon::LoadFromBytes(const std::vector<uint8_t>& Bytes)
 {
+    // No bytes is no icon (what an empty icon writes), not a broken one.
+    if (Bytes.empty()) {
+        FImages.clear();
+        FBytes.clear();
+        Changed();
+        return;
+    }
     auto Images = gfx::DecodeIco(Bytes);
     if (!Images || Images->empty()) throw EInvalidGraphic("Icon image is not valid");
     FImages = std::move(*Images);

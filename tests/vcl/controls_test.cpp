@@ -300,3 +300,17 @@ end)";
     Pump();
     EXPECT_EQ(F->Clicked, 1);
 }
+
+TEST_F(VclTest, AFormWithoutAnIconWritesNoneAndReadsBack)
+{
+    Form->SetName("Plain");
+    Form->SetCaption("Plain");
+    std::string Text = WriteFormText(WriteComponent(Form));
+    EXPECT_EQ(Text.find("Icon"), std::string::npos) << Text;
+    auto* Again = new TForm(Application);
+    TReader(Again).ReadRootComponent(ParseFormText(Text));
+    EXPECT_EQ(Again->GetCaption(), "Plain");
+    TIcon Icon;
+    Icon.LoadFromBytes({});
+    EXPECT_TRUE(Icon.GetEmpty()) << "no bytes is no icon, not an error";
+}

@@ -156,7 +156,8 @@ void Sdl2Driver::ShowWindow(WindowId W, bool Visible) {
     if (!R) return;
     if (Visible) {
         SDL_ShowWindow(R->Handle);
-        if (!R->Shown) R->PlacePending = true;
+        // Every mapping (a dialog shown again, too) puts the frame where the client was asked.
+        R->PlacePending = true;
         R->Shown = true;
         R->NeedFullUpdate = true;
     } else {
