@@ -4,7 +4,8 @@
 #  - start-up to the first frame on the screen, and peak memory, of the real program against a
 #    bare SDL2 program (bench/bare_sdl2.cpp), on a private Xvfb with openbox;
 #  - the lookup window's search, sort and repaint (bench/lookup_bench.cpp) against plain code.
-# Usage: tools/bench.sh BUILD_DIR   (BENCH_RUNS sets the start-up runs, 30 by default)
+# Usage: tools/bench.sh BUILD_DIR   (BENCH_RUNS sets the start-up runs, 30 by default; without
+# hyperfine, or with BENCH_NO_HYPERFINE=1, a plain loop times the runs)
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-$top/build}")
@@ -33,7 +34,7 @@ for b in tavendor bare_sdl2; do
 done
 
 log "start-up: $runs runs each"
-if command -v hyperfine >/dev/null; then
+if [ -z "${BENCH_NO_HYPERFINE:-}" ] && command -v hyperfine >/dev/null; then
     hyperfine -N --style none --warmup 3 --runs "$runs" --export-json "$out/startup.json" \
         "$build/bin/tavendor" "$build/bin/bare_sdl2" >/dev/null || fail "hyperfine failed"
     python3 - "$out/startup.json" > "$out/startup.txt" <<'EOF'

@@ -61,8 +61,7 @@ display_is_ours() {
 }
 
 # Starts Xvfb on a free display from :120 up (lower numbers are left to desktops and to
-# hand-started servers), then openbox,
-# and exports DISPLAY.
+# hand-started servers), then openbox, and exports DISPLAY.
 start_x() {
     E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tavendor-e2e.XXXXXX")
     trap e2e_cleanup EXIT
