@@ -130,9 +130,12 @@ void TListItem::SetSelected(bool AValue)
     TCustomListView* LV = ListView();
     // A single-selection list never holds two selected rows.
     if (AValue && LV && !LV->FMultiSelect)
-        for (auto& Other : FOwner->FItems)
+        for (auto& Other : FOwner->FItems) {
+            if (FOwner->FSelCount == 0) break;
             if (Other.get() != this) Other->SetSelected(false);
+        }
     FSelected = AValue;
+    FOwner->FSelCount += AValue ? 1 : -1;
     if (LV) LV->SelectionChanged(this, AValue);
 }
 
@@ -218,6 +221,7 @@ TListItem* TListItems::Insert(int Index)
 void TListItems::Delete(int Index)
 {
     if (Index < 0 || Index >= Count()) throw EListError(Format(RtlText::SListIndexError, {IntToStr(Index)}));
+    if (FItems[size_t(Index)]->FSelected) --FSelCount;
     FItems.erase(FItems.begin() + Index);
     for (int I = Index; I < Count(); ++I) FItems[size_t(I)]->FIndex = I;
     if (FOwner) {
@@ -234,18 +238,13 @@ void TListItems::Delete(int Index)
 void TListItems::Clear()
 {
     FItems.clear();
+    FSelCount = 0;
     if (FOwner) {
         FOwner->FFocusedIndex = -1;
         FOwner->FAnchorIndex = -1;
         FOwner->FTopIndex = 0;
         FOwner->ItemsChanged();
     }
-}
-
-TListItem* TListItems::GetItem(int Index) const
-{
-    if (Index < 0 || Index >= Count()) return nullptr;
-    return FItems[size_t(Index)].get();
 }
 
 int TListItems::IndexOf(const TListItem* Item) const
@@ -551,6 +550,7 @@ void TCustomListView::SelectionChanged(TListItem* Item, bool Selected)
 
 int TCustomListView::GetItemIndex() const
 {
+    if (FItems->FSelCount == 0) return -1;
     for (const auto& Item : FItems->FItems)
         if (Item->FSelected) return Item->FIndex;
     return -1;
@@ -586,21 +586,27 @@ void TCustomListView::SetItemFocused(TListItem* AValue)
 
 int TCustomListView::GetSelCount() const
 {
-    return int(std::count_if(FItems->FItems.begin(), FItems->FItems.end(), [](const auto& I) { return I->FSelected; }));
+    return FItems->FSelCount;
 }
 
 void TCustomListView::ClearSelection()
 {
-    for (auto& Item : FItems->FItems)
+    for (auto& Item : FItems->FItems) {
+        if (FItems->FSelCount == 0) break;
         if (Item->FSelected) Item->SetSelected(false);
+    }
 }
 
 // Deselects first, so handlers see the old row leave before the new one arrives.
 void TCustomListView::SelectOnly(int Index)
 {
-    for (auto& Item : FItems->FItems)
+    TListItem* Target = FItems->GetItem(Index);
+    for (auto& Item : FItems->FItems) {
+        int Others = FItems->FSelCount - (Target && Target->FSelected ? 1 : 0);
+        if (Others == 0) break;
         if (Item->FSelected && Item->FIndex != Index) Item->SetSelected(false);
-    if (TListItem* Item = FItems->GetItem(Index)) Item->SetSelected(true);
+    }
+    if (Target) Target->SetSelected(true);
 }
 
 void TCustomListView::SelectRange(int From, int To)

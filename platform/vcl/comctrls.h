@@ -101,7 +101,8 @@ public:
     void Delete(int Index);
     void Clear();
     int Count() const { return int(FItems.size()); }
-    TListItem* GetItem(int Index) const;  // null when out of range
+    // Null when out of range. Inline: the program's search calls it once per row.
+    TListItem* GetItem(int Index) const { return Index >= 0 && Index < Count() ? FItems[size_t(Index)].get() : nullptr; }
     TListItem* operator[](int Index) const { return GetItem(Index); }
     int IndexOf(const TListItem* Item) const;
     void BeginUpdate();
@@ -114,6 +115,7 @@ private:
     TCustomListView* FOwner;
     std::vector<std::unique_ptr<TListItem>> FItems;
     int FUpdateCount = 0;
+    int FSelCount = 0;  // rows with Selected on: selection changes stop once all are seen
 };
 
 // The compare callback of CustomSort: the two rows (as TListItem pointers) and the user value.
