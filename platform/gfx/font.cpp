@@ -88,50 +88,88 @@ public:
 
 private:
     FontEngine();
+    // Looks Wanted up in Config; fills File when a face of that family is there.
+    static bool Match(FcConfig* Config, const std::string& Wanted, bool Bold, bool Italic, FontFile& File);
+    FcConfig* SystemConfig();
     std::mutex FLock;
     FT_Library FLibrary = nullptr;
+    FcConfig* FLiberation = nullptr;  // only the Liberation folder, with the system's caches
+    bool FSystemLoaded = false;
 };
 
 FontEngine::FontEngine()
 {
     if (FT_Init_FreeType(&FLibrary)) throw std::runtime_error("FreeType could not be initialised");
-    if (!FcInit()) throw std::runtime_error("fontconfig could not be initialised");
+    // The substitution table only ever asks for Liberation faces. Where they sit in Debian's
+    // place, a configuration of that one folder answers at once; loading the system's whole
+    // font configuration (FcInit) was the largest single cost of start-up. Anything it cannot
+    // answer goes to the system configuration.
+    static const char* Small =
+        "<?xml version=\"1.0\"?><fontconfig>"
+        "<dir>/usr/share/fonts/truetype/liberation</dir><dir>/usr/share/fonts/truetype/liberation2</dir>"
+        "<cachedir>/var/cache/fontconfig</cachedir><cachedir prefix=\"xdg\">fontconfig</cachedir>"
+        "</fontconfig>";
+    FcConfig* Config = FcConfigCreate();
+    if (Config && FcConfigParseAndLoadFromMemory(Config, reinterpret_cast<const FcChar8*>(Small), FcFalse) &&
+        FcConfigBuildFonts(Config))
+        FLiberation = Config;
+    else if (Config)
+        FcConfigDestroy(Config);
     // The engine holds no fontconfig objects between calls, so its configuration can go at
     // exit; this also keeps leak checkers quiet about fontconfig's one-time allocations.
-    std::atexit(FcFini);
+    std::atexit([] {
+        FontEngine& E = Instance();
+        if (E.FLiberation) FcConfigDestroy(E.FLiberation);
+        E.FLiberation = nullptr;
+        FcFini();
+    });
+}
+
+FcConfig* FontEngine::SystemConfig()
+{
+    if (!FSystemLoaded) {
+        if (!FcInit()) throw std::runtime_error("fontconfig could not be initialised");
+        FSystemLoaded = true;
+    }
+    return FcConfigGetCurrent();
 }
 
 FontFile FontEngine::Resolve(const std::string& Family, bool Bold, bool Italic)
 {
     const std::string Wanted = LiberationFamily(Family);
     std::lock_guard Guard(FLock);
+    FontFile File;
+    if ((FLiberation && Match(FLiberation, Wanted, Bold, Italic, File)) || Match(SystemConfig(), Wanted, Bold, Italic, File))
+        return File;
+    throw std::runtime_error("fontconfig found no font for \"" + Family + "\" (wanted \"" + Wanted +
+                             "\"): install the fonts-liberation package");
+}
+
+bool FontEngine::Match(FcConfig* Config, const std::string& Wanted, bool Bold, bool Italic, FontFile& File)
+{
     FcPattern* Pattern = FcPatternCreate();
     FcPatternAddString(Pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Wanted.c_str()));
     FcPatternAddInteger(Pattern, FC_WEIGHT, Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(Pattern, FC_SLANT, Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(Pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, Pattern, FcMatchPattern);
+    FcConfigSubstitute(Config, Pattern, FcMatchPattern);
     FcDefaultSubstitute(Pattern);
     FcResult Result = FcResultNoMatch;
-    FcPattern* Match = FcFontMatch(nullptr, Pattern, &Result);
+    FcPattern* Found = FcFontMatch(Config, Pattern, &Result);
     FcPatternDestroy(Pattern);
 
     // fontconfig always offers something; only a face of the wanted family is accepted.
-    FontFile File;
     bool FamilyFound = false;
-    if (Match) {
+    if (Found) {
         FcChar8* Name = nullptr;
-        for (int I = 0; FcPatternGetString(Match, FC_FAMILY, I, &Name) == FcResultMatch; ++I)
+        for (int I = 0; FcPatternGetString(Found, FC_FAMILY, I, &Name) == FcResultMatch; ++I)
             if (Lower(reinterpret_cast<const char*>(Name)) == Lower(Wanted)) FamilyFound = true;
         FcChar8* Path = nullptr;
-        if (FcPatternGetString(Match, FC_FILE, 0, &Path) == FcResultMatch) File.Path = reinterpret_cast<const char*>(Path);
-        FcPatternGetInteger(Match, FC_INDEX, 0, &File.Index);
-        FcPatternDestroy(Match);
+        if (FcPatternGetString(Found, FC_FILE, 0, &Path) == FcResultMatch) File.Path = reinterpret_cast<const char*>(Path);
+        FcPatternGetInteger(Found, FC_INDEX, 0, &File.Index);
+        FcPatternDestroy(Found);
     }
-    if (!FamilyFound || File.Path.empty())
-        throw std::runtime_error("fontconfig found no font for \"" + Family + "\" (wanted \"" + Wanted +
-                                 "\"): install the fonts-liberation package");
-    return File;
+    return FamilyFound && !File.Path.empty();
 }
 
 FT_Face FontEngine::OpenFace(const FontFile& File)
