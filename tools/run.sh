@@ -16,9 +16,14 @@ trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 DISPLAY=$display openbox >/dev/null 2>&1 &
 wm=$!
-DISPLAY=$display "$bin" &
+DISPLAY=$display "$bin" 2>/dev/null &
 app=$!
-for _ in $(seq 50); do DISPLAY=$display xdotool search --name '^Tavendor$' >/dev/null 2>&1 && break; sleep 0.1; done
-sleep 1
+win=""
+for _ in $(seq 100); do
+  win=$(DISPLAY=$display xdotool search --onlyvisible --name '^Tavendor$' 2>/dev/null | head -1) && [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "Tavendor did not show its window on the private Xvfb" >&2; exit 1; }
+sleep 1  # its first frame, and the window manager's frame around it
 DISPLAY=$display import -window root "$shot"
 echo "No display: ran on a private Xvfb; screenshot saved to $shot"
