@@ -326,9 +326,9 @@ void FreeTypeFont::Draw(Surface& Dst, int X, int Y, std::string_view Text, Pixel
 
 } // namespace
 
-std::shared_ptr<Font> Font::Get(const FontSpec& Spec)
+std::shared_ptr<Font> Font::Get(const FontSpec& Description)
 {
-    FontSpec Key = Spec;
+    FontSpec Key = Description;
     if (Key.Height == 0) Key.Height = -11;
     static std::mutex Lock;
     static std::map<std::tuple<std::string, int, bool, bool, bool, bool>, std::shared_ptr<Font>> Cache;

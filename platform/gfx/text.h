@@ -40,17 +40,17 @@ struct FontMetrics {
 // Tahoma -> Liberation Sans; Courier New -> Liberation Mono; Times New Roman -> Liberation Serif).
 class Font {
 public:
-    static std::shared_ptr<Font> Get(const FontSpec& Spec);
+    static std::shared_ptr<Font> Get(const FontSpec& Description);
     virtual ~Font() = default;
 
-    const FontSpec& Spec() const { return FSpec; }
+    const FontSpec& Description() const { return FSpec; }
     virtual const FontMetrics& Metrics() const = 0;
     // Advance of each byte of Text (same length as Text); the sum is the text width.
     virtual std::vector<int> Advances(std::string_view Text) const = 0;
     int TextWidth(std::string_view Text) const;
     Size TextExtent(std::string_view Text) const { return {TextWidth(Text), Metrics().Height}; }
     // Draws a single line with its cell's top-left at (X, Y), blended over the surface in
-    // Color; underline and strike-out drawn as the spec asks. Clipped to Clip.
+    // Color; underline and strike-out drawn when the font has them. Clipped to Clip.
     virtual void Draw(Surface& Dst, int X, int Y, std::string_view Text, Pixel Color, const Rect& Clip) const = 0;
 
 protected:

@@ -368,7 +368,7 @@ int TCustomListView::LineHeight() const
 {
     HFONT Handle = GetFont()->GetHandle();
     if (Handle && Handle->Face) return Handle->Face->Metrics().Height;
-    return gfx::Font::Get(GetFont()->Spec())->Metrics().Height;
+    return gfx::Font::Get(GetFont()->Description())->Metrics().Height;
 }
 
 int TCustomListView::RowHeight() const { return std::max(1, LineHeight() + 3); }

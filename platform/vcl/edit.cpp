@@ -295,7 +295,7 @@ void TCustomEdit::AdjustHeight()
 
 int TCustomEdit::TextHeight() const
 {
-    return gfx::Font::Get(GetFont()->Spec())->Metrics().Height;
+    return gfx::Font::Get(GetFont()->Description())->Metrics().Height;
 }
 
 AnsiString TCustomEdit::DisplayText() const
@@ -306,7 +306,7 @@ AnsiString TCustomEdit::DisplayText() const
 
 std::vector<int> TCustomEdit::DisplayAdvances() const
 {
-    return gfx::Font::Get(GetFont()->Spec())->Advances(DisplayText());
+    return gfx::Font::Get(GetFont()->Description())->Advances(DisplayText());
 }
 
 int TCustomEdit::TextLeft()

@@ -77,7 +77,7 @@ public:
     void SetCharset(TFontCharset AValue);
 
     HFONT GetHandle();  // created on demand, owned by the font
-    const gfx::FontSpec& Spec() const { return FSpec; }
+    const gfx::FontSpec& Description() const { return FSpec; }
     void Assign(TPersistent* Source) override;
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();

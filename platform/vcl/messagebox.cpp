@@ -116,7 +116,7 @@ int ShowMessageBox(HWND, const AnsiString& Text, const AnsiString& Caption, UINT
     Label->SetParent(&Form);
     Label->SetShowAccelChar(false);
     Label->SetAutoSize(false);
-    auto Font = gfx::Font::Get(Form.GetFont()->Spec());
+    auto Font = gfx::Font::Get(Form.GetFont()->Description());
     gfx::TextLayout L = gfx::LayoutText(*Font, Text, 360, 0, gfx::tfNoPrefix | gfx::tfWordBreak | gfx::tfCalcRect);
     int TextW = std::max(L.Bounds.Width(), 1), TextH = std::max(L.Bounds.Height(), Font->Metrics().Height);
     Label->SetWordWrap(true);

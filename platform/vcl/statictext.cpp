@@ -85,7 +85,7 @@ UINT TCustomStaticText::TextFlags() const
 void TCustomStaticText::AdjustBounds()
 {
     if (IsLoading() || !FAutoSize) return;
-    std::shared_ptr<gfx::Font> F = gfx::Font::Get(GetFont()->Spec());
+    std::shared_ptr<gfx::Font> F = gfx::Font::Get(GetFont()->Description());
     gfx::Size Extent{0, F->Metrics().Height};
     if (!FText.empty()) {
         UINT Flags = (TextFlags() & ~UINT(DT_WORDBREAK)) | DT_CALCRECT;

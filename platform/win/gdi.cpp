@@ -58,8 +58,8 @@ HPEN StockPen(int Style, COLORREF Color)
 HFONT StockFont(const char* Family, int Height)
 {
     auto* F = new FontObject;
-    F->Spec.Family = Family;
-    F->Spec.Height = Height;
+    F->Description.Family = Family;
+    F->Description.Height = Height;
     return MakeStock(F);
 }
 
@@ -160,13 +160,13 @@ HFONT CreateFontIndirectA(const LOGFONTA* LogFont)
     if (!LogFont) return nullptr;
     auto F = std::make_unique<FontObject>();
     const std::string Face(LogFont->lfFaceName, strnlen(LogFont->lfFaceName, sizeof LogFont->lfFaceName));
-    F->Spec.Family = Face.empty() ? "MS Sans Serif" : Face;
-    F->Spec.Height = LogFont->lfHeight ? LogFont->lfHeight : -11;
-    F->Spec.Bold = LogFont->lfWeight >= 600;
-    F->Spec.Italic = LogFont->lfItalic != 0;
-    F->Spec.Underline = LogFont->lfUnderline != 0;
-    F->Spec.StrikeOut = LogFont->lfStrikeOut != 0;
-    F->Face = gfx::Font::Get(F->Spec);
+    F->Description.Family = Face.empty() ? "MS Sans Serif" : Face;
+    F->Description.Height = LogFont->lfHeight ? LogFont->lfHeight : -11;
+    F->Description.Bold = LogFont->lfWeight >= 600;
+    F->Description.Italic = LogFont->lfItalic != 0;
+    F->Description.Underline = LogFont->lfUnderline != 0;
+    F->Description.StrikeOut = LogFont->lfStrikeOut != 0;
+    F->Face = gfx::Font::Get(F->Description);
     return Track(F.release());
 }
 

@@ -9,7 +9,7 @@ namespace gdi {
 const gfx::Font& FaceOf(HDC DC)
 {
     HFONT F = DC && DC->Font ? DC->Font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-    if (!F->Face) F->Face = gfx::Font::Get(F->Spec);
+    if (!F->Face) F->Face = gfx::Font::Get(F->Description);
     return *F->Face;
 }
 
@@ -43,7 +43,7 @@ BOOL GetTextMetricsA(HDC DC, TEXTMETRICA* Metrics)
     Metrics->tmInternalLeading = M.InternalLeading;
     Metrics->tmAveCharWidth = M.AveCharWidth;
     Metrics->tmMaxCharWidth = M.MaxCharWidth;
-    Metrics->tmWeight = F.Spec().Bold ? FW_BOLD : FW_NORMAL;
+    Metrics->tmWeight = F.Description().Bold ? FW_BOLD : FW_NORMAL;
     return TRUE;
 }
 

@@ -85,7 +85,7 @@ private:
     size_t FCount = 0;
 };
 
-struct Spec {
+struct Conversion {
     bool Left = false;
     bool Zero = false;
     bool Alternate = false;
@@ -93,7 +93,7 @@ struct Spec {
     int Precision = -1;
 };
 
-void PutField(Output& Out, const Spec& S, std::string_view Sign, std::string_view Body)
+void PutField(Output& Out, const Conversion& S, std::string_view Sign, std::string_view Body)
 {
     const size_t Length = Sign.size() + Body.size();
     const size_t Pad = S.Width > Length ? S.Width - Length : 0;
@@ -145,7 +145,7 @@ int wsprintfA(LPSTR Buffer, LPCSTR Format, ...)
             continue;
         }
         const char* Start = P++;
-        Spec S;
+        Conversion S;
         for (;; ++P) {
             if (*P == '-')
                 S.Left = true;
@@ -171,14 +171,14 @@ int wsprintfA(LPSTR Buffer, LPCSTR Format, ...)
             std::string_view V = Text ? std::string_view(Text) : std::string_view("(null)");
             if (S.Precision >= 0 && V.size() > size_t(S.Precision))
                 V = V.substr(0, size_t(S.Precision));
-            Spec Plain = S;
+            Conversion Plain = S;
             Plain.Zero = false;
             PutField(Out, Plain, {}, V);
             break;
         }
         case 'c': {
             const char C = static_cast<char>(va_arg(Args, int));
-            Spec Plain = S;
+            Conversion Plain = S;
             Plain.Zero = false;
             PutField(Out, Plain, {}, std::string_view(&C, 1));
             break;

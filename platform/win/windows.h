@@ -91,7 +91,7 @@ struct BrushObject : GdiObject {
     COLORREF Color = 0;
     std::shared_ptr<const gfx::Surface> Pattern;  // BS_PATTERN: copied at creation
 };
-struct FontObject : GdiObject { FontObject() : GdiObject(Kind::Font) {} gfx::FontSpec Spec; std::shared_ptr<gfx::Font> Face; };
+struct FontObject : GdiObject { FontObject() : GdiObject(Kind::Font) {} gfx::FontSpec Description; std::shared_ptr<gfx::Font> Face; };
 struct BitmapObject : GdiObject { BitmapObject() : GdiObject(Kind::Bitmap) {} gfx::Surface Pixels; int BitsPerPixel = 32; };
 struct PaletteObject : GdiObject { PaletteObject() : GdiObject(Kind::Palette) {} std::vector<PaletteEntry> Entries; };
 

@@ -24,10 +24,10 @@ int DarkCount(const Surface& S, const Rect& R)
 
 TEST(FontMetrics, AreConsistentForRegularAndBold)
 {
-    for (const FontSpec& Spec : {FontSpec{"Arial", -11}, FontSpec{"Arial", -13, true}}) {
-        const FontMetrics& M = Font::Get(Spec)->Metrics();
-        const int Em = -Spec.Height;
-        EXPECT_EQ(M.Ascent + M.Descent, M.Height) << Spec.Height;
+    for (const FontSpec& Description : {FontSpec{"Arial", -11}, FontSpec{"Arial", -13, true}}) {
+        const FontMetrics& M = Font::Get(Description)->Metrics();
+        const int Em = -Description.Height;
+        EXPECT_EQ(M.Ascent + M.Descent, M.Height) << Description.Height;
         EXPECT_GE(M.Height, Em);
         EXPECT_LE(M.Height, Em + Em / 2);
         EXPECT_EQ(M.InternalLeading, M.Height - Em);
@@ -115,9 +115,9 @@ TEST(FontDraw, MonochromeTargetGetsThresholdedGlyphs)
 
 TEST(FontDraw, UnderlineSpansTheTextBelowTheBaseline)
 {
-    FontSpec Spec{"Arial", -11};
-    Spec.Underline = true;
-    const auto F = Font::Get(Spec);
+    FontSpec Description{"Arial", -11};
+    Description.Underline = true;
+    const auto F = Font::Get(Description);
     const FontMetrics& M = F->Metrics();
     const int W = F->TextWidth("a b");
     Surface S(W + 4, M.Height + 4, 0xFFFFFF);
@@ -131,9 +131,9 @@ TEST(FontDraw, UnderlineSpansTheTextBelowTheBaseline)
 
 TEST(FontDraw, StrikeOutCrossesNearHalfTheXHeight)
 {
-    FontSpec Spec{"Arial", -11};
-    Spec.StrikeOut = true;
-    const auto F = Font::Get(Spec);
+    FontSpec Description{"Arial", -11};
+    Description.StrikeOut = true;
+    const auto F = Font::Get(Description);
     const FontMetrics& M = F->Metrics();
     const int W = F->TextWidth("   ");  // spaces: only the line has ink
     Surface S(W, M.Height, 0xFFFFFF);

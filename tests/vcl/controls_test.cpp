@@ -236,7 +236,7 @@ TEST_F(VclTest, LabelSizesItselfToItsCaption)
     L->SetCaption("Tavendor Tavendor");
     EXPECT_GT(W1, 20);
     EXPECT_GT(L->GetWidth(), W1 * 3 / 2);
-    EXPECT_EQ(L->GetHeight(), gfx::Font::Get(L->GetFont()->Spec())->Metrics().Height);
+    EXPECT_EQ(L->GetHeight(), gfx::Font::Get(L->GetFont()->Description())->Metrics().Height);
 }
 
 TEST_F(VclTest, FormFileBuildsControlsWithParentsFontsAndEvents)

@@ -76,7 +76,7 @@ protected:
     // there lands on that boundary, however narrow the letters around it).
     static int XOf(TEdit* E, int Pos)
     {
-        auto Adv = gfx::Font::Get(E->GetFont()->Spec())->Advances(E->GetText());
+        auto Adv = gfx::Font::Get(E->GetFont()->Description())->Advances(E->GetText());
         int X = 1;
         for (int I = 0; I < Pos; ++I) X += Adv[size_t(I)];
         return X;
@@ -520,9 +520,9 @@ end)";
     EXPECT_EQ(In->GetPasswordChar(), '*');
     EXPECT_EQ(In->GetText(), "abc");
 
-    const int TextHeight = gfx::Font::Get(In->GetFont()->Spec())->Metrics().Height;
+    const int TextHeight = gfx::Font::Get(In->GetFont()->Description())->Metrics().Height;
     In->GetFont()->SetHeight(-16);
-    const int BigHeight = gfx::Font::Get(In->GetFont()->Spec())->Metrics().Height;
+    const int BigHeight = gfx::Font::Get(In->GetFont()->Description())->Metrics().Height;
     ASSERT_NE(BigHeight, TextHeight);
     EXPECT_EQ(In->GetHeight(), BigHeight + 8) << "a new font refits the height";
 

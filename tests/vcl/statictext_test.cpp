@@ -24,8 +24,8 @@ protected:
         T->SetBounds(X, Y, W, H);
         return T;
     }
-    static int TextWidth(TControl* C, const char* Text) { return gfx::Font::Get(C->GetFont()->Spec())->TextWidth(Text); }
-    static int LineHeight(TControl* C) { return gfx::Font::Get(C->GetFont()->Spec())->Metrics().Height; }
+    static int TextWidth(TControl* C, const char* Text) { return gfx::Font::Get(C->GetFont()->Description())->TextWidth(Text); }
+    static int LineHeight(TControl* C) { return gfx::Font::Get(C->GetFont()->Description())->Metrics().Height; }
     gfx::Pixel Px(TControl* C, int X, int Y) const  // control coordinates, frame included
     {
         TPoint O = C->ClientOffset();

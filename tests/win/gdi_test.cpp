@@ -71,7 +71,7 @@ TEST(GdiObjects, StockObjectsAreSharedAndSurviveDeleteObject)
     EXPECT_EQ(static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))->Color, RGB(255, 255, 255));
     EXPECT_EQ(static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))->Style, BS_NULL);
     EXPECT_EQ(static_cast<HPEN>(GetStockObject(NULL_PEN))->Style, PS_NULL);
-    EXPECT_EQ(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))->Spec.Height, -11);
+    EXPECT_EQ(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))->Description.Height, -11);
     EXPECT_EQ(GetStockObject(99), nullptr);
 
     HBRUSH Mine = CreateSolidBrush(RGB(1, 2, 3));
