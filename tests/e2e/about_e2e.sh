@@ -14,16 +14,10 @@ E2E_NAME="e2e.about"
 # shellcheck source=e2e_lib.sh
 . "$(dirname "$0")/e2e_lib.sh"
 
-[ -x "$bin" ] || fail "no program at $bin"
-[ -f "$data" ] || fail "no data file at $data"
-bin=$(realpath "$bin")
-data=$(realpath "$data")
-need_tools
+take_program_and_data "$bin" "$data"
 
 # Client layouts (pixels): the lookup window's buttons sit on its bottom panel.
-FORM_SIZE=270x271
 INFO_X=148 INFO_Y=254
-SLUITEN_X=228 SLUITEN_Y=254
 ABOUT_SIZE=257x190
 
 # Both conditions must hold (xdotool's search otherwise matches any one of them).

@@ -189,3 +189,16 @@ colours_in() {
     # import falls back to asking for a click when the window is gone: never let it wait.
     timeout 5 import -window "$id" -crop "$area" +repage -format "%k" info: 2>/dev/null
 }
+
+# The program and data file a case is given: checked, made absolute, with the X tools checked too.
+take_program_and_data() {
+    [ -x "$1" ] || fail "no program at $1"
+    [ -f "$2" ] || fail "no data file at $2"
+    bin=$(realpath "$1")
+    data=$(realpath "$2")
+    need_tools
+}
+
+# The lookup window's client size, and where its "Sluiten" button is (client pixels).
+FORM_SIZE=270x271
+SLUITEN_X=228 SLUITEN_Y=254

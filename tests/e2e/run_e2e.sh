@@ -13,18 +13,12 @@ E2E_NAME="e2e.$case_name"
 # shellcheck source=e2e_lib.sh
 . "$(dirname "$0")/e2e_lib.sh"
 
-[ -x "$bin" ] || fail "no program at $bin"
-[ -f "$data" ] || fail "no data file at $data"
-bin=$(realpath "$bin")
-data=$(realpath "$data")
-need_tools
+take_program_and_data "$bin" "$data"
 
 # The lookup window's client layout (pixels): the list has a 2-pixel border, a 17-pixel
 # header and 16-pixel rows.
-FORM_SIZE=270x271
 IN_X=100 IN_Y=19
 OUT_X=228 OUT_Y=20
-SLUITEN_X=228 SLUITEN_Y=254
 row_y() { echo $((35 + 17 + 16 * $1 + 8)); }
 HEADER_Y=43 CODE_HEADER_X=197
 LIST_ROWS_AREA=196x170+4+54  # inside the rows, left of a scroll bar
