@@ -4,6 +4,7 @@
 // classes, in registration order.
 #include "components/Register.h"
 #include "platform/rtl/classes.h"
+#include "platform/rtl/typinfo.h"
 
 #include <cstdio>
 #include <string>
