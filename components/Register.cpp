@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "components/Register.h"
 
+#include "components/AnimatedLabel.h"
 #include "components/URLStatic.h"
 #include "components/Version.h"
 
 void RegisterComponentClasses()
 {
-    for (const ClassInfo* C : {&TVersionLabel::StaticClassInfo(), &TURLStatic::StaticClassInfo()}) RegisterClass(*C);
+    for (const ClassInfo* C : {&TVersionLabel::StaticClassInfo(), &TURLStatic::StaticClassInfo(),
+                               &TAnimatedLabel::StaticClassInfo()})
+        RegisterClass(*C);
 }
