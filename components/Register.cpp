@@ -2,12 +2,13 @@
 #include "components/Register.h"
 
 #include "components/AnimatedLabel.h"
+#include "components/NumberEdit.h"
 #include "components/URLStatic.h"
 #include "components/Version.h"
 
 void RegisterComponentClasses()
 {
     for (const ClassInfo* C : {&TVersionLabel::StaticClassInfo(), &TURLStatic::StaticClassInfo(),
-                               &TAnimatedLabel::StaticClassInfo()})
+                               &TAnimatedLabel::StaticClassInfo(), &TNumberEdit::StaticClassInfo()})
         RegisterClass(*C);
 }

@@ -3,6 +3,7 @@
 // designer's registration hook, runs every unit's Register and prints each page with its
 // classes, in registration order.
 #include "components/AnimatedLabel.h"
+#include "components/NumberEdit.h"
 #include "components/URLStatic.h"
 #include "components/Version.h"
 
@@ -24,6 +25,7 @@ int main()
         Version::Register();
         Urlstatic::Register();
         Animatedlabel::Register();
+        Numberedit::Register();
     } catch (const Exception& E) {
         std::fprintf(stderr, "tavendor-palette: %s\n", E.Message().c_str());
         return 1;

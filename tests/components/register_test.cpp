@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "components/AnimatedLabel.h"
+#include "components/NumberEdit.h"
 #include "components/Register.h"
 #include "components/URLStatic.h"
 #include "components/Version.h"
@@ -13,7 +14,7 @@
 TEST(ComponentRegistration, OutsideADesignerRegisterRaisesEComponentError)
 {
     SetRegisterComponentsHook({});
-    for (auto Register : {&Version::Register, &Urlstatic::Register, &Animatedlabel::Register}) {
+    for (auto Register : {&Version::Register, &Urlstatic::Register, &Animatedlabel::Register, &Numberedit::Register}) {
         try {
             Register();
             ADD_FAILURE() << "no exception";
@@ -32,21 +33,24 @@ TEST(ComponentRegistration, EachUnitPutsItsOneControlOnOrsolvek2)
     Version::Register();
     Urlstatic::Register();
     Animatedlabel::Register();
+    Numberedit::Register();
     SetRegisterComponentsHook({});
-    ASSERT_EQ(Calls.size(), 3u);
+    ASSERT_EQ(Calls.size(), 4u);
     EXPECT_EQ(Calls[0].first, "Orsolvek 2");
     EXPECT_EQ(Calls[0].second, std::vector<TComponentClass>{&TVersionLabel::StaticClassInfo()});
     EXPECT_EQ(Calls[1].first, "Orsolvek 2");
     EXPECT_EQ(Calls[1].second, std::vector<TComponentClass>{&TURLStatic::StaticClassInfo()});
     EXPECT_EQ(Calls[2].first, "Orsolvek 2");
     EXPECT_EQ(Calls[2].second, std::vector<TComponentClass>{&TAnimatedLabel::StaticClassInfo()});
+    EXPECT_EQ(Calls[3].first, "Orsolvek 2");
+    EXPECT_EQ(Calls[3].second, std::vector<TComponentClass>{&TNumberEdit::StaticClassInfo()});
 }
 
 TEST(ComponentRegistration, TheFormReaderCanMakeTheControlsByName)
 {
     RegisterComponentClasses();
     RegisterComponentClasses();  // again: harmless
-    for (const char* Name : {"TVersionLabel", "TURLStatic", "tversionlabel", "TAnimatedLabel"}) {
+    for (const char* Name : {"TVersionLabel", "TURLStatic", "tversionlabel", "TAnimatedLabel", "TNumberEdit"}) {
         const ClassInfo* C = FindClass(Name);
         ASSERT_NE(C, nullptr) << Name;
         ASSERT_TRUE(C->Create) << Name;
