@@ -4,11 +4,13 @@
 #include "components/AnimatedLabel.h"
 #include "components/NumberEdit.h"
 #include "components/URLStatic.h"
+#include "components/UnitEdit.h"
 #include "components/Version.h"
 
 void RegisterComponentClasses()
 {
     for (const ClassInfo* C : {&TVersionLabel::StaticClassInfo(), &TURLStatic::StaticClassInfo(),
-                               &TAnimatedLabel::StaticClassInfo(), &TNumberEdit::StaticClassInfo()})
+                               &TAnimatedLabel::StaticClassInfo(), &TNumberEdit::StaticClassInfo(),
+                               &TUnitEdit::StaticClassInfo()})
         RegisterClass(*C);
 }

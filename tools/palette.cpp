@@ -5,6 +5,7 @@
 #include "components/AnimatedLabel.h"
 #include "components/NumberEdit.h"
 #include "components/URLStatic.h"
+#include "components/UnitEdit.h"
 #include "components/Version.h"
 
 #include <cstdio>
@@ -26,6 +27,7 @@ int main()
         Urlstatic::Register();
         Animatedlabel::Register();
         Numberedit::Register();
+        Unitedit::Register();
     } catch (const Exception& E) {
         std::fprintf(stderr, "tavendor-palette: %s\n", E.Message().c_str());
         return 1;
