@@ -178,6 +178,11 @@ private:
     int FFontTextHeight = 0;      // text height of the font the height was last fitted to
 };
 
+namespace vclprops {
+const IdentMap& CharCaseIdents();
+PropInfo PasswordChar();
+} // namespace vclprops
+
 class TEdit : public TCustomEdit {
 public:
     explicit TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}

@@ -526,9 +526,10 @@ end)";
     ASSERT_NE(BigHeight, TextHeight);
     EXPECT_EQ(In->GetHeight(), BigHeight + 8) << "a new font refits the height";
 
-    TEdit* Code = MakeEdit(10, 100);
-    Code->SetHeight(30);
-    Code->HandleNeeded();
+    auto* Code = new TEdit(Form);
+    Code->SetBounds(10, 100, 121, 30);
+    Code->SetParent(Form);  // the form is showing: the window is made now
+    EXPECT_TRUE(Code->HandleAllocated());
     EXPECT_EQ(Code->GetHeight(), TextHeight + 8) << "a box made in code fits its font when its window is made";
 
     FormObject Written = WriteComponent(Form);
