@@ -365,6 +365,27 @@ TEST_F(ReaderTest, WriterLeavesDefaultsOutAndReadsBack)
     EXPECT_EQ(WriteFormText(WriteComponent(&Copy)), Text);
 }
 
+// A single-precision property is written with the fewest digits that read back to the same
+// single, whatever double lies closest to it.
+TEST_F(ReaderTest, SinglePrecisionPropertiesAreWrittenAtTheirOwnPrecision)
+{
+    struct Case { float Value; const char* Text; };
+    const Case Cases[] = {
+        {0.1f, "0.1"}, {1.0f / 3.0f, "0.33333334"}, {-2.5f, "-2.5"}, {12345680.0f, "12345680.0"},
+        {1e-7f, "1e-07"}, {3.4028235e38f, "3.4028235e+38"}, {1.4e-45f, "1e-45"}, {16777216.0f, "16777216.0"},
+    };
+    for (const Case& C : Cases) {
+        TTestForm Source(nullptr);
+        Source.SetName("Form1");
+        Source.SetValue(C.Value);
+        const std::string Text = WriteFormText(WriteComponent(&Source));
+        EXPECT_EQ(Text, "object Form1: TTestForm\n  Value = " + std::string(C.Text) + "\nend\n");
+        TTestForm Copy(nullptr);
+        TReader(&Copy).ReadRootComponent(ParseFormText(Text));
+        EXPECT_EQ(Copy.GetValue(), C.Value) << C.Text;
+    }
+}
+
 TEST_F(ReaderTest, ListsAndCollectionsReplaceWhatWasThere)
 {
     Form.GetLines()->Add("old");
