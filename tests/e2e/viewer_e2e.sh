@@ -83,6 +83,16 @@ case_errors() {
             log "ok: $file ($mode): $(cat "$E2E_DIR/app.err")"
         done
     done
+    # A wrong command line is not a bad file: the usage, and exit code 2.
+    local args rc
+    for args in "" "--after 5 $gallery" "--png" "--png x.png --after -1 $gallery" "--text --png x.png $gallery" \
+                "$gallery $gallery" "--frobnicate $gallery"; do
+        # shellcheck disable=SC2086
+        "$bin" $args >/dev/null 2>"$E2E_DIR/app.err"
+        rc=$?
+        [ $rc = 2 ] && grep -q '^usage: tavendor-form' "$E2E_DIR/app.err" || fail "'$args': exit code $rc, $(cat "$E2E_DIR/app.err")"
+    done
+    log "ok: wrong command lines get the usage"
 }
 
 # Client coordinates a few pixels inside the gallery's control NAME (a child of the form itself).
