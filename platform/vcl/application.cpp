@@ -179,6 +179,7 @@ void TApplication::ControlDestroying(TControl* Control)
 {
     if (FCaptureControl == Control) FCaptureControl = nullptr;
     if (FMouseControl == Control) FMouseControl = nullptr;
+    if (FLButtonDownControl == Control) FLButtonDownControl = nullptr;
     if (FHintControl == Control) CancelHint();
     FPosted.erase(std::remove_if(FPosted.begin(), FPosted.end(), [&](const Posted& P) { return P.Target == Control; }),
                   FPosted.end());
@@ -467,7 +468,10 @@ void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
             auto* W = dynamic_cast<TWinControl*>(C);
             if (!W || W == Form) continue;
             if (W->GetTabStop() && W->CanFocus()) {
-                if (E.Button == drv::mbLeftButton) W->FControlState << csLButtonDown;
+                if (E.Button == drv::mbLeftButton) {
+                    W->FControlState << csLButtonDown;
+                    FLButtonDownControl = W;
+                }
                 if (!W->Focused()) {
                     ActivateForm(Form);
                     W->SetFocus();
@@ -478,6 +482,12 @@ void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
         if (FCaptureControl == nullptr && First) SetCaptureControl(Target);
     } else if (E.Kind == drv::InputKind::MouseUp) {
         FMouseButtons &= ~Bit;
+        // Cleared here, not with the capture: a control that releases its capture itself on
+        // WM_LBUTTONUP would keep the mark, and a later Tab into it would count as a click.
+        if (E.Button == drv::mbLeftButton && FLButtonDownControl) {
+            FLButtonDownControl->FControlState >> csLButtonDown;
+            FLButtonDownControl = nullptr;
+        }
     }
     for (uint8_t B = drv::mbLeftButton; B <= drv::mbRightButton; ++B)
         if (FMouseButtons & (1u << B))
@@ -500,11 +510,7 @@ void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
         T->Perform(ButtonMessage(E.Button, false, false), Keys, Pos);
         if (FMouseButtons == 0) {
             // The target may be gone by now; only touch it through the application's records.
-            if (FCaptureControl) {
-                for (TControl* C = FCaptureControl; C; C = C->GetParent())
-                    if (auto* W = dynamic_cast<TWinControl*>(C)) W->FControlState >> csLButtonDown;
-                SetCaptureControl(nullptr);
-            }
+            if (FCaptureControl) SetCaptureControl(nullptr);
         }
         break;
     }

@@ -228,6 +228,7 @@ private:
     std::vector<TTimer*> FTimers;
     TControl* FCaptureControl = nullptr;
     TControl* FMouseControl = nullptr;
+    TWinControl* FLButtonDownControl = nullptr;  // marked csLButtonDown by the press in progress
     uint32_t FMouseButtons = 0;
     uint32_t FModifiers = 0;
     struct Posted { TControl* Target; TMessage Msg; };
