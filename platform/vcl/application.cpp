@@ -103,7 +103,15 @@ void TApplication::Initialize()
     if (FDriver) return;
     auto& Factory = DriverFactory();
     if (!Factory) throw Exception("No display driver is installed");
-    SetDriver(Factory());
+    std::unique_ptr<drv::Driver> D;
+    try {
+        D = Factory();
+    } catch (const std::exception& E) {
+        // The driver's own words (which display it could not open) reach the user as any
+        // other failure does.
+        throw Exception(E.what());
+    }
+    SetDriver(std::move(D));
 }
 
 drv::Driver& TApplication::Driver()

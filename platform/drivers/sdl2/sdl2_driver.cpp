@@ -60,10 +60,22 @@ bool StartVideo() {
     bool Windowless = Name && (std::strcmp(Name, "offscreen") == 0 || std::strcmp(Name, "dummy") == 0);
     if (Windowless && !(Asked && std::strcmp(Asked, Name) == 0)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        SDL_SetError("no display (SDL offered only its '%s' driver)", Name);
+        SDL_ClearError();  // the display's refusal says it all
         return false;
     }
     return true;
+}
+
+// What a user needs to hear when no display opens: which one was tried.
+[[noreturn]] void FailNoDisplay() {
+    const char* X = std::getenv("DISPLAY");
+    const char* Wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string Tried;
+    if (X && *X) Tried = std::string("X display \"") + X + "\"";
+    if (Wayland && *Wayland) Tried += (Tried.empty() ? "" : " or ") + std::string("Wayland display \"") + Wayland + "\"";
+    if (Tried.empty()) throw std::runtime_error("Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    const std::string Detail = SDL_GetError();
+    throw std::runtime_error("Cannot open the " + Tried + (Detail.empty() ? "" : " (" + Detail + ")"));
 }
 
 } // namespace
@@ -85,7 +97,7 @@ Sdl2Driver::Sdl2Driver() {
     // hundred); when a display is named, it is worth a few more tries.
     bool DisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     for (int Attempt = 1; !StartVideo(); ++Attempt) {
-        if (!DisplayNamed || Attempt == 5) Fail("cannot start");
+        if (!DisplayNamed || Attempt == 5) FailNoDisplay();
         SDL_Delay(20);
     }
     FWakeEvent = SDL_RegisterEvents(1);

@@ -22,8 +22,8 @@ namespace drv {
 
 class Sdl2Driver : public Driver {
 public:
-    // Starts SDL's video and event subsystems; throws std::runtime_error when there is no
-    // display to talk to.
+    // Starts SDL's video and event subsystems; throws std::runtime_error, naming the display
+    // that was tried, when there is none to talk to.
     Sdl2Driver();
     ~Sdl2Driver() override;
     Sdl2Driver(const Sdl2Driver&) = delete;
