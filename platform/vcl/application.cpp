@@ -430,6 +430,10 @@ void TApplication::HandleInput(const drv::InputEvent& E)
     case drv::InputKind::FocusOut:
         CancelHint();
         break;
+    case drv::InputKind::Destroyed:
+        FormHidden(Form);
+        Form->WindowLost();
+        break;
     default: break;
     }
 }
