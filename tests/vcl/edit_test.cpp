@@ -462,6 +462,14 @@ TEST_F(EditTest, AutoSelectOnTabButAClickPlacesTheCaret)
     ClickWith(NoAuto, XOf(NoAuto, 2), 6, 0);
     EXPECT_TRUE(NoAuto->Focused());
     EXPECT_EQ(SelOf(NoAuto), (Sel{2, 0, 2}));
+
+    // Boxes that were clicked before still select all when the keyboard enters them.
+    Key(VK_TAB);
+    EXPECT_TRUE(A->Focused());
+    EXPECT_EQ(SelOf(A), (Sel{0, 5, 5}));
+    Key(VK_TAB, S);
+    EXPECT_TRUE(NoAuto->Focused());
+    EXPECT_EQ(SelOf(NoAuto), (Sel{0, 60, 60}));
 }
 
 TEST_F(EditTest, CharCaseAndPasswordChar)
