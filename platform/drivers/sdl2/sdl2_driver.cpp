@@ -140,8 +140,13 @@ WindowId Sdl2Driver::CreateWindow(const WindowDesc& Desc) {
     case WindowKind::Dialog:
         if (Desc.Resizable) Flags |= SDL_WINDOW_RESIZABLE;
         break;
+    // SDL makes tooltip and popup-menu windows override-redirect on X11: the window manager
+    // neither frames, places nor focuses them.
     case WindowKind::Popup:
         Flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
+        break;
+    case WindowKind::Menu:
+        Flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
         break;
     }
     int W = std::max(1, Desc.Bounds.Width()), H = std::max(1, Desc.Bounds.Height());
@@ -553,6 +558,15 @@ void Sdl2Driver::SetCursor(CursorShape Shape) {
 
 gfx::Point Sdl2Driver::CursorPos() const {
     int X = 0, Y = 0;
+    // SDL answers the global position from a cache that not every pointer motion refreshes
+    // (synthetic input on X11 leaves it where it was); over one of our windows the position of
+    // the last motion event is exact.
+    if (SDL_Window* Over = SDL_GetMouseFocus()) {
+        int WX = 0, WY = 0;
+        SDL_GetMouseState(&X, &Y);
+        SDL_GetWindowPosition(Over, &WX, &WY);
+        return {WX + X, WY + Y};
+    }
     SDL_GetGlobalMouseState(&X, &Y);
     return {X, Y};
 }
