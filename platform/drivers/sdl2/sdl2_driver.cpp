@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/drivers/sdl2/sdl2_driver.h"
 
+#include "platform/drivers/sdl2/compose_cache.h"
 #include "platform/drivers/sdl2/x11_errors.h"
 
 #include <SDL.h>
@@ -84,9 +85,13 @@ Sdl2Driver::Sdl2Driver() {
     // An X server may drop a fresh connection now and then (Xvfb does, several times in a
     // hundred); when a display is named, it is worth a few more tries.
     bool DisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    for (int Attempt = 1; !StartVideo(); ++Attempt) {
-        if (!DisplayNamed || Attempt == 5) Fail("cannot start");
-        SDL_Delay(20);
+    {
+        // SDL opens the X input method while the video subsystem starts.
+        ScopedComposeCache Cache(ComposeCacheDir(ComposeCacheEnv::FromProcess()));
+        for (int Attempt = 1; !StartVideo(); ++Attempt) {
+            if (!DisplayNamed || Attempt == 5) Fail("cannot start");
+            SDL_Delay(20);
+        }
     }
     FWakeEvent = SDL_RegisterEvents(1);
     if (FWakeEvent == uint32_t(-1)) {
