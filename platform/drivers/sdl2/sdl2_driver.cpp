@@ -254,13 +254,6 @@ void Sdl2Driver::Present(WindowId W, const gfx::Surface& Pixels, const std::vect
     else
         SDL_UpdateWindowSurfaceRects(R->Handle, Rects.data(), int(Rects.size()));
     R->NeedFullUpdate = false;
-    // Benchmark hook (tools/bench.sh): TAV_BENCH_EXIT_AFTER_PRESENT=1 ends the process as soon
-    // as the first frame is on the screen, skipping teardown, to time start-up alone.
-    static const bool ExitAfterPresent = [] {
-        const char* V = std::getenv("TAV_BENCH_EXIT_AFTER_PRESENT");
-        return V && std::strcmp(V, "1") == 0;
-    }();
-    if (ExitAfterPresent) std::_Exit(0);
 }
 
 // ---- Input -------------------------------------------------------------------------------
