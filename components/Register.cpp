@@ -8,3 +8,9 @@ void RegisterComponentClasses()
 {
     for (const ClassInfo* C : {&TVersionLabel::StaticClassInfo(), &TURLStatic::StaticClassInfo()}) RegisterClass(*C);
 }
+
+void RegisterComponentUnits()
+{
+    Version::Register();
+    Urlstatic::Register();
+}
