@@ -40,6 +40,7 @@ fuzz-smoke: deps
 test: test-fast test-sanitize fuzz-smoke
 
 bench: build
+	@./tools/install-deps.sh --bench
 	@./tools/bench.sh $(BUILD)
 
 clean:

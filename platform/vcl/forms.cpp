@@ -120,7 +120,8 @@ void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 void TCustomForm::UpdateWindowFromBounds()
 {
     TRect C = GetClientRect();
-    if (FBackBuffer.Width() != C.Width() || FBackBuffer.Height() != C.Height()) {
+    // A form gets its back buffer with its window: a hidden one (the About box) holds none.
+    if (FWindow && (FBackBuffer.Width() != C.Width() || FBackBuffer.Height() != C.Height())) {
         FBackBuffer.Resize(C.Width(), C.Height(), ColorRefToPixel(ColorToRGB(FColor)));
         InvalidateFormRect(C);
     }

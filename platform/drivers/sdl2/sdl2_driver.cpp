@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/drivers/sdl2/sdl2_driver.h"
 
+#include "platform/drivers/sdl2/compose_cache.h"
 #include "platform/drivers/sdl2/x11_errors.h"
 #include "platform/drivers/sdl2/x11_window.h"
 
@@ -97,9 +98,13 @@ Sdl2Driver::Sdl2Driver() {
     // An X server may drop a fresh connection now and then (Xvfb does, several times in a
     // hundred); when a display is named, it is worth a few more tries.
     bool DisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    for (int Attempt = 1; !StartVideo(); ++Attempt) {
-        if (!DisplayNamed || Attempt == 5) FailNoDisplay();
-        SDL_Delay(20);
+    {
+        // SDL opens the X input method while the video subsystem starts.
+        ScopedComposeCache Cache(ComposeCacheDir(ComposeCacheEnv::FromProcess()));
+        for (int Attempt = 1; !StartVideo(); ++Attempt) {
+            if (!DisplayNamed || Attempt == 5) FailNoDisplay();
+            SDL_Delay(20);
+        }
     }
     ListenForX11Destruction();
     FWakeEvent = SDL_RegisterEvents(1);
@@ -279,13 +284,6 @@ void Sdl2Driver::Present(WindowId W, const gfx::Surface& Pixels, const std::vect
     else
         SDL_UpdateWindowSurfaceRects(R->Handle, Rects.data(), int(Rects.size()));
     R->NeedFullUpdate = false;
-    // Benchmark hook (tools/bench.sh): TAV_BENCH_EXIT_AFTER_PRESENT=1 ends the process as soon
-    // as the first frame is on the screen, skipping teardown, to time start-up alone.
-    static const bool ExitAfterPresent = [] {
-        const char* V = std::getenv("TAV_BENCH_EXIT_AFTER_PRESENT");
-        return V && std::strcmp(V, "1") == 0;
-    }();
-    if (ExitAfterPresent) std::_Exit(0);
 }
 
 // ---- Input -------------------------------------------------------------------------------
