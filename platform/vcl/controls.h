@@ -404,6 +404,26 @@ protected:
     bool FAligning = false;
 };
 
+// The canvas of a control. Inside painting it draws through the painter's DC; outside it, it
+// draws straight into the form's back buffer over the control's visible client area and
+// presents what it drew, as drawing on a window's DC shows at once (the next paint covers it).
+class TControlCanvas : public TCanvas {
+public:
+    explicit TControlCanvas(TControl* AControl) : FControl(AControl) {}
+    ~TControlCanvas() override;
+    // Releases the DC made for drawing outside painting.
+    void FreeHandle();
+
+protected:
+    void CreateHandle() override;
+    void Changed() override;
+
+private:
+    TControl* FControl;
+    HDC FOwnDC = nullptr;
+    gfx::Surface FNowhere;  // target while the control is not on screen: drawing does nothing
+};
+
 // A windowed control that paints itself on a canvas.
 class TCustomControl : public TWinControl {
 public:
@@ -416,7 +436,7 @@ public:
 protected:
     virtual void Paint() {}
     void PaintWindow(HDC DC) override;
-    std::unique_ptr<TCanvas> FCanvas;
+    std::unique_ptr<TControlCanvas> FCanvas;
 };
 
 // A control without a handle, painted by its parent.

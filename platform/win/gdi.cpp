@@ -223,6 +223,12 @@ HPALETTE CopyPalette(HPALETTE Palette)
     return Track(P);
 }
 
+size_t GdiObjectCount()
+{
+    std::lock_guard Guard(Registry().Lock);
+    return Registry().Live.size();
+}
+
 BOOL DeleteObject(HGDIOBJ Object)
 {
     if (!Object) return FALSE;

@@ -164,6 +164,9 @@ HBITMAP CreateCompatibleBitmap(HDC DC, int Width, int Height);
 // The surface behind a bitmap handle (our own extension; null for null).
 gfx::Surface* BitmapSurface(HBITMAP Bitmap);
 HPALETTE CopyPalette(HPALETTE Palette);
+// How many objects made by the Create functions are not yet deleted (our own extension, for
+// leak checks).
+size_t GdiObjectCount();
 
 COLORREF SetTextColor(HDC DC, COLORREF Color);  // return the previous value
 COLORREF SetBkColor(HDC DC, COLORREF Color);
