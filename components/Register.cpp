@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "components/Register.h"
 
+#include "components/FancyButton.h"
 #include "components/URLStatic.h"
 #include "components/Version.h"
 
 void RegisterComponentClasses()
 {
-    for (const ClassInfo* C : {&TVersionLabel::StaticClassInfo(), &TURLStatic::StaticClassInfo()}) RegisterClass(*C);
+    for (const ClassInfo* C : {&TVersionLabel::StaticClassInfo(), &TURLStatic::StaticClassInfo(), &TFancyButton::StaticClassInfo()}) RegisterClass(*C);
 }

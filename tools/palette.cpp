@@ -2,6 +2,7 @@
 // tavendor-palette: what a form designer would put on its component palette. Installs the
 // designer's registration hook, runs every unit's Register and prints each page with its
 // classes, in registration order.
+#include "components/FancyButton.h"
 #include "components/URLStatic.h"
 #include "components/Version.h"
 
@@ -22,6 +23,7 @@ int main()
     try {
         Version::Register();
         Urlstatic::Register();
+        Fancybutton::Register();
     } catch (const Exception& E) {
         std::fprintf(stderr, "tavendor-palette: %s\n", E.Message().c_str());
         return 1;

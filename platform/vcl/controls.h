@@ -187,7 +187,11 @@ public:
     void SetDragMode(TDragMode AValue) { FDragMode = AValue; }
     TBiDiMode GetBiDiMode() const { return FBiDiMode; }
     void SetBiDiMode(TBiDiMode AValue) { FBiDiMode = AValue; }
+    bool GetParentBiDiMode() const { return FParentBiDiMode; }
+    void SetParentBiDiMode(bool AValue) { FParentBiDiMode = AValue; }
     UINT DrawTextBiDiModeFlags(UINT Flags) const { return Flags; }
+    // The palette the control's pictures want realised (none: the default palette).
+    virtual HPALETTE GetPalette() const { return nullptr; }
 
     TControlStyle GetControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle AValue) { FControlStyle = AValue; }
@@ -287,6 +291,7 @@ protected:
     TCursor FCursor = crDefault;
     TDragMode FDragMode = dmManual;
     TBiDiMode FBiDiMode = bdLeftToRight;
+    bool FParentBiDiMode = true;
     TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     TControlState FControlState;
 };

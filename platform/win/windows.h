@@ -228,6 +228,9 @@ enum : UINT {
 // Count -1: up to the terminating NUL. Returns the text height; DT_CALCRECT measures into R
 // (width and height) without drawing. Honours the DC's text colour, background mode and font.
 int DrawTextA(HDC DC, LPCSTR Text, int Count, RECT* R, UINT Format);
+// The classic disabled (engraved) text, our own extension: the text in the highlight colour
+// one pixel right and down, then in the shadow colour at R. Leaves the shadow text colour.
+int DrawEngravedTextA(HDC DC, LPCSTR Text, int Count, RECT* R, UINT Format);
 
 // ---- Strings -----------------------------------------------------------------------------------
 
