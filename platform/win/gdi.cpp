@@ -125,6 +125,7 @@ HBRUSH GetSysColorBrush(int Index)
         return B;
     }();
     if (Index < 0 || Index >= int(Brushes.size())) return nullptr;
+    Brushes[size_t(Index)]->Color = GetSysColor(Index);  // the colours may change at run time
     return Brushes[size_t(Index)];
 }
 

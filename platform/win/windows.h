@@ -68,6 +68,9 @@ enum : int {
 };
 // Unknown indexes give 0.
 DWORD GetSysColor(int Index);
+// Changes system colours at run time (unknown indexes are skipped) and tells every window,
+// as the user's choice of a colour scheme does.
+BOOL SetSysColors(int Count, const int* Elements, const COLORREF* Values);
 
 // ---- GDI objects -------------------------------------------------------------------------
 
