@@ -2,6 +2,7 @@
 #include "components/Register.h"
 
 #include "components/AnimatedLabel.h"
+#include "components/FancyButton.h"
 #include "components/NumberEdit.h"
 #include "components/URLStatic.h"
 #include "components/UnitEdit.h"
@@ -11,7 +12,7 @@ void RegisterComponentClasses()
 {
     for (const ClassInfo* C : {&TVersionLabel::StaticClassInfo(), &TURLStatic::StaticClassInfo(),
                                &TAnimatedLabel::StaticClassInfo(), &TNumberEdit::StaticClassInfo(),
-                               &TUnitEdit::StaticClassInfo()})
+                               &TUnitEdit::StaticClassInfo(), &TFancyButton::StaticClassInfo()})
         RegisterClass(*C);
 }
 
@@ -22,4 +23,5 @@ void RegisterComponentUnits()
     Animatedlabel::Register();
     Numberedit::Register();
     Unitedit::Register();
+    Fancybutton::Register();
 }

@@ -93,6 +93,18 @@ void TApplication::SetDriver(std::unique_ptr<drv::Driver> ADriver)
         P->y = C.Y;
         return TRUE;
     };
+    Hooks.SysColorsChanged = [this]() {
+        // Every control of every form hears of it, then everything is painted anew.
+        std::function<void(TControl*)> Tell = [&](TControl* C) {
+            C->Perform(CM_SYSCOLORCHANGE);
+            if (auto* W = dynamic_cast<TWinControl*>(C))
+                for (int I = 0; I < W->ControlCount(); ++I) Tell(W->GetControl(I));
+        };
+        for (TCustomForm* F : std::vector<TCustomForm*>(FForms)) {
+            Tell(F);
+            F->Invalidate();
+        }
+    };
     Hooks.GetCapture = [this]() -> HWND {
         for (TControl* C = FCaptureControl; C; C = C->GetParent())
             if (auto* W = dynamic_cast<TWinControl*>(C)) return W->GetHandle();

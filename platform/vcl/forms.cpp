@@ -378,6 +378,13 @@ void TCustomForm::PaintPending()
     Application->Driver().Present(FWindow, FBackBuffer, {Clip});
 }
 
+void TCustomForm::PresentRect(const TRect& R)
+{
+    TRect Clip = R.Intersect(FBackBuffer.Bounds());
+    if (!FWindow || !FVisible || Clip.IsEmpty() || !Application || !Application->HasDriver()) return;
+    Application->Driver().Present(FWindow, FBackBuffer, {Clip});
+}
+
 void TCustomForm::CMDialogKey(TWMKey Message)
 {
     // Offered to every control of the form: default and cancel buttons answer.

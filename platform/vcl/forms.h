@@ -74,6 +74,10 @@ public:
     bool NeedsPaint() const { return !FInvalid.IsEmpty(); }
     // Paints the pending area into the back buffer and presents it.
     void PaintPending();
+    // For drawing outside painting (a control's canvas): the back buffer while the window
+    // exists, and presenting a part of it as it is now.
+    gfx::Surface* DrawingBuffer() { return FWindow && !FBackBuffer.Empty() ? &FBackBuffer : nullptr; }
+    void PresentRect(const TRect& R);
     drv::WindowId WindowId() const { return FWindow; }
     // Focus moves from the current active control to Control (null: to none).
     void FocusControl(TWinControl* Control);
