@@ -27,5 +27,6 @@ if [ -z "$first_frame" ]; then
     echo "hello built against $prefix (not run: no first-frame library)"
     exit 0
 fi
+[ -f "$first_frame" ] || { echo "the first-frame library $first_frame is not built" >&2; exit 1; }
 SDL_VIDEODRIVER=dummy LD_PRELOAD="$first_frame" timeout 20 "$hello/hello"
 echo "hello built against $prefix and showed its window"
