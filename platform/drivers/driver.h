@@ -17,8 +17,11 @@ using WindowId = uint32_t;  // 0 = none
 enum class WindowKind : uint8_t {
     Normal,  // decorated top-level window
     Dialog,  // decorated dialog of Owner (kept above it, minimised with it); sized as the desc says
-    Popup,   // undecorated, never takes focus (hints, drop-downs)
+    Popup,   // undecorated, never takes focus, left alone by the window manager (hints)
+    Menu,    // as Popup, and marked as a popup menu for the window system
 };
+
+inline bool IsPopupKind(WindowKind K) { return K == WindowKind::Popup || K == WindowKind::Menu; }
 
 struct WindowDesc {
     WindowKind Kind = WindowKind::Normal;

@@ -120,7 +120,8 @@ void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 void TCustomForm::UpdateWindowFromBounds()
 {
     TRect C = GetClientRect();
-    if (FBackBuffer.Width() != C.Width() || FBackBuffer.Height() != C.Height()) {
+    // A form gets its back buffer with its window: a hidden one (the About box) holds none.
+    if (FWindow && (FBackBuffer.Width() != C.Width() || FBackBuffer.Height() != C.Height())) {
         FBackBuffer.Resize(C.Width(), C.Height(), ColorRefToPixel(ColorToRGB(FColor)));
         InvalidateFormRect(C);
     }
@@ -377,14 +378,21 @@ void TCustomForm::PaintPending()
     Application->Driver().Present(FWindow, FBackBuffer, {Clip});
 }
 
-void TCustomForm::CMDialogKey(TWMKey& Message)
+void TCustomForm::PresentRect(const TRect& R)
+{
+    TRect Clip = R.Intersect(FBackBuffer.Bounds());
+    if (!FWindow || !FVisible || Clip.IsEmpty() || !Application || !Application->HasDriver()) return;
+    Application->Driver().Present(FWindow, FBackBuffer, {Clip});
+}
+
+void TCustomForm::CMDialogKey(TWMKey Message)
 {
     // Offered to every control of the form: default and cancel buttons answer.
     std::vector<TWinControl*> All;
     GetTabOrderList(All);
     for (TWinControl* W : All) {
         if (!W->IsShowing()) continue;
-        W->WndProc(reinterpret_cast<TMessage&>(Message));
+        W->WndProc(Message.Raw);
         if (Message.Result) return;
     }
 }
@@ -399,7 +407,7 @@ void TCustomForm::Dispatch(void* Message)
     auto& M = *static_cast<TMessage*>(Message);
     switch (M.Msg) {
     case CM_VISIBLECHANGED: CMVisibleChanged(M); break;
-    case CM_DIALOGKEY: CMDialogKey(reinterpret_cast<TWMKey&>(M)); break;
+    case CM_DIALOGKEY: CMDialogKey(TWMKey(M)); break;
     case WM_CLOSE: WMClose(M); break;
     case CM_TEXTCHANGED:
         if (FWindow && Application) Application->Driver().SetTitle(FWindow, Cp1252ToUtf8(FText));

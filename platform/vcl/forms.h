@@ -12,6 +12,8 @@
 #include <vector>
 
 class TTimer;
+class PopupWindow;
+class THintWindow;
 
 enum class TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
 using enum TBorderIcon;
@@ -72,6 +74,10 @@ public:
     bool NeedsPaint() const { return !FInvalid.IsEmpty(); }
     // Paints the pending area into the back buffer and presents it.
     void PaintPending();
+    // For drawing outside painting (a control's canvas): the back buffer while the window
+    // exists, and presenting a part of it as it is now.
+    gfx::Surface* DrawingBuffer() { return FWindow && !FBackBuffer.Empty() ? &FBackBuffer : nullptr; }
+    void PresentRect(const TRect& R);
     drv::WindowId WindowId() const { return FWindow; }
     // Focus moves from the current active control to Control (null: to none).
     void FocusControl(TWinControl* Control);
@@ -91,7 +97,7 @@ protected:
     virtual void DoHide() { OnHide(this); }
     void PaintWindow(HDC DC) override;
     void CMVisibleChanged(TMessage& Message);
-    void CMDialogKey(TWMKey& Message);
+    void CMDialogKey(TWMKey Message);
     void WMClose(TMessage& Message);
     void UpdateWindowFromBounds();
     void ApplyIcon();
@@ -153,7 +159,10 @@ public:
     bool GetShowHint() const { return FShowHint; }
     void SetShowHint(bool AValue) { FShowHint = AValue; }
     int GetHintPause() const { return FHintPause; }
+    int GetHintShortPause() const { return FHintShortPause; }
     int GetHintHidePause() const { return FHintHidePause; }
+    // The hint shown now, or null.
+    THintWindow* GetHintWindow() const;
 
     // Constructs a form owned by the application and stores it in Reference before its
     // constructor body runs is not possible in C++: Reference is set once construction
@@ -183,6 +192,14 @@ public:
     void AddForm(TCustomForm* Form);
     void RemoveForm(TCustomForm* Form);
     TCustomForm* FindForm(drv::WindowId Window) const;
+    // Hints and popup menus register themselves while they exist.
+    void AddPopup(PopupWindow* Popup);
+    void RemovePopup(PopupWindow* Popup);
+    PopupWindow* FindPopup(drv::WindowId Window) const;
+    // The shown popup that takes the keyboard (an open menu), or null.
+    PopupWindow* InputPopup() const;
+    // Closes every popup that takes input (menus), as a press outside them does.
+    void DismissPopups();
     const std::vector<TCustomForm*>& Forms() const { return FForms; }
     void AddTimer(TTimer* Timer);
     void RemoveTimer(TTimer* Timer);
@@ -209,6 +226,7 @@ public:
 
 private:
     void HandleInput(const drv::InputEvent& E);
+    void HandlePopupInput(PopupWindow* Popup, const drv::InputEvent& E);
     void HandleMouse(TCustomForm* Form, const drv::InputEvent& E);
     void HandleKey(TCustomForm* Form, const drv::InputEvent& E);
     void HandleText(TCustomForm* Form, const drv::InputEvent& E);
@@ -229,6 +247,7 @@ private:
     bool FTerminated = false;
     bool FShowHint = true;
     int FHintPause = 500;
+    int FHintShortPause = 50;  // moving on from a shown hint to the next control's
     int FHintHidePause = 2500;
     std::vector<TCustomForm*> FForms;
     std::vector<TCustomForm*> FModalStack;
@@ -246,7 +265,9 @@ private:
     TControl* FHintControl = nullptr;
     uint64_t FHintDue = 0;      // when to show the hint for FHintControl (0 = not pending)
     uint64_t FHintHideAt = 0;   // when to hide the shown hint
-    drv::WindowId FHintWindow = 0;
+    bool FHintActive = false;   // a hint has shown since the pointer came into the window
+    std::unique_ptr<THintWindow> FHintWindow;
+    std::vector<PopupWindow*> FPopups;
 };
 
 extern TApplication* Application;

@@ -80,14 +80,10 @@ void TCustomLabel::DoDrawText(TRect& R, UINT Flags)
         return;
     }
     if (!FEnabled) {
-        RECT Shifted = WR;
-        OffsetRect(&Shifted, 1, 1);
-        SetTextColor(DC, GetSysColor(COLOR_BTNHIGHLIGHT));
-        DrawTextA(DC, Text.c_str(), int(Text.size()), &Shifted, Flags);
-        SetTextColor(DC, GetSysColor(COLOR_BTNSHADOW));
-    } else {
-        SetTextColor(DC, ColorToRGB(FFont->GetColor()));
+        DrawEngravedTextA(DC, Text.c_str(), int(Text.size()), &WR, Flags);
+        return;
     }
+    SetTextColor(DC, ColorToRGB(FFont->GetColor()));
     DrawTextA(DC, Text.c_str(), int(Text.size()), &WR, Flags);
 }
 
@@ -139,7 +135,7 @@ void TCustomLabel::CMFontChanged(TMessage& Message)
     AdjustBounds();
 }
 
-void TCustomLabel::CMDialogChar(TWMKey& Message)
+void TCustomLabel::CMDialogChar(TWMKey Message)
 {
     if (FFocusControl && FEnabled && FShowAccelChar && IsAccel(WORD(Message.CharCode), FText) && FFocusControl->CanFocus()) {
         FFocusControl->SetFocus();
@@ -153,7 +149,7 @@ void TCustomLabel::Dispatch(void* Message)
     switch (M.Msg) {
     case CM_TEXTCHANGED: CMTextChanged(M); break;
     case CM_FONTCHANGED: CMFontChanged(M); break;
-    case CM_DIALOGCHAR: CMDialogChar(reinterpret_cast<TWMKey&>(M)); break;
+    case CM_DIALOGCHAR: CMDialogChar(TWMKey(M)); break;
     default: TGraphicControl::Dispatch(Message);
     }
 }

@@ -97,7 +97,7 @@ void HeadlessDriver::ShowWindow(WindowId W, bool Visible) {
     if (Visible) {
         Raise(W);
         Queue({.Kind = InputKind::Exposed, .Window = W});
-        if (Win->Desc.Kind != WindowKind::Popup) SetActive(W);
+        if (!IsPopupKind(Win->Desc.Kind)) SetActive(W);
         return;
     }
     if (FCapture == W) FCapture = 0;
@@ -133,7 +133,7 @@ void HeadlessDriver::SetIcon(WindowId W, const gfx::Surface& Image) {
 
 void HeadlessDriver::Activate(WindowId W) {
     HeadlessWindow* Win = Find(W);
-    if (!Win || !Win->Visible || Win->Desc.Kind == WindowKind::Popup) return;
+    if (!Win || !Win->Visible || IsPopupKind(Win->Desc.Kind)) return;
     Raise(W);
     SetActive(W);
 }
@@ -169,7 +169,7 @@ void HeadlessDriver::SetActive(WindowId W) {
 WindowId HeadlessDriver::TopFocusable() const {
     for (auto It = FStacking.rbegin(); It != FStacking.rend(); ++It) {
         const HeadlessWindow& Win = FWindows.at(*It);
-        if (Win.Visible && Win.Desc.Kind != WindowKind::Popup) return *It;
+        if (Win.Visible && !IsPopupKind(Win.Desc.Kind)) return *It;
     }
     return 0;
 }
@@ -405,7 +405,7 @@ gfx::Surface HeadlessDriver::ScreenShot() const {
     for (bool Popups : {false, true}) {
         for (WindowId Id : FStacking) {
             const HeadlessWindow& Win = FWindows.at(Id);
-            if (!Win.Visible || (Win.Desc.Kind == WindowKind::Popup) != Popups) continue;
+            if (!Win.Visible || IsPopupKind(Win.Desc.Kind) != Popups) continue;
             if (!Popups) DrawFrame(Screen, Win);
             CopyRect(Screen, Win.Bounds.Left, Win.Bounds.Top, Win.Pixels, Win.Pixels.Bounds());
         }

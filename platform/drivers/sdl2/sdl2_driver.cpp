@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/drivers/sdl2/sdl2_driver.h"
 
+#include "platform/drivers/sdl2/compose_cache.h"
 #include "platform/drivers/sdl2/x11_errors.h"
 #include "platform/drivers/sdl2/x11_window.h"
 
@@ -97,9 +98,13 @@ Sdl2Driver::Sdl2Driver() {
     // An X server may drop a fresh connection now and then (Xvfb does, several times in a
     // hundred); when a display is named, it is worth a few more tries.
     bool DisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    for (int Attempt = 1; !StartVideo(); ++Attempt) {
-        if (!DisplayNamed || Attempt == 5) FailNoDisplay();
-        SDL_Delay(20);
+    {
+        // SDL opens the X input method while the video subsystem starts.
+        ScopedComposeCache Cache(ComposeCacheDir(ComposeCacheEnv::FromProcess()));
+        for (int Attempt = 1; !StartVideo(); ++Attempt) {
+            if (!DisplayNamed || Attempt == 5) FailNoDisplay();
+            SDL_Delay(20);
+        }
     }
     ListenForX11Destruction();
     FWakeEvent = SDL_RegisterEvents(1);
@@ -140,8 +145,13 @@ WindowId Sdl2Driver::CreateWindow(const WindowDesc& Desc) {
     case WindowKind::Dialog:
         if (Desc.Resizable) Flags |= SDL_WINDOW_RESIZABLE;
         break;
+    // SDL makes tooltip and popup-menu windows override-redirect on X11: the window manager
+    // neither frames, places nor focuses them.
     case WindowKind::Popup:
         Flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
+        break;
+    case WindowKind::Menu:
+        Flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
         break;
     }
     int W = std::max(1, Desc.Bounds.Width()), H = std::max(1, Desc.Bounds.Height());
@@ -275,13 +285,6 @@ void Sdl2Driver::Present(WindowId W, const gfx::Surface& Pixels, const std::vect
     else
         SDL_UpdateWindowSurfaceRects(R->Handle, Rects.data(), int(Rects.size()));
     R->NeedFullUpdate = false;
-    // Benchmark hook (tools/bench.sh): TAV_BENCH_EXIT_AFTER_PRESENT=1 ends the process as soon
-    // as the first frame is on the screen, skipping teardown, to time start-up alone.
-    static const bool ExitAfterPresent = [] {
-        const char* V = std::getenv("TAV_BENCH_EXIT_AFTER_PRESENT");
-        return V && std::strcmp(V, "1") == 0;
-    }();
-    if (ExitAfterPresent) std::_Exit(0);
 }
 
 // ---- Input -------------------------------------------------------------------------------
@@ -557,6 +560,15 @@ void Sdl2Driver::SetCursor(CursorShape Shape) {
 
 gfx::Point Sdl2Driver::CursorPos() const {
     int X = 0, Y = 0;
+    // SDL answers the global position from a cache that not every pointer motion refreshes
+    // (synthetic input on X11 leaves it where it was); over one of our windows the position of
+    // the last motion event is exact.
+    if (SDL_Window* Over = SDL_GetMouseFocus()) {
+        int WX = 0, WY = 0;
+        SDL_GetMouseState(&X, &Y);
+        SDL_GetWindowPosition(Over, &WX, &WY);
+        return {WX + X, WY + Y};
+    }
     SDL_GetGlobalMouseState(&X, &Y);
     return {X, Y};
 }

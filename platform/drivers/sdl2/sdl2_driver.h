@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The display driver for real windows, through SDL2. The only code that talks to SDL: one
 // SDL window per top-level window, pixels copied to the window surface (no GPU), SDL events
-// translated to input records with Win32 virtual-key codes. For benchmarks only, the environment
-// variable TAV_BENCH_EXIT_AFTER_PRESENT=1 ends the process right after the first Present.
+// translated to input records with Win32 virtual-key codes.
 #pragma once
 
 #include "platform/drivers/driver.h"

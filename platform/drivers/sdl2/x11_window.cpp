@@ -45,7 +45,7 @@ void SetX11WindowRole(SDL_Window* Window, const WindowDesc& Desc)
     Display* D = nullptr;
     ::Window X = 0;
     // A popup keeps what SDL gives a tooltip: its own type and no decorations.
-    if (Desc.Kind == WindowKind::Popup || !NativeOf(Window, D, X)) return;
+    if (drv::IsPopupKind(Desc.Kind) || !NativeOf(Window, D, X)) return;
 
     Atom Type = XInternAtom(D, Desc.Kind == WindowKind::Dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL",
                             False);
