@@ -2,6 +2,7 @@
 #include "components/Register.h"
 
 #include "components/AnimatedLabel.h"
+#include "components/FancyButton.h"
 #include "components/NumberEdit.h"
 #include "components/URLStatic.h"
 #include "components/UnitEdit.h"
@@ -11,6 +12,16 @@ void RegisterComponentClasses()
 {
     for (const ClassInfo* C : {&TVersionLabel::StaticClassInfo(), &TURLStatic::StaticClassInfo(),
                                &TAnimatedLabel::StaticClassInfo(), &TNumberEdit::StaticClassInfo(),
-                               &TUnitEdit::StaticClassInfo()})
+                               &TUnitEdit::StaticClassInfo(), &TFancyButton::StaticClassInfo()})
         RegisterClass(*C);
+}
+
+void RegisterComponentUnits()
+{
+    Version::Register();
+    Urlstatic::Register();
+    Animatedlabel::Register();
+    Numberedit::Register();
+    Unitedit::Register();
+    Fancybutton::Register();
 }

@@ -299,6 +299,10 @@ PropInfo EventProp(std::string Name, E C::*Field)
         if (V.Type != FormValue::Kind::Ident)
             TypInfoDetail::InvalidValue();
         std::any Handler = TypInfoDetail::MakeMethod(R, V.Text);
+        if (!Handler.has_value()) {
+            static_cast<C*>(O)->*Field = E::Unbound(V.Text);
+            return;
+        }
         const E* Event = std::any_cast<E>(&Handler);
         if (!Event)
             TypInfoDetail::InvalidValue();

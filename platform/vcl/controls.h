@@ -200,6 +200,8 @@ public:
     bool GetParentBiDiMode() const { return FParentBiDiMode; }
     void SetParentBiDiMode(bool AValue);
     UINT DrawTextBiDiModeFlags(UINT Flags) const { return Flags; }
+    // The palette the control's pictures want realised (none: the default palette).
+    virtual HPALETTE GetPalette() const { return nullptr; }
 
     TControlStyle GetControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle AValue) { FControlStyle = AValue; }
@@ -433,6 +435,26 @@ protected:
     AnsiString FImeName;
 };
 
+// The canvas of a control. Inside painting it draws through the painter's DC; outside it, it
+// draws straight into the form's back buffer over the control's visible client area and
+// presents what it drew, as drawing on a window's DC shows at once (the next paint covers it).
+class TControlCanvas : public TCanvas {
+public:
+    explicit TControlCanvas(TControl* AControl) : FControl(AControl) {}
+    ~TControlCanvas() override;
+    // Releases the DC made for drawing outside painting.
+    void FreeHandle();
+
+protected:
+    void CreateHandle() override;
+    void Changed() override;
+
+private:
+    TControl* FControl;
+    HDC FOwnDC = nullptr;
+    gfx::Surface FNowhere;  // target while the control is not on screen: drawing does nothing
+};
+
 // A windowed control that paints itself on a canvas.
 class TCustomControl : public TWinControl {
 public:
@@ -445,7 +467,7 @@ public:
 protected:
     virtual void Paint() {}
     void PaintWindow(HDC DC) override;
-    std::unique_ptr<TCanvas> FCanvas;
+    std::unique_ptr<TControlCanvas> FCanvas;
 };
 
 // A control without a handle, painted by its parent.
