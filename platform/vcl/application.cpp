@@ -631,6 +631,11 @@ void TApplication::HandleKey(TCustomForm* Form, const drv::InputEvent& E)
             }
         return;
     }
+    // The Menu key and Shift+F10 ask the focused control for its context menu.
+    if ((Key == VK_APPS && !Alt && !Ctrl) || (Key == VK_F10 && Shift && !Alt && !Ctrl)) {
+        Target->Perform(WM_CONTEXTMENU, 0, MakeMousePos(-1, -1));
+        return;
+    }
     LRESULT Code = Target->Perform(WM_GETDLGCODE, Key);
     if (Key == VK_TAB && !Ctrl && !(Code & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {
         Form->SelectNext(Focus, !Shift, true);
