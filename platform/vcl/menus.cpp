@@ -115,7 +115,7 @@ public:
     bool KeyDown(uint32_t Key, uint32_t) override
     {
         switch (Key) {
-        case VK_UP: Step(-1, FHot); break;
+        case VK_UP: Step(-1, FHot < 0 ? int(FItems.size()) : FHot); break;
         case VK_DOWN: Step(+1, FHot); break;
         case VK_HOME: Step(+1, -1); break;
         case VK_END: Step(-1, int(FItems.size())); break;
