@@ -419,6 +419,8 @@ AnsiString TCustomEdit::ApplyCharCase(AnsiString S) const
 
 void TCustomEdit::SetCaret(int Pos, bool Extend)
 {
+    // Moving the caret ends a run of typing or deleting, even when it comes back.
+    FLastEdit = EditKind::None;
     FCaret = std::clamp(Pos, 0, int(FText.size()));
     if (!Extend) FAnchor = FCaret;
     FAnchor = std::clamp(FAnchor, 0, int(FText.size()));
