@@ -572,6 +572,8 @@ void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
     switch (E.Kind) {
     case drv::InputKind::MouseMove:
         Target->Perform(WM_MOUSEMOVE, Keys, Pos);
+        // The move may have changed the shape the control asks for (a divider under the pointer).
+        if (FMouseControl) FDriver->SetCursor(ShapeOf(FMouseControl->GetCursor()));
         UpdateHint();
         break;
     case drv::InputKind::MouseDown: {
