@@ -4,7 +4,7 @@
 # edit boxes' context menu and undo, read back from the X server (window attributes, pixels,
 # clipboard).
 #   interaction_e2e.sh CASE TAVENDOR_BINARY DATA_FILE
-# CASE: hint, context-menu, undo.
+# CASE: hint, context-menu, undo, type-ahead, column-resize, thumb-spring-back.
 set -uo pipefail
 
 case_name=${1:?case}
@@ -19,6 +19,15 @@ start_x
 
 IN_X=100 IN_Y=19
 OUT_X=228 OUT_Y=20
+# The list: a 2-pixel border, a 17-pixel header, 16-pixel rows, its scroll bar's thumb at the top
+# of the track at first; the divider after "Gemeente" (160 wide).
+row_y() { echo $((35 + 17 + 16 * $1 + 8)); }
+HEADER_Y=43 DIVIDER_X=162 BAR_X=260 THUMB_Y=55
+
+# The first name in file order that begins with $1 (any case), and its code, tab-separated.
+first_match() {
+    tr -d '\r' < "$data" | awk -F'\t' -v p="$1" 'index(tolower($1), tolower(p)) == 1 { print $1 "\t" $2; exit }'
+}
 
 # The program's mapped override-redirect windows (hints, menus): "ID WIDTHxHEIGHT X Y" a line.
 popup_windows() {
@@ -187,7 +196,95 @@ case_undo() {
     expect_exit 0
 }
 
+# The client y of the highlighted row of the list (the focused list's selection colour).
+selected_row_y() {
+    local pic="$E2E_DIR/list.png" i y
+    snap "$WIN" "$pic" || return 1
+    for i in $(seq 0 10); do
+        y=$(row_y "$i")
+        [ "$(pixel_at "$pic" 4 "$y")" = 000080 ] && { echo "$y"; return 0; }
+    done
+    return 1
+}
+
+# Clicks the highlighted row (the program copies it into the boxes) and checks its name; the
+# row is taken once the picture holds still (the keys may still be on their way).
+expect_selected() {
+    local want=$1 what=$2 y="" last="" deadline=$((SECONDS + E2E_TIMEOUT))
+    while :; do
+        sleep 0.2
+        y=$(selected_row_y) || y=""
+        [ -n "$y" ] && [ "$(md5sum < "$E2E_DIR/list.png")" = "$last" ] && break
+        last=$(md5sum < "$E2E_DIR/list.png")
+        [ $SECONDS -ge $deadline ] && fail "$what: no row is highlighted"
+    done
+    click "$WIN" 60 "$y"
+    copy_in
+    expect_clipboard "$want" "$what"
+}
+
+case_type_ahead() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    local zw a
+    zw=$(first_match zw) a=$(first_match a)
+    [ -n "$zw" ] && [ -n "$a" ] || fail "the data file has no names beginning with 'zw' and 'a'"
+    click "$WIN" 60 "$(row_y 0)"  # the list has the focus
+    xdotool type --delay 30 zw
+    expect_selected "${zw%%	*}" "typing 'zw' selects the first name that begins with it"
+    click "$WIN" 60 "$(row_y 5)"  # the list again has the focus
+    xdotool type --delay 30 zw
+    sleep 1.3
+    xdotool type a  # after a pause: a new search, not "zwa"
+    expect_selected "${a%%	*}" "after a pause 'a' starts a new search"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+case_column_resize() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    # Drag the divider after "Gemeente" 40 pixels to the left.
+    xdotool mousemove --window "$WIN" $DIVIDER_X $HEADER_Y mousedown 1
+    xdotool mousemove --window "$WIN" $((DIVIDER_X - 20)) $HEADER_Y
+    xdotool mousemove --window "$WIN" $((DIVIDER_X - 40)) $HEADER_Y mouseup 1
+    # x 150 is now in the code column: its header sorts by code, lowest first.
+    local lowest
+    lowest=$(tr -d '\r' < "$data" | awk -F'\t' '{print $2}' | sort | head -n 1)
+    click "$WIN" 150 $HEADER_Y
+    click "$WIN" 30 "$(row_y 0)"
+    set_clipboard -
+    click "$WIN" $OUT_X $OUT_Y
+    xdotool key ctrl+a ctrl+c
+    expect_clipboard "$lowest" "after the resize the header at x 150 is the code column's (sorted by code)"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+case_thumb_spring_back() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    local first
+    first=$(tr -d '\r' < "$data" | head -n 1 | iconv -f CP1252 -t UTF-8)
+    # Drag the thumb down, then far to the left of the bar, and let go there.
+    xdotool mousemove --window "$WIN" $BAR_X $THUMB_Y mousedown 1
+    xdotool mousemove --window "$WIN" $BAR_X $((THUMB_Y + 60))
+    sleep 0.2
+    local pic="$E2E_DIR/list.png"
+    snap "$WIN" "$pic"
+    xdotool mousemove --window "$WIN" $((BAR_X - 200)) $((THUMB_Y + 60))
+    xdotool mouseup 1
+    click "$WIN" 60 "$(row_y 0)"
+    copy_in
+    expect_clipboard "${first%%	*}" "the thumb dragged far beside the bar sprang back to the top"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
 case "$case_name" in
+type-ahead) case_type_ahead ;;
+column-resize) case_column_resize ;;
+thumb-spring-back) case_thumb_spring_back ;;
 hint) case_hint ;;
 context-menu) case_context_menu ;;
 undo) case_undo ;;
