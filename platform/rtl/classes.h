@@ -26,6 +26,9 @@ public:
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&, A...>>>
     TEvent(F Fn, std::string AName = {}) : FFn(std::move(Fn)), FName(std::move(AName)) {}
 
+    // Names a handler without code: calling it does nothing, and it writes back by name.
+    static TEvent Unbound(std::string AName) { TEvent E; E.FName = std::move(AName); return E; }
+
     void operator()(A... Args) const { if (FFn) FFn(Args...); }
     explicit operator bool() const { return static_cast<bool>(FFn); }
     const std::string& MethodName() const { return FName; }
@@ -295,8 +298,9 @@ public:
     void WriteBuffer(const void* Buffer, int32_t Count);
 };
 
-// A file opened by name; fmCreate makes or truncates it. Opening failures raise
-// EFOpenError / EFCreateError with the platform's message and the file name.
+// A file opened by name; fmCreate makes or truncates it. Only a regular file opens for reading
+// or writing. Opening failures raise EFOpenError / EFCreateError with the platform's message
+// and the file name.
 class TFileStream : public TStream {
 public:
     TFileStream(const AnsiString& FileName, uint16_t Mode);
@@ -305,6 +309,7 @@ public:
     int32_t Write(const void* Buffer, int32_t Count) override;
     int32_t Seek(int32_t Offset, uint16_t Origin) override;
     const AnsiString& FileName() const { return FFileName; }
+    int Handle() const { return FHandle; }
 
 private:
     AnsiString FFileName;

@@ -93,6 +93,18 @@ void TApplication::SetDriver(std::unique_ptr<drv::Driver> ADriver)
         P->y = C.Y;
         return TRUE;
     };
+    Hooks.SysColorsChanged = [this]() {
+        // Every control of every form hears of it, then everything is painted anew.
+        std::function<void(TControl*)> Tell = [&](TControl* C) {
+            C->Perform(CM_SYSCOLORCHANGE);
+            if (auto* W = dynamic_cast<TWinControl*>(C))
+                for (int I = 0; I < W->ControlCount(); ++I) Tell(W->GetControl(I));
+        };
+        for (TCustomForm* F : std::vector<TCustomForm*>(FForms)) {
+            Tell(F);
+            F->Invalidate();
+        }
+    };
     Hooks.GetCapture = [this]() -> HWND {
         for (TControl* C = FCaptureControl; C; C = C->GetParent())
             if (auto* W = dynamic_cast<TWinControl*>(C)) return W->GetHandle();
@@ -105,7 +117,15 @@ void TApplication::Initialize()
     if (FDriver) return;
     auto& Factory = DriverFactory();
     if (!Factory) throw Exception("No display driver is installed");
-    SetDriver(Factory());
+    std::unique_ptr<drv::Driver> D;
+    try {
+        D = Factory();
+    } catch (const std::exception& E) {
+        // The driver's own words (which display it could not open) reach the user as any
+        // other failure does.
+        throw Exception(E.what());
+    }
+    SetDriver(std::move(D));
 }
 
 drv::Driver& TApplication::Driver()
@@ -214,6 +234,7 @@ void TApplication::ControlDestroying(TControl* Control)
 {
     if (FCaptureControl == Control) FCaptureControl = nullptr;
     if (FMouseControl == Control) FMouseControl = nullptr;
+    if (FLButtonDownControl == Control) FLButtonDownControl = nullptr;
     if (FHintControl == Control) CancelHint();
     FPosted.erase(std::remove_if(FPosted.begin(), FPosted.end(), [&](const Posted& P) { return P.Target == Control; }),
                   FPosted.end());
@@ -486,6 +507,10 @@ void TApplication::HandleInput(const drv::InputEvent& E)
     case drv::InputKind::FocusOut:
         CancelHint();
         break;
+    case drv::InputKind::Destroyed:
+        FormHidden(Form);
+        Form->WindowLost();
+        break;
     default: break;
     }
 }
@@ -551,7 +576,10 @@ void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
             auto* W = dynamic_cast<TWinControl*>(C);
             if (!W || W == Form) continue;
             if (W->GetTabStop() && W->CanFocus()) {
-                if (E.Button == drv::mbLeftButton) W->FControlState << csLButtonDown;
+                if (E.Button == drv::mbLeftButton) {
+                    W->FControlState << csLButtonDown;
+                    FLButtonDownControl = W;
+                }
                 if (!W->Focused()) {
                     ActivateForm(Form);
                     W->SetFocus();
@@ -562,6 +590,12 @@ void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
         if (FCaptureControl == nullptr && First) SetCaptureControl(Target);
     } else if (E.Kind == drv::InputKind::MouseUp) {
         FMouseButtons &= ~Bit;
+        // Cleared here, not with the capture: a control that releases its capture itself on
+        // WM_LBUTTONUP would keep the mark, and a later Tab into it would count as a click.
+        if (E.Button == drv::mbLeftButton && FLButtonDownControl) {
+            FLButtonDownControl->FControlState >> csLButtonDown;
+            FLButtonDownControl = nullptr;
+        }
     }
     for (uint8_t B = drv::mbLeftButton; B <= drv::mbRightButton; ++B)
         if (FMouseButtons & (1u << B))
@@ -586,11 +620,7 @@ void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
         T->Perform(ButtonMessage(E.Button, false, false), Keys, Pos);
         if (FMouseButtons == 0) {
             // The target may be gone by now; only touch it through the application's records.
-            if (FCaptureControl) {
-                for (TControl* C = FCaptureControl; C; C = C->GetParent())
-                    if (auto* W = dynamic_cast<TWinControl*>(C)) W->FControlState >> csLButtonDown;
-                SetCaptureControl(nullptr);
-            }
+            if (FCaptureControl) SetCaptureControl(nullptr);
         }
         break;
     }

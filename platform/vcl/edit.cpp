@@ -40,6 +40,10 @@ void Refuse()
     MessageBeep(0);
 }
 
+} // namespace
+
+namespace vclprops {
+
 const IdentMap& CharCaseIdents()
 {
     static const IdentMap M{{{0, "ecNormal"}, {1, "ecUpperCase"}, {2, "ecLowerCase"}}};
@@ -47,7 +51,7 @@ const IdentMap& CharCaseIdents()
 }
 
 // A Char property: a one-character string in form files, #0 when no character is set.
-PropInfo PasswordCharProp()
+PropInfo PasswordChar()
 {
     using C = TCustomEdit;
     PropInfo P;
@@ -66,7 +70,7 @@ PropInfo PasswordCharProp()
     return P;
 }
 
-} // namespace
+} // namespace vclprops
 
 // ---- Construction and properties -----------------------------------------------------------
 
@@ -832,7 +836,7 @@ const ClassInfo& TEdit::StaticClassInfo()
             P::BiDiMode(),
             EnumProp<C, TBorderStyle>("BorderStyle", &C::GetBorderStyle, &C::SetBorderStyle, bsSingle,
                                       &P::BorderStyleIdents()),
-            EnumProp<C, TEditCharCase>("CharCase", &C::GetCharCase, &C::SetCharCase, ecNormal, &CharCaseIdents()),
+            EnumProp<C, TEditCharCase>("CharCase", &C::GetCharCase, &C::SetCharCase, ecNormal, &P::CharCaseIdents()),
             P::Color(clWindow),
             P::Constraints(),
             P::Ctl3D(),
@@ -847,7 +851,7 @@ const ClassInfo& TEdit::StaticClassInfo()
             P::ParentCtl3D(),
             P::ParentFont(),
             P::ParentShowHint(),
-            PasswordCharProp(),
+            P::PasswordChar(),
             BoolProp<C>("ReadOnly", &C::GetReadOnly, &C::SetReadOnly, false),
             P::PopupMenu(),
             P::ShowHint(),

@@ -74,6 +74,10 @@ public:
     bool NeedsPaint() const { return !FInvalid.IsEmpty(); }
     // Paints the pending area into the back buffer and presents it.
     void PaintPending();
+    // For drawing outside painting (a control's canvas): the back buffer while the window
+    // exists, and presenting a part of it as it is now.
+    gfx::Surface* DrawingBuffer() { return FWindow && !FBackBuffer.Empty() ? &FBackBuffer : nullptr; }
+    void PresentRect(const TRect& R);
     drv::WindowId WindowId() const { return FWindow; }
     // Focus moves from the current active control to Control (null: to none).
     void FocusControl(TWinControl* Control);
@@ -97,6 +101,12 @@ protected:
     void WMClose(TMessage& Message);
     void UpdateWindowFromBounds();
     void ApplyIcon();
+    // The driver window: what it is and who owns it follow the form's border and modality.
+    drv::WindowKind WindowKind() const;
+    drv::WindowId OwnerWindow() const;
+    void CreateFormWindow();
+    // The window system destroyed the window: the form counts as closed.
+    void WindowLost();
 
     friend class TApplication;
     friend class TWinControl;
@@ -109,6 +119,9 @@ protected:
     bool FKeyPreview = false;
     bool FModal = false;
     drv::WindowId FWindow = 0;
+    drv::WindowKind FWindowKind = drv::WindowKind::Normal;  // as FWindow was made
+    drv::WindowId FWindowOwner = 0;
+    drv::WindowId FModalOwner = 0;  // the window a modal showing belongs to
     gfx::Surface FBackBuffer;
     TRect FInvalid;
     bool FPlaced = false;  // position applied (poScreenCenter etc.) for the current showing
@@ -243,6 +256,7 @@ private:
     std::vector<TTimer*> FTimers;
     TControl* FCaptureControl = nullptr;
     TControl* FMouseControl = nullptr;
+    TWinControl* FLButtonDownControl = nullptr;  // marked csLButtonDown by the press in progress
     uint32_t FMouseButtons = 0;
     uint32_t FModifiers = 0;
     struct Posted { TControl* Target; TMessage Msg; };

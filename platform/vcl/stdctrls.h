@@ -202,6 +202,11 @@ private:
     int FLastEditCaret = 0;       // where the last edit left the caret: a run goes on from there
 };
 
+namespace vclprops {
+const IdentMap& CharCaseIdents();
+PropInfo PasswordChar();
+} // namespace vclprops
+
 class TEdit : public TCustomEdit {
 public:
     explicit TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}

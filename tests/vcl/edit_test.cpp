@@ -463,6 +463,14 @@ TEST_F(EditTest, AutoSelectOnTabButAClickPlacesTheCaret)
     ClickWith(NoAuto, XOf(NoAuto, 2), 6, 0);
     EXPECT_TRUE(NoAuto->Focused());
     EXPECT_EQ(SelOf(NoAuto), (Sel{2, 0, 2}));
+
+    // Boxes that were clicked before still select all when the keyboard enters them.
+    Key(VK_TAB);
+    EXPECT_TRUE(A->Focused());
+    EXPECT_EQ(SelOf(A), (Sel{0, 5, 5}));
+    Key(VK_TAB, S);
+    EXPECT_TRUE(NoAuto->Focused());
+    EXPECT_EQ(SelOf(NoAuto), (Sel{0, 60, 60}));
 }
 
 TEST_F(EditTest, CharCaseAndPasswordChar)
@@ -527,9 +535,10 @@ end)";
     ASSERT_NE(BigHeight, TextHeight);
     EXPECT_EQ(In->GetHeight(), BigHeight + 8) << "a new font refits the height";
 
-    TEdit* Code = MakeEdit(10, 100);
-    Code->SetHeight(30);
-    Code->HandleNeeded();
+    auto* Code = new TEdit(Form);
+    Code->SetBounds(10, 100, 121, 30);
+    Code->SetParent(Form);  // the form is showing: the window is made now
+    EXPECT_TRUE(Code->HandleAllocated());
     EXPECT_EQ(Code->GetHeight(), TextHeight + 8) << "a box made in code fits its font when its window is made";
 
     FormObject Written = WriteComponent(Form);

@@ -92,7 +92,7 @@ void HeadlessDriver::DestroyWindow(WindowId W) {
 
 void HeadlessDriver::ShowWindow(WindowId W, bool Visible) {
     HeadlessWindow* Win = Find(W);
-    if (!Win || Win->Visible == Visible) return;
+    if (!Win || Win->Lost || Win->Visible == Visible) return;
     Win->Visible = Visible;
     if (Visible) {
         Raise(W);
@@ -339,6 +339,14 @@ void HeadlessDriver::TypeText(const std::string& Utf8) {
 }
 
 void HeadlessDriver::RequestClose(WindowId W) { Queue({.Kind = InputKind::CloseRequest, .Window = W}); }
+
+void HeadlessDriver::DestroyByOtherClient(WindowId W) {
+    HeadlessWindow* Win = Find(W);
+    if (!Win || Win->Lost) return;
+    ShowWindow(W, false);
+    Win->Lost = true;
+    Queue({.Kind = InputKind::Destroyed, .Window = W});
+}
 
 void HeadlessDriver::RequestQuit() { Queue({.Kind = InputKind::Quit}); }
 
