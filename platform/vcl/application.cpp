@@ -606,6 +606,8 @@ void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
     switch (E.Kind) {
     case drv::InputKind::MouseMove:
         Target->Perform(WM_MOUSEMOVE, Keys, Pos);
+        // The move may have changed the shape the control asks for (a divider under the pointer).
+        if (FMouseControl) FDriver->SetCursor(ShapeOf(FMouseControl->GetCursor()));
         UpdateHint();
         break;
     case drv::InputKind::MouseDown: {
@@ -659,6 +661,11 @@ void TApplication::HandleKey(TCustomForm* Form, const drv::InputEvent& E)
                 C->WndProc(M);
                 if (M.Result) return;
             }
+        return;
+    }
+    // The Menu key and Shift+F10 ask the focused control for its context menu.
+    if ((Key == VK_APPS && !Alt && !Ctrl) || (Key == VK_F10 && Shift && !Alt && !Ctrl)) {
+        Target->Perform(WM_CONTEXTMENU, 0, MakeMousePos(-1, -1));
         return;
     }
     LRESULT Code = Target->Perform(WM_GETDLGCODE, Key);

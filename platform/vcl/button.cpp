@@ -217,6 +217,7 @@ const ClassInfo& TButton::StaticClassInfo()
             IntProp<B, TModalResult>("ModalResult", &B::GetModalResult, &B::SetModalResult, 0),
             vclprops::ParentFont(),
             vclprops::ParentShowHint(),
+            vclprops::PopupMenu(),
             vclprops::ShowHint(),
             vclprops::TabOrder(),
             vclprops::TabStop(true),

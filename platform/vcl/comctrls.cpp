@@ -711,6 +711,7 @@ const ClassInfo& TListView::StaticClassInfo()
             BoolProp<C>("ReadOnly", &C::GetReadOnly, &C::SetReadOnly, false),
             BoolProp<C>("RowSelect", &C::GetRowSelect, &C::SetRowSelect, false),
             BoolProp<C>("ShowColumnHeaders", &C::GetShowColumnHeaders, &C::SetShowColumnHeaders, true),
+            vclprops::PopupMenu(),
             vclprops::ShowHint(),
             EnumProp<C, TSortType>("SortType", &C::GetSortType, &C::SetSortType, stNone, &SortTypeIdents()),
             vclprops::TabOrder(),

@@ -189,6 +189,9 @@ protected:
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
+    // Letters select the first row whose caption begins with what was typed; a pause of a
+    // second starts a new search.
+    void KeyPress(char& Key) override;
     virtual void ColClick(TListColumn* Column) { OnColumnClick(this, Column); }
     void DoEnter() override;
     void DoExit() override;
@@ -246,6 +249,8 @@ private:
     void EnsureVisible(int Index);
     int MaxTopIndex() const;
     int ColumnAtX(int X) const;       // header hit test, -1 when none
+    // The column whose right-hand divider is at header x X (a few pixels either side), or -1.
+    int DividerAtX(int X) const;
     TRect ScrollBarRect() const;      // client coordinates; empty when no scroll bar is needed
     bool NeedsScrollBar() const;
     void ScrollBarMouse(int X, int Y, bool Down);
@@ -273,6 +278,11 @@ private:
     int FAnchorIndex = -1;          // start of a Shift range in multi-select
     int FWheelDelta = 0;            // wheel movement not yet turned into whole notches
     bool FDestroying = false;
+    AnsiString FSearchText;         // type-ahead: what was typed so far, and when last
+    uint64_t FSearchTime = 0;
+    int FSizingColumn = -1;         // column whose divider is being dragged, -1 = none
+    int FSizingOffset = 0;          // pointer x minus the column's width at the press
+    int FScrollDragStart = 0;       // position a thumb drag began at: the thumb returns there
     std::unique_ptr<TTimer> FRepeatTimer;  // auto-repeat of held scroll-bar arrows and track
 };
 

@@ -14,6 +14,11 @@ constexpr int WheelDeltaPerNotch = 120;
 constexpr int HorizontalLineStep = 16;  // pixels per arrow click or Left/Right key
 constexpr unsigned RepeatDelay = 400;   // ms before a held arrow starts repeating
 constexpr unsigned RepeatInterval = 50;
+constexpr uint64_t TypeAheadReset = 1000;  // ms of no typing that starts a new search
+constexpr int DividerReach = 4;             // pixels either side of a header divider
+// How far beside a scroll bar the pointer may stray while dragging its thumb, in bar
+// thicknesses, before the thumb springs back; along the bar it may go anywhere.
+constexpr int ThumbStray = 8;
 } // namespace
 
 void TCustomListView::Dispatch(void* Message)
@@ -92,7 +97,10 @@ void TCustomListView::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
         FMousePos = {X, Y};
         switch (Part) {
         case HitPart::Header:
-            if (int Col = ColumnAtX(X); Col >= 0 && FColumnClick) {
+            if (int Div = DividerAtX(X); Div >= 0) {
+                FSizingColumn = Div;
+                FSizingOffset = X - FColumns->GetItem(Div)->GetWidth();
+            } else if (int Col = ColumnAtX(X); Col >= 0 && FColumnClick) {
                 FPressedColumn = Col;
                 FPressedColumnDown = true;
                 InvalidateHeader();
@@ -127,8 +135,26 @@ void TCustomListView::RowMouseDown(TMouseButton Button, TShiftState Shift, int X
     FocusAndSelect(Index, Shift, true);
 }
 
+int TCustomListView::DividerAtX(int X) const
+{
+    int Right = -FScrollX, Found = -1;
+    for (int I = 0; I < FColumns->Count(); ++I) {
+        Right += FColumns->GetItem(I)->GetWidth();
+        // The last divider within reach wins, so a column dragged to nothing can be widened.
+        if (X >= Right - DividerReach && X <= Right + DividerReach) Found = I;
+    }
+    return Found;
+}
+
 void TCustomListView::MouseMove(TShiftState Shift, int X, int Y)
 {
+    if (FSizingColumn >= 0) {
+        FColumns->GetItem(FSizingColumn)->SetWidth(std::max(0, X - FSizingOffset));
+    } else if (!Shift.Contains(ssLeft)) {
+        // The resize cursor over a divider, the control's own elsewhere.
+        bool OnDivider = FShowColumnHeaders && HitTestPart(X, Y) == HitPart::Header && DividerAtX(X) >= 0;
+        if (OnDivider != (FCursor == crHSplit)) FCursor = OnDivider ? crHSplit : crDefault;
+    }
     if (FPressedColumn >= 0) {
         bool Down = HitTestPart(X, Y) == HitPart::Header && ColumnAtX(X) == FPressedColumn;
         if (Down != FPressedColumnDown) {
@@ -143,6 +169,7 @@ void TCustomListView::MouseMove(TShiftState Shift, int X, int Y)
 void TCustomListView::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     if (Button == mbLeft) {
+        FSizingColumn = -1;
         if (FPressedColumn >= 0) {
             int Col = FPressedColumn;
             bool Released = FPressedColumnDown && HitTestPart(X, Y) == HitPart::Header && ColumnAtX(X) == Col;
@@ -168,6 +195,16 @@ void TCustomListView::ScrollBarMouse(int X, int Y, bool Down)
         bool Vertical = FScrollBarHeld == 1;
         if (FScrollDrag >= 0) {
             ScrollParts P = GetScrollParts(Vertical);
+            // Dragged far beside the bar, the thumb springs back to where the drag began, and
+            // follows the pointer again when it comes near.
+            int Across = Vertical ? X : Y;
+            int Near = Vertical ? P.Bar.Left : P.Bar.Top, Far = Vertical ? P.Bar.Right : P.Bar.Bottom;
+            int Reach = (Far - Near) * ThumbStray;
+            if (Across < Near - Reach || Across >= Far + Reach) {
+                if (Vertical) SetTopIndex(FScrollDragStart);
+                else SetScrollX(FScrollDragStart);
+                return;
+            }
             int TrackStart = Vertical ? P.Track.Top : P.Track.Left;
             int Free = (Vertical ? P.Track.Height() - P.Thumb.Height() : P.Track.Width() - P.Thumb.Width());
             if (P.Thumb.IsEmpty() || Free <= 0) return;
@@ -191,7 +228,10 @@ void TCustomListView::ScrollBarMouse(int X, int Y, bool Down)
     FScrollRepeat = 0;
     if (P.Back.Contains(X, Y)) FScrollRepeat = -1;
     else if (P.Forward.Contains(X, Y)) FScrollRepeat = 1;
-    else if (P.Thumb.Contains(X, Y)) FScrollDrag = Vertical ? Y - P.Thumb.Top : X - P.Thumb.Left;
+    else if (P.Thumb.Contains(X, Y)) {
+        FScrollDrag = Vertical ? Y - P.Thumb.Top : X - P.Thumb.Left;
+        FScrollDragStart = Vertical ? FTopIndex : FScrollX;
+    }
     else if (!P.Thumb.IsEmpty()) FScrollRepeat = (Vertical ? Y < P.Thumb.Top : X < P.Thumb.Left) ? -2 : 2;
     Invalidate();
     if (FScrollRepeat == 0) return;
@@ -253,6 +293,22 @@ void TCustomListView::StopScrollBarTracking()
 }
 
 // ---- Keyboard -------------------------------------------------------------------------------
+
+void TCustomListView::KeyPress(char& Key)
+{
+    TCustomControl::KeyPress(Key);
+    if (static_cast<unsigned char>(Key) < 32 || !Application || !Application->HasDriver()) return;
+    uint64_t Now = Application->Driver().Now();
+    if (Now - FSearchTime > TypeAheadReset) FSearchText.clear();
+    FSearchTime = Now;
+    FSearchText += AnsiLowerChar(Key);
+    Key = 0;
+    for (int I = 0; I < FItems->Count(); ++I)
+        if (AnsiLowerCase(FItems->GetItem(I)->GetCaption().substr(0, FSearchText.size())) == FSearchText) {
+            FocusAndSelect(I, TShiftState{}, false);
+            return;
+        }
+}
 
 void TCustomListView::KeyDown(WORD& Key, TShiftState Shift)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/controls.h"
+#include "platform/vcl/menus.h"
 
 // ---- Published-property descriptors --------------------------------------------------------
 
@@ -113,6 +114,7 @@ PropInfo ShowHint()
     return P;
 }
 PropInfo Visible() { return BoolProp<C>("Visible", &C::GetVisible, &C::SetVisible, true); }
+PropInfo PopupMenu() { return ComponentProp<C, TPopupMenu>("PopupMenu", &C::GetPopupMenu, &C::SetPopupMenu); }
 PropInfo Ctl3D() { return BoolProp<W>("Ctl3D", &W::GetCtl3D, &W::SetCtl3D, true); }
 PropInfo ParentCtl3D() { return BoolProp<W>("ParentCtl3D", &W::GetParentCtl3D, &W::SetParentCtl3D, true); }
 PropInfo TabOrder() { return IntProp<W, int>("TabOrder", &W::GetTabOrder, &W::SetTabOrder, -1); }

@@ -2,6 +2,7 @@
 #include "platform/vcl/controls.h"
 
 #include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
 
 #include <algorithm>
 
@@ -63,6 +64,7 @@ TControl::TControl(TComponent* AOwner)
 
 TControl::~TControl()
 {
+    if (FPopupMenu) FPopupMenu->RemoveUser(this);
     if (Application) Application->ControlDestroying(this);
     if (FParent) FParent->RemoveControl(this);
 }
@@ -300,6 +302,7 @@ void TControl::Dispatch(void* Message)
     case WM_LBUTTONUP: WMLButtonUp(TWMMouse(M)); break;
     case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: WMRButtonDown(TWMMouse(M)); break;
     case WM_RBUTTONUP: WMRButtonUp(TWMMouse(M)); break;
+    case WM_CONTEXTMENU: WMContextMenu(M); break;
     case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: WMMButtonDown(TWMMouse(M)); break;
     case WM_MBUTTONUP: WMMButtonUp(TWMMouse(M)); break;
     case WM_MOUSEMOVE: WMMouseMove(TWMMouse(M)); break;
@@ -368,6 +371,38 @@ void TControl::WMRButtonDown(TWMMouse Message)
 void TControl::WMRButtonUp(TWMMouse Message)
 {
     MouseUp(mbRight, KeysToShiftState(Message.Keys), Message.XPos(), Message.YPos());
+    // The release of the right button asks for the context menu, as on the original.
+    TPoint P = ClientToScreen({Message.XPos(), Message.YPos()});
+    Perform(WM_CONTEXTMENU, 0, MakeMousePos(P.X, P.Y));
+}
+
+void TControl::SetPopupMenu(TPopupMenu* AValue)
+{
+    if (FPopupMenu == AValue) return;
+    if (FPopupMenu) FPopupMenu->RemoveUser(this);
+    FPopupMenu = AValue;
+    if (FPopupMenu) FPopupMenu->AddUser(this);
+}
+
+TPoint TControl::ContextMenuPoint()
+{
+    return ClientToScreen({GetClientWidth() / 2, GetClientHeight() / 2});
+}
+
+void TControl::WMContextMenu(TMessage& Message)
+{
+    if (Message.Result) return;
+    TWMMouse M(Message);
+    TPoint P{M.XPos(), M.YPos()};
+    if (P.X == -1 && P.Y == -1) P = ContextMenuPoint();
+    if (FPopupMenu && FPopupMenu->GetAutoPopup()) {
+        FPopupMenu->SetPopupComponent(this);
+        FPopupMenu->Popup(P.X, P.Y);
+        Message.Result = 1;
+        return;
+    }
+    // A control without a menu of its own passes the request to its parent.
+    if (FParent) FParent->WndProc(Message);
 }
 
 void TControl::WMMButtonDown(TWMMouse Message)

@@ -15,6 +15,7 @@
 
 class TWinControl;
 class TCustomForm;
+class TPopupMenu;
 
 enum class TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 using enum TAlign;
@@ -187,6 +188,9 @@ public:
     void SetShowHint(bool AValue);
     bool GetParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool AValue);
+    // The menu a right click, the Menu key or Shift+F10 shows; cleared when the menu goes.
+    TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* AValue);
     TCursor GetCursor() const { return FCursor; }
     void SetCursor(TCursor AValue);
     TDragMode GetDragMode() const { return FDragMode; }
@@ -265,6 +269,10 @@ protected:
     void WMLButtonUp(TWMMouse Message);
     void WMRButtonDown(TWMMouse Message);
     void WMRButtonUp(TWMMouse Message);
+    // LParam: screen position of the pointer, or (-1, -1) when asked for from the keyboard.
+    void WMContextMenu(TMessage& Message);
+    // Where a menu asked for from the keyboard opens (screen coordinates).
+    virtual TPoint ContextMenuPoint();
     void WMMButtonDown(TWMMouse Message);
     void WMMButtonUp(TWMMouse Message);
     void WMMouseMove(TWMMouse Message);
@@ -306,6 +314,7 @@ protected:
     bool FShowHint = false;
     bool FParentShowHint = true;
     TCursor FCursor = crDefault;
+    TPopupMenu* FPopupMenu = nullptr;
     TDragMode FDragMode = dmManual;
     TCursor FDragCursor = crDrag;
     TDragKind FDragKind = dkDrag;
@@ -518,6 +527,7 @@ PropInfo ParentFont();
 PropInfo ParentShowHint();
 PropInfo ShowHint();
 PropInfo Visible();
+PropInfo PopupMenu();
 PropInfo Ctl3D();
 PropInfo ParentCtl3D();
 PropInfo TabOrder();

@@ -5,9 +5,12 @@
 #include "platform/vcl/stdctrls.h"
 
 #include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -420,6 +423,8 @@ AnsiString TCustomEdit::ApplyCharCase(AnsiString S) const
 
 void TCustomEdit::SetCaret(int Pos, bool Extend)
 {
+    // Moving the caret ends a run of typing or deleting, even when it comes back.
+    FLastEdit = EditKind::None;
     FCaret = std::clamp(Pos, 0, int(FText.size()));
     if (!Extend) FAnchor = FCaret;
     FAnchor = std::clamp(FAnchor, 0, int(FText.size()));
@@ -700,6 +705,50 @@ void TCustomEdit::WMUndo(TMessage& Message)
     Undo();
 }
 
+void TCustomEdit::WMContextMenu(TMessage& Message)
+{
+    if (GetPopupMenu()) return TWinControl::Dispatch(&Message);
+    TWMMouse M(Message);
+    TPoint P{M.XPos(), M.YPos()};
+    if (P.X == -1 && P.Y == -1) P = ContextMenuPoint();
+    if (!FEditMenu) {
+        FEditMenu = std::make_unique<TPopupMenu>(nullptr);
+        const std::pair<const char*, std::function<void()>> Items[] = {
+            {"&Ongedaan maken", [this] { Undo(); }},
+            {"-", {}},
+            {"K&nippen", [this] { CutToClipboard(); }},
+            {"&Kopi\xEBren", [this] { CopyToClipboard(); }},
+            {"&Plakken", [this] { PasteFromClipboard(); }},
+            {"&Verwijderen", [this] { ClearSelection(); }},
+            {"-", {}},
+            {"&Alles selecteren", [this] { SelectAll(); }},
+        };
+        for (const auto& [Caption, Action] : Items) {
+            auto* Item = new TMenuItem(nullptr);
+            Item->SetCaption(Caption);
+            if (Action) Item->OnClick = [Action](TObject*) { Action(); };
+            FEditMenu->GetItems()->Add(Item);
+        }
+    }
+    // Each item only when it applies, judged as the menu opens.
+    bool Sel = HasSelection(), Masked = FPasswordChar != 0;
+    bool Clip = !FReadOnly && Application && Application->HasDriver() &&
+                !Application->Driver().GetClipboardText().empty();
+    const bool Enabled[] = {FCanUndo && !FReadOnly, Sel && !FReadOnly && !Masked, Sel && !Masked, Clip,
+                            Sel && !FReadOnly, !FText.empty() && GetSelLength() < int(FText.size())};
+    TMenuItem* Root = FEditMenu->GetItems();
+    for (int I = 0, K = 0; I < Root->Count(); ++I)
+        if (!Root->GetItem(I)->IsLine()) Root->GetItem(I)->SetEnabled(Enabled[K++]);
+    FEditMenu->SetPopupComponent(this);
+    FEditMenu->Popup(P.X, P.Y);
+    Message.Result = 1;
+}
+
+TPoint TCustomEdit::ContextMenuPoint()
+{
+    return ClientToScreen({XFromPosition(FCaret), GetClientHeight() / 2});
+}
+
 void TCustomEdit::EMCanUndo(TMessage& Message)
 {
     Message.Result = FCanUndo ? TRUE : FALSE;
@@ -747,6 +796,7 @@ void TCustomEdit::Dispatch(void* Message)
     case WM_CLEAR: WMClear(M); break;
     case WM_UNDO: case EM_UNDO: WMUndo(M); break;
     case EM_CANUNDO: EMCanUndo(M); break;
+    case WM_CONTEXTMENU: WMContextMenu(M); break;
     case EM_EMPTYUNDOBUFFER: ClearUndo(); break;
     case CM_TEXTCHANGED: CMTextChanged(M); break;
     case CM_FONTCHANGED: CMFontChanged(M); break;
@@ -803,6 +853,7 @@ const ClassInfo& TEdit::StaticClassInfo()
             P::ParentShowHint(),
             P::PasswordChar(),
             BoolProp<C>("ReadOnly", &C::GetReadOnly, &C::SetReadOnly, false),
+            P::PopupMenu(),
             P::ShowHint(),
             P::TabOrder(),
             P::TabStop(true),

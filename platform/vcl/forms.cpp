@@ -447,6 +447,7 @@ const ClassInfo& TForm::StaticClassInfo()
             vclprops::Constraints(),
             vclprops::Font(),
             vclprops::ParentFont(),
+            vclprops::PopupMenu(),
             vclprops::ShowHint(),
             vclprops::Enabled(),
             SetProp<F>("BorderIcons", &F::GetBorderIconsMask, &F::SetBorderIconsMask,

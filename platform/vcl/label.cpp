@@ -192,6 +192,7 @@ const ClassInfo& TLabel::StaticClassInfo()
             vclprops::ParentFont(),
             vclprops::ParentShowHint(),
             BoolProp<L>("ShowAccelChar", &L::GetShowAccelChar, &L::SetShowAccelChar, true),
+            vclprops::PopupMenu(),
             vclprops::ShowHint(),
             BoolProp<L>("Transparent", &L::GetTransparent, &L::SetTransparent, false),
             vclprops::Visible(),

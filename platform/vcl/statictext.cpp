@@ -186,6 +186,7 @@ const ClassInfo& TStaticText::StaticClassInfo()
             P::ParentFont(),
             P::ParentShowHint(),
             BoolProp<C>("ShowAccelChar", &C::GetShowAccelChar, &C::SetShowAccelChar, true),
+            P::PopupMenu(),
             P::ShowHint(),
             P::TabOrder(),
             P::TabStop(false),

@@ -4,6 +4,8 @@
 
 #include "platform/vcl/controls.h"
 
+#include <memory>
+
 enum class TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
 using enum TTextLayout;
 
@@ -145,6 +147,9 @@ protected:
     void WMClear(TMessage& Message);
     void WMUndo(TMessage& Message);
     void EMCanUndo(TMessage& Message);
+    // Without a PopupMenu of its own the box shows the classic edit menu.
+    void WMContextMenu(TMessage& Message);
+    TPoint ContextMenuPoint() override;
     void CMTextChanged(TMessage& Message);
     void CMFontChanged(TMessage& Message);
     void CMEnabledChanged(TMessage& Message);
@@ -189,6 +194,7 @@ private:
     bool FMouseFocusing = false;  // focus arrives by a click: AutoSelect does not apply
     bool FKeepHeight = false;     // the height came from a form file; only a new font changes it
     int FFontTextHeight = 0;      // text height of the font the height was last fitted to
+    std::unique_ptr<TPopupMenu> FEditMenu;  // made on first use
     bool FCanUndo = false;
     AnsiString FUndoText;         // the other state Undo swaps with, and its selection
     int FUndoAnchor = 0, FUndoCaret = 0;

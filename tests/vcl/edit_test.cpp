@@ -642,6 +642,8 @@ TEST_F(EditTest, EachKindOfEditIsOneUndoStep)
     const std::vector<Case> Cases = {
         {"typing after moving the caret is a new step",
          [this] { Type("ab"); Key(VK_LEFT); Type("x"); }, "Delftaxb", "Delftab"},
+        {"typing after the caret went away and back is a new step",
+         [this] { Type("ab"); Key(VK_LEFT); Key(VK_RIGHT); Type("x"); }, "Delftabx", "Delftab"},
         {"backspaces in a row", [this] { Key(VK_BACK); Key(VK_BACK); }, "Del", "Delft"},
         {"typing then deleting: only the deleting",
          [this] { Type("xy"); Key(VK_BACK); }, "Delftx", "Delftxy"},

@@ -727,3 +727,85 @@ TEST_F(ListViewTest, RendersTheClassicReportLook)
 }
 
 } // namespace
+
+TEST_F(ListViewTest, TypingSelectsTheFirstRowBeginningWithTheLettersUntilAPause)
+{
+    for (const char* Name : {"Aalten", "Utrecht", "Uden", "Urk", "Utrechtse Heuvelrug", "Zwolle", "\xC9pe"}) {
+        TListItem* Item = List->GetItems()->Add();
+        Item->SetCaption(Name);
+    }
+    Show();
+    List->SetFocus();
+    Type("u");
+    EXPECT_EQ(List->GetItemIndex(), 1);
+    Driver->AdvanceClock(1000);
+    Type("R");  // within the second: "ur"
+    EXPECT_EQ(List->GetItemIndex(), 3);
+    Driver->AdvanceClock(1001);
+    Type("z");  // after the pause: a new search
+    EXPECT_EQ(List->GetItemIndex(), 5);
+    Type("x");  // "zx" begins no name: the selection stays
+    EXPECT_EQ(List->GetItemIndex(), 5);
+    Driver->AdvanceClock(1001);
+    Type("\xC3\xA9");  // e-acute finds the accented name, case-insensitively
+    EXPECT_EQ(List->GetItemIndex(), 6);
+    EXPECT_TRUE(List->GetItems()->GetItem(6)->GetSelected());
+    EXPECT_FALSE(List->GetItems()->GetItem(5)->GetSelected());
+}
+
+TEST_F(ListViewTest, HeaderDividerDragResizesTheColumnWithTheResizeCursor)
+{
+    Fill(5);
+    Show();
+    Move(List, 100, 8);
+    EXPECT_EQ(Driver->Cursor(), drv::CursorShape::Arrow);
+    Move(List, 161, 8);  // the divider after "Gemeente" (160 wide)
+    EXPECT_EQ(Driver->Cursor(), drv::CursorShape::SizeWE);
+    int Clicks = 0;
+    List->OnColumnClick = [&](TObject*, TListColumn*) { ++Clicks; };
+    Press(161, 8);
+    Move(List, 121, 8);
+    EXPECT_EQ(List->GetColumns()->GetItem(0)->GetWidth(), 120);
+    EXPECT_EQ(Driver->Cursor(), drv::CursorShape::SizeWE) << "while dragging";
+    Move(List, 100, 30);  // the pointer may leave the header while dragging
+    Release(100, 30);
+    EXPECT_EQ(List->GetColumns()->GetItem(0)->GetWidth(), 99);
+    EXPECT_EQ(List->GetColumns()->GetItem(1)->GetWidth(), 70);
+    EXPECT_EQ(Clicks, 0) << "a divider drag is no column click";
+    // The second column's cells moved left with the divider.
+    TListItem* Row = List->GetItems()->GetItem(0);
+    EXPECT_EQ(Row->DisplayRect(drBounds).Right, 99 + 70);
+    // Dragged to nothing, the column can still be widened from its divider.
+    Press(99, 8);
+    Move(List, 0, 8);
+    Release(0, 8);
+    EXPECT_EQ(List->GetColumns()->GetItem(0)->GetWidth(), 0);
+    Press(1, 8);
+    Move(List, 51, 8);
+    Release(51, 8);
+    EXPECT_EQ(List->GetColumns()->GetItem(0)->GetWidth(), 50);
+    Move(List, 85, 8);
+    EXPECT_EQ(Driver->Cursor(), drv::CursorShape::Arrow);
+}
+
+TEST_F(ListViewTest, ThumbDraggedFarBesideTheBarSpringsBackUntilItComesNear)
+{
+    Fill(30);
+    Show();
+    const int BarX = 266 - 8;
+    Press(BarX, 20);  // the thumb, at the top of its track
+    Move(List, BarX, 80);
+    int Dragged = TopIndex();
+    EXPECT_GT(Dragged, 3);
+    Move(List, BarX - 16 * 8 + 1, 80);  // near enough
+    EXPECT_EQ(TopIndex(), Dragged);
+    Move(List, BarX - 8 - 16 * 8 - 1, 80);  // too far beside it
+    EXPECT_EQ(TopIndex(), 0) << "back where the drag began";
+    Move(List, BarX, 80);  // near again: follows the pointer
+    EXPECT_EQ(TopIndex(), Dragged);
+    Move(List, BarX - 300, 80);
+    Release(BarX - 300, 80);
+    EXPECT_EQ(TopIndex(), 0) << "released far away: the drag is undone";
+    Move(List, BarX, 80);
+    EXPECT_EQ(TopIndex(), 0) << "and over, once released";
+}

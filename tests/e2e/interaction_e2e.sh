@@ -1,0 +1,292 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end tests of what the platform adds to every window, on the lookup window: hints, the
+# edit boxes' context menu and undo, read back from the X server (window attributes, pixels,
+# clipboard).
+#   interaction_e2e.sh CASE TAVENDOR_BINARY DATA_FILE
+# CASE: hint, context-menu, undo, type-ahead, column-resize, thumb-spring-back.
+set -uo pipefail
+
+case_name=${1:?case}
+bin=${2:?program}
+data=${3:?data file}
+E2E_NAME="e2e.$case_name"
+# shellcheck source=e2e_lib.sh
+. "$(dirname "$0")/e2e_lib.sh"
+
+take_program_and_data "$bin" "$data"
+start_x
+
+IN_X=100 IN_Y=19
+OUT_X=228 OUT_Y=20
+# The list: a 2-pixel border, a 17-pixel header, 16-pixel rows, its scroll bar's thumb at the top
+# of the track at first; the divider after "Gemeente" (160 wide).
+row_y() { echo $((35 + 17 + 16 * $1 + 8)); }
+HEADER_Y=43 DIVIDER_X=162 BAR_X=260 THUMB_Y=55
+
+# The first name in file order that begins with $1 (any case), and its code, tab-separated.
+first_match() {
+    tr -d '\r' < "$data" | awk -F'\t' -v p="$1" 'index(tolower($1), tolower(p)) == 1 { print $1 "\t" $2; exit }'
+}
+
+# The program's mapped override-redirect windows (hints, menus): "ID WIDTHxHEIGHT X Y" a line.
+popup_windows() {
+    local id g
+    for id in $(xwininfo -root -children 2>/dev/null | awk '/\("tavendor" "tavendor"\)/ {print $1}'); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+        g=$(geometry_of "$id")
+        [ "${g##* }" = viewable ] && echo "$id ${g% *}"
+    done
+}
+
+# Leaves the one popup window in POPUP ("ID WIDTHxHEIGHT X Y"); false unless there is exactly one.
+one_popup() {
+    local all
+    all=$(popup_windows)
+    [ -n "$all" ] && [ "$(wc -l <<<"$all")" -eq 1 ] || return 1
+    POPUP=$all
+}
+no_popup() { [ -z "$(popup_windows)" ]; }
+
+# One picture of a window (a hint lives 2.5 s: read it once, then look at the picture).
+snap() { timeout 5 import -window "$1" -depth 8 "$2" 2>/dev/null; }
+# The colour of a picture's pixel as RRGGBB.
+pixel_at() { convert "$1" -crop "1x1+$2+$3" +repage -format '%[hex:p{0,0}]' info: 2>/dev/null; }
+
+pointer() { xdotool getmouselocation --shell | awk -F= '/^[XY]=/ {printf "%s ", $2}'; }
+
+# Rests the pointer on client (X, Y) of the lookup window and checks the hint that appears:
+# beside the pointer, a one-pixel black frame around the info background, and text inside.
+# Leaves "ID WIDTHxHEIGHT X Y" of the hint in POPUP.
+expect_hint_at() {
+    local x=$1 y=$2 what=$3 px py id size hx hy w h c n pic="$E2E_DIR/hint.png"
+    xdotool mousemove --window "$WIN" "$x" "$y"
+    read -r px py <<<"$(pointer)"
+    wait_for "the hint of $what" one_popup
+    read -r id size hx hy <<<"$POPUP"
+    w=${size%x*} h=${size#*x}
+    snap "$id" "$pic" || fail "cannot read the pixels of the hint of $what"
+    [ "$hx" = "$px" ] && [ "$hy" = $((py + 20)) ] ||
+        fail "hint of $what at $hx,$hy, the pointer at $px,$py: expected it 20 pixels below the pointer"
+    for c in "0 0" "$((w - 1)) 0" "0 $((h - 1))" "$((w - 1)) $((h - 1))" "$((w / 2)) 0" "0 $((h / 2))"; do
+        # shellcheck disable=SC2086
+        [ "$(pixel_at "$pic" $c)" = 000000 ] || fail "hint of $what: frame pixel ($c) is $(pixel_at "$pic" $c), not black"
+    done
+    for c in "1 1" "$((w - 2)) $((h - 2))" "2 $((h / 2))"; do
+        # shellcheck disable=SC2086
+        [ "$(pixel_at "$pic" $c)" = FFFFE1 ] || fail "hint of $what: pixel ($c) is $(pixel_at "$pic" $c), not the info background"
+    done
+    n=$(convert "$pic" -crop "$((w - 8))x$((h - 4))+4+2" +repage -format %k info: 2>/dev/null)
+    [ "${n:-0}" -gt 2 ] || fail "hint of $what: no text in it (colours: '${n:-}')"
+    log "ok: hint of $what: ${size} at $hx,$hy, framed, text on the info background"
+}
+
+case_hint() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    no_popup || fail "a popup window before the pointer rests anywhere"
+    expect_hint_at $IN_X $IN_Y "the input box"
+    local first=$POPUP
+    # Straight on to another control: its own hint, beside the pointer where it is now.
+    expect_hint_at $SLUITEN_X $SLUITEN_Y '"Sluiten"'
+    [ "${POPUP#* }" != "${first#* }" ] || fail "the hint of \"Sluiten\" looks like the input box's: $POPUP"
+    expect_hint_at $OUT_X $OUT_Y "the output box"
+    # A press hides the hint.
+    xdotool click 1
+    wait_for "the hint to go on a click" no_popup
+    log "ok: a click hides the hint"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+# Replaces the clipboard's text, so that a later copy is seen to happen.
+set_clipboard() { printf '%s' "$1" | timeout 2 xclip -i -selection clipboard; }
+
+# Copies all of the input box into the clipboard (after setting it to "-").
+copy_in() {
+    set_clipboard -
+    click "$WIN" $IN_X $IN_Y
+    xdotool key ctrl+a ctrl+c
+}
+
+# Opens the context menu of a box with a right click at client (X, Y); checks that it is one
+# override-redirect window of the popup-menu type with its corner at the pointer.
+open_menu_at() {
+    local x=$1 y=$2 px py id size mx my type
+    xdotool mousemove --window "$WIN" "$x" "$y" click 3
+    read -r px py <<<"$(pointer)"
+    wait_for "the context menu" one_popup
+    read -r id size mx my <<<"$POPUP"
+    [ "$mx" = "$px" ] && [ "$my" = "$py" ] || fail "menu at $mx,$my, the pointer at $px,$py"
+    type=$(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null)
+    case "$type" in *_NET_WM_WINDOW_TYPE_POPUP_MENU*) ;; *) fail "menu window type: $type" ;; esac
+    MENU=$id
+}
+
+case_context_menu() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    click "$WIN" $IN_X $IN_Y
+    xdotool key ctrl+a
+    xdotool type --delay 20 utr
+    # Select All, then Copy, chosen by their accelerators.
+    open_menu_at $IN_X $IN_Y
+    local pic="$E2E_DIR/menu.png"
+    snap "$MENU" "$pic" || fail "cannot read the menu's pixels"
+    [ "$(pixel_at "$pic" 0 0)" = C0C0C0 ] && [ "$(pixel_at "$pic" 1 1)" = FFFFFF ] &&
+        [ "$(pixel_at "$pic" 5 5)" = C0C0C0 ] || fail "the menu is not drawn in the classic menu look"
+    log "ok: the menu is drawn (raised frame, menu colour)"
+    xdotool key a
+    wait_for "the menu to close on its accelerator" no_popup
+    set_clipboard -
+    open_menu_at $IN_X $IN_Y
+    xdotool key k
+    expect_clipboard utr "Kopiëren copies the selection Alles selecteren made"
+    # Paste replaces the selection with the clipboard; Undo takes it back.
+    set_clipboard Vaassen
+    open_menu_at $IN_X $IN_Y
+    xdotool key Down Down Down Down Return  # Undo, Cut, Copy, Paste: the fourth is Plakken
+    wait_for "the menu to close on Enter" no_popup
+    copy_in
+    expect_clipboard Vaassen "Plakken pasted"
+    open_menu_at $IN_X $IN_Y
+    xdotool key o
+    copy_in
+    expect_clipboard utr "Ongedaan maken took the paste back"
+    # The Menu key and Shift+F10 open it too; Escape and a click outside close it.
+    xdotool key Menu
+    wait_for "the menu on the Menu key" one_popup
+    xdotool key Escape
+    wait_for "Escape to close the menu" no_popup
+    xdotool key shift+F10
+    wait_for "the menu on Shift+F10" one_popup
+    click "$WIN" 100 150
+    wait_for "a click outside to close the menu" no_popup
+    log "ok: Menu key, Shift+F10, Escape and a click outside"
+    # The read-only box (its text all selected on entry): Knippen is disabled, so its letter
+    # leaves the menu open; Kopiëren works.
+    set_clipboard -
+    open_menu_at $OUT_X $OUT_Y
+    xdotool key n
+    sleep 0.3
+    one_popup || fail "a disabled item was chosen in the read-only box's menu"
+    xdotool key k
+    expect_clipboard 3511 "the read-only box copies the code of Utrecht"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+# Ctrl+Z undoes the last change, a second Ctrl+Z redoes it.
+case_undo() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    click "$WIN" $IN_X $IN_Y
+    xdotool type --delay 20 Vaassen
+    click "$WIN" 180 $IN_Y  # the caret moves: what follows is a change of its own
+    xdotool type --delay 20 utr
+    copy_in
+    expect_clipboard Vaassenutr "typed"
+    xdotool key End ctrl+z
+    copy_in
+    expect_clipboard Vaassen "Ctrl+Z undid the last typing"
+    xdotool key End ctrl+z
+    copy_in
+    expect_clipboard Vaassenutr "a second Ctrl+Z redid it"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+# The client y of the highlighted row of the list (the focused list's selection colour).
+selected_row_y() {
+    local pic="$E2E_DIR/list.png" i y
+    snap "$WIN" "$pic" || return 1
+    for i in $(seq 0 10); do
+        y=$(row_y "$i")
+        [ "$(pixel_at "$pic" 4 "$y")" = 000080 ] && { echo "$y"; return 0; }
+    done
+    return 1
+}
+
+# Clicks the highlighted row (the program copies it into the boxes) and checks its name; the
+# row is taken once the picture holds still (the keys may still be on their way).
+expect_selected() {
+    local want=$1 what=$2 y="" last="" deadline=$((SECONDS + E2E_TIMEOUT))
+    while :; do
+        sleep 0.2
+        y=$(selected_row_y) || y=""
+        [ -n "$y" ] && [ "$(md5sum < "$E2E_DIR/list.png")" = "$last" ] && break
+        last=$(md5sum < "$E2E_DIR/list.png")
+        [ $SECONDS -ge $deadline ] && fail "$what: no row is highlighted"
+    done
+    click "$WIN" 60 "$y"
+    copy_in
+    expect_clipboard "$want" "$what"
+}
+
+case_type_ahead() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    local zw a
+    zw=$(first_match zw) a=$(first_match a)
+    [ -n "$zw" ] && [ -n "$a" ] || fail "the data file has no names beginning with 'zw' and 'a'"
+    click "$WIN" 60 "$(row_y 0)"  # the list has the focus
+    xdotool type --delay 30 zw
+    expect_selected "${zw%%	*}" "typing 'zw' selects the first name that begins with it"
+    click "$WIN" 60 "$(row_y 5)"  # the list again has the focus
+    xdotool type --delay 30 zw
+    sleep 1.3
+    xdotool type a  # after a pause: a new search, not "zwa"
+    expect_selected "${a%%	*}" "after a pause 'a' starts a new search"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+case_column_resize() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    # Drag the divider after "Gemeente" 40 pixels to the left.
+    xdotool mousemove --window "$WIN" $DIVIDER_X $HEADER_Y mousedown 1
+    xdotool mousemove --window "$WIN" $((DIVIDER_X - 20)) $HEADER_Y
+    xdotool mousemove --window "$WIN" $((DIVIDER_X - 40)) $HEADER_Y mouseup 1
+    # x 150 is now in the code column: its header sorts by code, lowest first.
+    local lowest
+    lowest=$(tr -d '\r' < "$data" | awk -F'\t' '{print $2}' | sort | head -n 1)
+    click "$WIN" 150 $HEADER_Y
+    click "$WIN" 30 "$(row_y 0)"
+    set_clipboard -
+    click "$WIN" $OUT_X $OUT_Y
+    xdotool key ctrl+a ctrl+c
+    expect_clipboard "$lowest" "after the resize the header at x 150 is the code column's (sorted by code)"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+case_thumb_spring_back() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    local first
+    first=$(tr -d '\r' < "$data" | head -n 1 | iconv -f CP1252 -t UTF-8)
+    # Drag the thumb down, then far to the left of the bar, and let go there.
+    xdotool mousemove --window "$WIN" $BAR_X $THUMB_Y mousedown 1
+    xdotool mousemove --window "$WIN" $BAR_X $((THUMB_Y + 60))
+    sleep 0.2
+    local pic="$E2E_DIR/list.png"
+    snap "$WIN" "$pic"
+    xdotool mousemove --window "$WIN" $((BAR_X - 200)) $((THUMB_Y + 60))
+    xdotool mouseup 1
+    click "$WIN" 60 "$(row_y 0)"
+    copy_in
+    expect_clipboard "${first%%	*}" "the thumb dragged far beside the bar sprang back to the top"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+case "$case_name" in
+type-ahead) case_type_ahead ;;
+column-resize) case_column_resize ;;
+thumb-spring-back) case_thumb_spring_back ;;
+hint) case_hint ;;
+context-menu) case_context_menu ;;
+undo) case_undo ;;
+*) fail "unknown case $case_name" ;;
+esac
