@@ -7,7 +7,7 @@
 #    first frame under callgrind, which are exact and free of the machine's noise;
 #  - the lookup window's search, sort and repaint (bench/lookup_bench.cpp) against plain code.
 # Every program runs as the user would run it: as an ordinary user with a private home (when
-# started as root, as the user "tavbench", made here if missing: libX11 keeps no compose cache
+# started as root, as the user "tavbench" of tests/e2e/e2e_lib.sh: libX11 keeps no compose cache
 # for root), from its second start on. The program is the real one; a preloaded library
 # (bench/first_frame_exit.cpp, loaded into all three) ends it at its first frame.
 # Usage: tools/bench.sh BUILD_DIR   (BENCH_RUNS sets the start-up runs, 20 by default)
@@ -34,14 +34,9 @@ mkdir -p "$E2E_DIR/run" "$home" "$out"
 cp "$top/data/TAVENDOR.DAT" "$E2E_DIR/run/"
 cd "$E2E_DIR/run" || fail "no scratch folder"
 
-as_user=()
-if [ "$(id -u)" = 0 ]; then
-    id tavbench >/dev/null 2>&1 ||
-        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin tavbench ||
-        fail "cannot make the benchmark user tavbench"
-    chown tavbench: "$home" "$out" "$E2E_DIR/run"
-    as_user=(setpriv --reuid=tavbench --regid=tavbench --clear-groups)
-fi
+ordinary_user
+as_user=("${AS_USER[@]}")
+[ ${#as_user[@]} -eq 0 ] || chown tavbench: "$home" "$out" "$E2E_DIR/run"
 # Only what a desktop session would hand on; the user's locale picks the Compose table.
 user_env=(env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG="${LANG:-C.UTF-8}" LD_PRELOAD="$hook")
 user() { "${as_user[@]}" "${user_env[@]}" "$@"; }
@@ -51,8 +46,8 @@ user test -r "$build/bin/tavendor" -a -r "$hook" || fail "$build is not readable
 for b in "${progs[@]}"; do
     timeout 20 "${as_user[@]}" "${user_env[@]}" "$build/bin/$b" >/dev/null 2>&1 || fail "$b did not end after its first frame"
 done
-[ ${#as_user[@]} -eq 0 ] || [ -n "$(ls -A "$home/.cache/tavendor/compose" 2>/dev/null)" ] ||
-    log "note: no compose cache was made (\$home/.cache/tavendor/compose is empty)"
+[ -n "$(ls -A "$home/.cache/tavendor/compose" 2>/dev/null)" ] ||
+    log "note: the program made no compose cache in $home/.cache/tavendor/compose"
 
 log "start-up and peak memory: $runs runs each, round robin"
 args=()
