@@ -5,12 +5,15 @@
 
 // ---- TCustomControl / TGraphicControl ------------------------------------------------------
 
-TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {}
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this)) {}
 
 TCustomControl::~TCustomControl() = default;
 
 void TCustomControl::PaintWindow(HDC DC)
 {
+    FCanvas->FreeHandle();
+    // Patterns line up with the control's own top-left, as in a window of its own.
+    SetBrushOrgEx(DC, DC->Origin.X, DC->Origin.Y, nullptr);
     FCanvas->SetHandle(DC);
     try {
         Paint();

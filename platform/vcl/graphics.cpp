@@ -400,6 +400,11 @@ void TCanvas::RequirePen()
     FPenValid = true;
 }
 
+void TCanvas::Changed()
+{
+    OnChange(this);
+}
+
 TRect TCanvas::GetClipRect()
 {
     HDC DC = GetHandle();
@@ -413,6 +418,7 @@ void TCanvas::FillRect(const TRect& R)
     RequireBrush();
     RECT WR = FromGfx(R);
     ::FillRect(GetHandle(), &WR, FBrush->GetHandle());
+    Changed();
 }
 
 void TCanvas::FrameRect(const TRect& R)
@@ -420,6 +426,7 @@ void TCanvas::FrameRect(const TRect& R)
     RequireBrush();
     RECT WR = FromGfx(R);
     ::FrameRect(GetHandle(), &WR, FBrush->GetHandle());
+    Changed();
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
@@ -427,6 +434,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
     RequirePen();
     RequireBrush();
     ::Rectangle(GetHandle(), X1, Y1, X2, Y2);
+    Changed();
 }
 
 void TCanvas::MoveTo(int X, int Y)
@@ -438,6 +446,7 @@ void TCanvas::LineTo(int X, int Y)
 {
     RequirePen();
     ::LineTo(GetHandle(), X, Y);
+    Changed();
 }
 
 void TCanvas::TextOut(int X, int Y, const AnsiString& Text)
@@ -445,6 +454,7 @@ void TCanvas::TextOut(int X, int Y, const AnsiString& Text)
     RequireFont();
     RequireBrush();
     ::TextOutA(GetHandle(), X, Y, Text.c_str(), int(Text.size()));
+    Changed();
 }
 
 void TCanvas::TextRect(const TRect& R, int X, int Y, const AnsiString& Text)
@@ -454,6 +464,7 @@ void TCanvas::TextRect(const TRect& R, int X, int Y, const AnsiString& Text)
     RECT WR = FromGfx(R);
     UINT Options = ETO_CLIPPED | (FBrush->GetStyle() != bsClear ? UINT(ETO_OPAQUE) : 0u);
     ::ExtTextOutA(GetHandle(), X, Y, Options, &WR, Text.c_str(), UINT(Text.size()), nullptr);
+    Changed();
 }
 
 gfx::Size TCanvas::TextExtent(const AnsiString& Text)
@@ -471,24 +482,32 @@ void TCanvas::Draw(int X, int Y, TGraphic* Graphic)
 {
     if (!Graphic || Graphic->GetEmpty()) return;
     Graphic->Draw(this, Bounds(X, Y, Graphic->GetWidth(), Graphic->GetHeight()));
+    Changed();
 }
 
 void TCanvas::StretchDraw(const TRect& R, TGraphic* Graphic)
 {
     if (!Graphic || Graphic->GetEmpty()) return;
     Graphic->Draw(this, R);
+    Changed();
 }
 
+// The source's brush colour is its DC's background colour: a copy into a monochrome bitmap sets
+// exactly the pixels of that colour, as the original platform does.
 void TCanvas::CopyRect(const TRect& Dest, TCanvas* Source, const TRect& SourceRect)
 {
+    RequireBrush();
+    Source->RequireBrush();
     ::StretchBlt(GetHandle(), Dest.Left, Dest.Top, Dest.Width(), Dest.Height(), Source->GetHandle(), SourceRect.Left,
                  SourceRect.Top, SourceRect.Width(), SourceRect.Height(), SRCCOPY);
+    Changed();
 }
 
 void TCanvas::DrawFocusRect(const TRect& R)
 {
     RECT WR = FromGfx(R);
     ::DrawFocusRect(GetHandle(), &WR);
+    Changed();
 }
 
 TColor TCanvas::GetPixel(int X, int Y)
@@ -499,198 +518,13 @@ TColor TCanvas::GetPixel(int X, int Y)
 void TCanvas::SetPixel(int X, int Y, TColor Color)
 {
     ::SetPixel(GetHandle(), X, Y, ColorToRGB(Color));
+    Changed();
 }
-
-// ---- TGraphic / TBitmap ----------------------------------------------------------------------
 
 void TGraphic::Changed()
 {
     OnChange(this);
 }
-
-class TBitmap::TBitmapCanvas : public TCanvas {
-public:
-    explicit TBitmapCanvas(TBitmap* ABitmap) : FBitmap(ABitmap) {}
-    ~TBitmapCanvas() override { FreeContext(); }
-    void FreeContext()
-    {
-        if (FDC) {
-            SetHandle(nullptr);
-            DeleteDC(FDC);
-            FDC = nullptr;
-        }
-    }
-
-protected:
-    void CreateHandle() override
-    {
-        FDC = CreateCompatibleDC(nullptr);
-        SelectObject(FDC, FBitmap->GetHandle());
-        SetHandle(FDC);
-    }
-
-private:
-    TBitmap* FBitmap;
-    HDC FDC = nullptr;
-};
-
-TBitmap::TBitmap() = default;
-
-TBitmap::~TBitmap()
-{
-    FCanvas.reset();
-    if (FHandle) DeleteObject(FHandle);
-    if (FPalette) DeleteObject(FPalette);
-}
-
-HBITMAP TBitmap::GetHandle()
-{
-    if (!FHandle) FHandle = CreateBitmap(0, 0, 1, 32, nullptr);
-    return FHandle;
-}
-
-gfx::Surface& TBitmap::Pixels()
-{
-    return GetHandle()->Pixels;
-}
-
-const gfx::Surface& TBitmap::Pixels() const
-{
-    static const gfx::Surface Empty;
-    return FHandle ? FHandle->Pixels : Empty;
-}
-
-int TBitmap::GetWidth() const { return Pixels().Width(); }
-int TBitmap::GetHeight() const { return Pixels().Height(); }
-
-void TBitmap::SetSize(int AWidth, int AHeight)
-{
-    AWidth = std::max(AWidth, 0);
-    AHeight = std::max(AHeight, 0);
-    if (AWidth == GetWidth() && AHeight == GetHeight()) return;
-    Pixels().Resize(AWidth, AHeight, GetMonochrome() ? 0xFFFFFF : 0x000000);
-    PixelsChanged();
-}
-
-void TBitmap::SetWidth(int AValue) { SetSize(AValue, GetHeight()); }
-void TBitmap::SetHeight(int AValue) { SetSize(GetWidth(), AValue); }
-
-bool TBitmap::GetMonochrome() const { return Pixels().Monochrome(); }
-
-void TBitmap::SetMonochrome(bool AValue)
-{
-    if (GetMonochrome() == AValue) return;
-    // Colour -> mono keeps the brush colour of the canvas as white, as the platform does.
-    gfx::Pixel White = ColorRefToPixel(ColorToRGB(GetCanvas()->GetBrush()->GetColor()));
-    Pixels().SetMonochrome(AValue, White);
-    GetHandle()->BitsPerPixel = AValue ? 1 : 32;
-    PixelsChanged();
-}
-
-TColor TBitmap::GetTransparentColor() const
-{
-    if (FTransparentMode == tmFixed && FTransparentColor != clDefault) return FTransparentColor;
-    const gfx::Surface& S = Pixels();
-    if (S.Empty()) return clDefault;
-    return PixelToColorRef(S.At(0, S.Height() - 1));
-}
-
-void TBitmap::SetTransparentColor(TColor AValue)
-{
-    FTransparentColor = AValue;
-    FTransparentMode = AValue == clDefault ? tmAuto : tmFixed;
-    Changed();
-}
-
-void TBitmap::SetPalette(HPALETTE AValue)
-{
-    if (FPalette) DeleteObject(FPalette);
-    FPalette = AValue;
-}
-
-TCanvas* TBitmap::GetCanvas()
-{
-    if (!FCanvas) FCanvas = std::make_unique<TBitmapCanvas>(this);
-    return FCanvas.get();
-}
-
-void TBitmap::Dormant()
-{
-    if (FCanvas) FCanvas->FreeContext();
-}
-
-void TBitmap::PixelsChanged()
-{
-    Changed();
-}
-
-void TBitmap::Draw(TCanvas* ACanvas, const TRect& R)
-{
-    if (GetEmpty()) return;
-    HDC Src = CreateCompatibleDC(nullptr);
-    SelectObject(Src, GetHandle());
-    ::StretchBlt(ACanvas->GetHandle(), R.Left, R.Top, R.Width(), R.Height(), Src, 0, 0, GetWidth(), GetHeight(), SRCCOPY);
-    SelectObject(Src, CreateBitmap(1, 1, 1, 1, nullptr));
-    DeleteDC(Src);
-}
-
-void TBitmap::LoadFromBytes(const std::vector<uint8_t>& Bytes)
-{
-    auto S = gfx::DecodeBmp(Bytes);
-    if (!S) throw EInvalidGraphic("Bitmap image is not valid");
-    Pixels() = std::move(*S);
-    GetHandle()->BitsPerPixel = Pixels().Monochrome() ? 1 : 32;
-    PixelsChanged();
-}
-
-std::vector<uint8_t> TBitmap::SaveToBytes() const
-{
-    return gfx::EncodeBmp(Pixels());
-}
-
-void TBitmap::LoadFromFile(const AnsiString& FileName)
-{
-    TFileStream F(FileName, fmOpenRead);
-    std::vector<uint8_t> Bytes(size_t(F.GetSize()));
-    F.ReadBuffer(Bytes.data(), int32_t(Bytes.size()));
-    LoadFromBytes(Bytes);
-}
-
-void TBitmap::Assign(TPersistent* Source)
-{
-    if (!Source) {
-        if (!GetEmpty()) {
-            Pixels() = gfx::Surface();
-            PixelsChanged();
-        }
-        return;
-    }
-    if (auto* B = dynamic_cast<TBitmap*>(Source)) {
-        if (B == this) return;
-        Pixels() = B->Pixels();
-        GetHandle()->BitsPerPixel = B->FHandle ? B->FHandle->BitsPerPixel : 32;
-        FTransparentMode = B->FTransparentMode;
-        FTransparentColor = B->FTransparentColor;
-        FHandleType = B->FHandleType;
-        SetPalette(B->FPalette ? CopyPalette(B->FPalette) : nullptr);
-        PixelsChanged();
-        return;
-    }
-    TGraphic::Assign(Source);
-}
-
-const ClassInfo& TBitmap::StaticClassInfo()
-{
-    static const ClassInfo Info = [] {
-        ClassInfo I;
-        I.Name = "TBitmap";
-        I.Parent = &TPersistent::StaticClassInfo();
-        return I;
-    }();
-    return Info;
-}
-
-const ClassInfo* TBitmap::GetClassInfo() const { return &StaticClassInfo(); }
 
 // ---- TIcon ---------------------------------------------------------------------------------
 

@@ -177,10 +177,12 @@ public:
     TColor GetPixel(int X, int Y);
     void SetPixel(int X, int Y, TColor Color);
 
+    // Raised after every drawing call.
     TNotifyEvent OnChange;
 
 protected:
     virtual void CreateHandle() {}
+    virtual void Changed();
     // Selects the font, brush and pen into the DC when they changed since the last use.
     void RequireFont();
     void RequireBrush();
@@ -212,58 +214,6 @@ public:
 
 protected:
     virtual void Changed();
-};
-
-enum class TBitmapHandleType : uint8_t { bmDIB, bmDDB };
-using enum TBitmapHandleType;
-enum class TTransparentMode : uint8_t { tmAuto, tmFixed };
-using enum TTransparentMode;
-
-// A bitmap owns its pixels (a gfx surface behind an HBITMAP) and a canvas on a memory DC.
-class TBitmap : public TGraphic {
-public:
-    TBitmap();
-    ~TBitmap() override;
-    int GetWidth() const override;
-    int GetHeight() const override;
-    void SetWidth(int AValue);
-    void SetHeight(int AValue);
-    void SetSize(int AWidth, int AHeight);
-    bool GetMonochrome() const;
-    void SetMonochrome(bool AValue);
-    TBitmapHandleType GetHandleType() const { return FHandleType; }
-    void SetHandleType(TBitmapHandleType AValue) { FHandleType = AValue; }
-    // The colour treated as transparent: fixed when set, else the bottom-left pixel.
-    TColor GetTransparentColor() const;
-    void SetTransparentColor(TColor AValue);
-    TTransparentMode GetTransparentMode() const { return FTransparentMode; }
-    void SetTransparentMode(TTransparentMode AValue) { FTransparentMode = AValue; }
-    HPALETTE GetPalette() const { return FPalette; }
-    void SetPalette(HPALETTE AValue);
-
-    HBITMAP GetHandle();
-    TCanvas* GetCanvas();
-    gfx::Surface& Pixels();
-    const gfx::Surface& Pixels() const;
-    // Releases the memory DC; the pixels stay.
-    void Dormant();
-    void Draw(TCanvas* ACanvas, const TRect& R) override;
-    void LoadFromBytes(const std::vector<uint8_t>& Bytes) override;  // BMP
-    std::vector<uint8_t> SaveToBytes() const override;
-    void LoadFromFile(const AnsiString& FileName);
-    void Assign(TPersistent* Source) override;
-    const ClassInfo* GetClassInfo() const override;
-    static const ClassInfo& StaticClassInfo();
-
-private:
-    class TBitmapCanvas;
-    void PixelsChanged();
-    HBITMAP FHandle = nullptr;
-    std::unique_ptr<TBitmapCanvas> FCanvas;
-    TBitmapHandleType FHandleType = bmDIB;
-    TTransparentMode FTransparentMode = tmAuto;
-    TColor FTransparentColor = clDefault;
-    HPALETTE FPalette = nullptr;
 };
 
 // An icon: its images as an .ico file holds them; draws the one nearest the target size.
@@ -309,3 +259,6 @@ private:
     void Changed();
     std::unique_ptr<TGraphic> FGraphic;
 };
+
+// Bitmaps live in a header of their own; everything that draws expects them beside the canvas.
+#include "platform/vcl/bitmap.h"

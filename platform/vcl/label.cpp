@@ -80,14 +80,10 @@ void TCustomLabel::DoDrawText(TRect& R, UINT Flags)
         return;
     }
     if (!FEnabled) {
-        RECT Shifted = WR;
-        OffsetRect(&Shifted, 1, 1);
-        SetTextColor(DC, GetSysColor(COLOR_BTNHIGHLIGHT));
-        DrawTextA(DC, Text.c_str(), int(Text.size()), &Shifted, Flags);
-        SetTextColor(DC, GetSysColor(COLOR_BTNSHADOW));
-    } else {
-        SetTextColor(DC, ColorToRGB(FFont->GetColor()));
+        DrawEngravedTextA(DC, Text.c_str(), int(Text.size()), &WR, Flags);
+        return;
     }
+    SetTextColor(DC, ColorToRGB(FFont->GetColor()));
     DrawTextA(DC, Text.c_str(), int(Text.size()), &WR, Flags);
 }
 

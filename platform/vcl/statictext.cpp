@@ -120,13 +120,7 @@ void TCustomStaticText::PaintWindow(HDC DC)
         SetTextColor(DC, ColorToRGB(GetFont()->GetColor()));
         DrawTextA(DC, FText.c_str(), int(FText.size()), &R, Flags);
     } else {
-        // The classic disabled look: a highlight copy one pixel down-right under a shadow one.
-        RECT Lit = R;
-        OffsetRect(&Lit, 1, 1);
-        SetTextColor(DC, GetSysColor(COLOR_BTNHIGHLIGHT));
-        DrawTextA(DC, FText.c_str(), int(FText.size()), &Lit, Flags);
-        SetTextColor(DC, GetSysColor(COLOR_BTNSHADOW));
-        DrawTextA(DC, FText.c_str(), int(FText.size()), &R, Flags);
+        DrawEngravedTextA(DC, FText.c_str(), int(FText.size()), &R, Flags);
     }
     SelectObject(DC, OldFont);
 }

@@ -125,6 +125,7 @@ HBRUSH GetSysColorBrush(int Index)
         return B;
     }();
     if (Index < 0 || Index >= int(Brushes.size())) return nullptr;
+    Brushes[size_t(Index)]->Color = GetSysColor(Index);  // the colours may change at run time
     return Brushes[size_t(Index)];
 }
 
@@ -221,6 +222,12 @@ HPALETTE CopyPalette(HPALETTE Palette)
     auto* P = new PaletteObject;
     P->Entries = Palette->Entries;
     return Track(P);
+}
+
+size_t GdiObjectCount()
+{
+    std::lock_guard Guard(Registry().Lock);
+    return Registry().Live.size();
 }
 
 BOOL DeleteObject(HGDIOBJ Object)

@@ -127,3 +127,14 @@ int DrawTextA(HDC DC, LPCSTR Text, int Count, RECT* R, UINT Format)
         return L.Lines.back().Y + LineHeight;
     return L.Bounds.Height();
 }
+
+int DrawEngravedTextA(HDC DC, LPCSTR Text, int Count, RECT* R, UINT Format)
+{
+    if (!DC || !R) return 0;
+    RECT Lit = *R;
+    OffsetRect(&Lit, 1, 1);
+    SetTextColor(DC, GetSysColor(COLOR_BTNHIGHLIGHT));
+    DrawTextA(DC, Text, Count, &Lit, Format);
+    SetTextColor(DC, GetSysColor(COLOR_BTNSHADOW));
+    return DrawTextA(DC, Text, Count, R, Format);
+}

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "platform/win/windows.h"
+#include "platform/win/winuser.h"
 
 #include <array>
 
-// The classic "Windows Standard" scheme; 3DDKSHADOW takes the 64,64,64 of the older scheme so
+namespace {
+
+// The classic "Windows Standard" scheme at start; 3DDKSHADOW takes the 64,64,64 of the older scheme so
 // the outer bevel stays distinguishable from black text.
-DWORD GetSysColor(int Index)
-{
-    static constexpr std::array<COLORREF, 31> Scheme = {
+constexpr std::array<COLORREF, 31> StandardScheme = {
         RGB(192, 192, 192),  // SCROLLBAR
         RGB(0, 128, 128),    // BACKGROUND
         RGB(0, 0, 128),      // ACTIVECAPTION
@@ -39,7 +39,27 @@ DWORD GetSysColor(int Index)
         RGB(181, 181, 181),  // GRADIENTINACTIVECAPTION
         RGB(0, 0, 128),      // MENUHILIGHT
         RGB(192, 192, 192),  // MENUBAR
-    };
-    if (Index < 0 || Index >= int(Scheme.size())) return 0;
-    return Scheme[size_t(Index)];
+};
+
+std::array<COLORREF, 31>& Scheme()
+{
+    static std::array<COLORREF, 31> Current = StandardScheme;
+    return Current;
+}
+
+} // namespace
+
+DWORD GetSysColor(int Index)
+{
+    if (Index < 0 || Index >= int(Scheme().size())) return 0;
+    return Scheme()[size_t(Index)];
+}
+
+BOOL SetSysColors(int Count, const int* Elements, const COLORREF* Values)
+{
+    if (Count < 0 || (Count > 0 && (!Elements || !Values))) return FALSE;
+    for (int I = 0; I < Count; ++I)
+        if (Elements[I] >= 0 && Elements[I] < int(Scheme().size())) Scheme()[size_t(Elements[I])] = Values[I] & 0xFFFFFF;
+    if (GetUserHooks().SysColorsChanged) GetUserHooks().SysColorsChanged();
+    return TRUE;
 }

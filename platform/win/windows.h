@@ -68,6 +68,9 @@ enum : int {
 };
 // Unknown indexes give 0.
 DWORD GetSysColor(int Index);
+// Changes system colours at run time (unknown indexes are skipped) and tells every window,
+// as the user's choice of a colour scheme does.
+BOOL SetSysColors(int Count, const int* Elements, const COLORREF* Values);
 
 // ---- GDI objects -------------------------------------------------------------------------
 
@@ -164,6 +167,9 @@ HBITMAP CreateCompatibleBitmap(HDC DC, int Width, int Height);
 // The surface behind a bitmap handle (our own extension; null for null).
 gfx::Surface* BitmapSurface(HBITMAP Bitmap);
 HPALETTE CopyPalette(HPALETTE Palette);
+// How many objects made by the Create functions are not yet deleted (our own extension, for
+// leak checks).
+size_t GdiObjectCount();
 
 COLORREF SetTextColor(HDC DC, COLORREF Color);  // return the previous value
 COLORREF SetBkColor(HDC DC, COLORREF Color);
@@ -225,6 +231,9 @@ enum : UINT {
 // Count -1: up to the terminating NUL. Returns the text height; DT_CALCRECT measures into R
 // (width and height) without drawing. Honours the DC's text colour, background mode and font.
 int DrawTextA(HDC DC, LPCSTR Text, int Count, RECT* R, UINT Format);
+// The classic disabled (engraved) text, our own extension: the text in the highlight colour
+// one pixel right and down, then in the shadow colour at R. Leaves the shadow text colour.
+int DrawEngravedTextA(HDC DC, LPCSTR Text, int Count, RECT* R, UINT Format);
 
 // ---- Strings -----------------------------------------------------------------------------------
 

@@ -21,8 +21,8 @@ namespace drv {
 
 class Sdl2Driver : public Driver {
 public:
-    // Starts SDL's video and event subsystems; throws std::runtime_error when there is no
-    // display to talk to.
+    // Starts SDL's video and event subsystems; throws std::runtime_error, naming the display
+    // that was tried, when there is none to talk to.
     Sdl2Driver();
     ~Sdl2Driver() override;
     Sdl2Driver(const Sdl2Driver&) = delete;
@@ -58,21 +58,29 @@ public:
 private:
     struct WindowRec {
         SDL_Window* Handle = nullptr;
+        unsigned long XId = 0;  // the X window, 0 off X11
         gfx::Point Position;  // last known, to tell the user's moves from ours
         gfx::Size Size;
         bool NeedFullUpdate = true;
         bool Shown = false;
         bool PlacePending = false;  // shown, the window manager's first placement not seen yet
+        bool Minimizable = true;
+        bool Maximizable = false;
+        bool Lost = false;  // destroyed by another client; the handle waits for DestroyWindow
     };
     WindowRec* Find(WindowId W);
     const WindowRec* Find(WindowId W) const;
     // False for events that carry nothing for the library.
     bool Translate(const SDL_Event& E, InputEvent& Out);
     uint64_t EventTime(uint32_t Timestamp) const;
+    void MarkLost(unsigned long XId);
+    // Takes the next Destroyed record for a lost window, if there is one.
+    bool ReportLost(InputEvent& Out);
 
     std::map<WindowId, WindowRec> FWindows;
     std::array<SDL_Cursor*, 8> FCursors{};
     uint32_t FWakeEvent = 0;
+    std::vector<WindowId> FLostReports;
 };
 
 } // namespace drv

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// Image lists: images of one width and height behind a common-controls image list handle.
+#pragma once
+
+#include "platform/vcl/graphics.h"
+#include "platform/win/commctrl.h"
+
+class TCustomImageList : public TComponent {
+public:
+    explicit TCustomImageList(TComponent* AOwner);
+    TCustomImageList(int AWidth, int AHeight);
+    ~TCustomImageList() override;
+
+    int GetCount() const { return ImageList_GetImageCount(FHandle); }
+    int GetWidth() const { return FWidth; }
+    // A new size empties the list.
+    void SetWidth(int AValue);
+    int GetHeight() const { return FHeight; }
+    void SetHeight(int AValue);
+    HIMAGELIST GetHandle() const { return FHandle; }
+
+    // Appends Image with Mask (1 = transparent); null Image appends a blank image.
+    int Add(TBitmap* Image, TBitmap* Mask);
+    // Appends Image; pixels of MaskColor are transparent (clDefault: the bottom-left pixel's).
+    int AddMasked(TBitmap* Image, TColor MaskColor);
+    // Replaces image Index; raises EInvalidOperation for an index outside the list.
+    void Replace(int Index, TBitmap* Image, TBitmap* Mask);
+    void ReplaceMasked(int Index, TBitmap* NewImage, TColor MaskColor);
+    void Delete(int Index);
+    void Clear();
+    // Draws image Index at (X, Y); a disabled image is drawn in the engraved system colours.
+    void Draw(TCanvas* Canvas, int X, int Y, int Index, bool Enabled = true);
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+    TNotifyEvent OnChange;
+
+protected:
+    virtual void Change();
+
+private:
+    void Recreate();
+    int FWidth = 16;
+    int FHeight = 16;
+    HIMAGELIST FHandle = nullptr;
+};
+
+class TImageList : public TCustomImageList {
+public:
+    explicit TImageList(TComponent* AOwner) : TCustomImageList(AOwner) {}
+    TImageList(int AWidth, int AHeight) : TCustomImageList(AWidth, AHeight) {}
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+};
