@@ -9,7 +9,7 @@
 #    bare SDL2 program in the same round robin;
 #  - the lookup window's search, sort and repaint (bench/lookup_bench.cpp) against plain code.
 # Every program runs as the user would run it: as an ordinary user with a private home (when
-# started as root, as the user "tavbench", made here if missing: libX11 keeps no compose cache
+# started as root, as the user "tavbench" of tests/e2e/e2e_lib.sh: libX11 keeps no compose cache
 # for root), from its second start on. The program is the real one; a preloaded library
 # (bench/first_frame_exit.cpp, loaded into all three) ends it at its first frame.
 # Usage: tools/bench.sh BUILD_DIR   (BENCH_RUNS sets the start-up runs, 20 by default)
@@ -36,14 +36,9 @@ mkdir -p "$E2E_DIR/run" "$home" "$out"
 cp "$top/data/TAVENDOR.DAT" "$top/examples/gallery.dfm" "$E2E_DIR/run/"
 cd "$E2E_DIR/run" || fail "no scratch folder"
 
-as_user=()
-if [ "$(id -u)" = 0 ]; then
-    id tavbench >/dev/null 2>&1 ||
-        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin tavbench ||
-        fail "cannot make the benchmark user tavbench"
-    chown tavbench: "$home" "$out" "$E2E_DIR/run"
-    as_user=(setpriv --reuid=tavbench --regid=tavbench --clear-groups)
-fi
+ordinary_user
+as_user=("${AS_USER[@]}")
+[ ${#as_user[@]} -eq 0 ] || chown tavbench: "$home" "$out" "$E2E_DIR/run"
 # Only what a desktop session would hand on; the user's locale picks the Compose table.
 user_env=(env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG="${LANG:-C.UTF-8}" LD_PRELOAD="$hook")
 user() { "${as_user[@]}" "${user_env[@]}" "$@"; }
