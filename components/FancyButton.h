@@ -148,8 +148,8 @@ protected:
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
-    void WMLButtonDblClk(TWMMouse& Message);
-    void CMDialogChar(TCMDialogChar& Message);
+    void WMLButtonDblClk(TWMMouse Message);
+    void CMDialogChar(TCMDialogChar Message);
     void CMFontChanged(TMessage& Message);
     void CMTextChanged(TMessage& Message);
     void CMMouseEnter(TMessage& Message);

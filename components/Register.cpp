@@ -9,3 +9,10 @@ void RegisterComponentClasses()
 {
     for (const ClassInfo* C : {&TVersionLabel::StaticClassInfo(), &TURLStatic::StaticClassInfo(), &TFancyButton::StaticClassInfo()}) RegisterClass(*C);
 }
+
+void RegisterComponentUnits()
+{
+    Version::Register();
+    Urlstatic::Register();
+    Fancybutton::Register();
+}

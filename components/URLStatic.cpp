@@ -12,7 +12,7 @@ TURLStatic::TURLStatic(TComponent* AOwner) : TLabel(AOwner)
     SetTransparent(true);
 }
 
-void TURLStatic::WMLButtonDown(TWMMouse&)
+void TURLStatic::WMLButtonDown(TWMMouse)
 {
     // The result is not looked at: a link that cannot be opened just does nothing.
     ShellExecuteA(Application->GetHandle(), "open", FURL.c_str(), "", "", SW_HIDE);
@@ -22,7 +22,7 @@ void TURLStatic::Dispatch(void* Message)
 {
     auto& M = *static_cast<TMessage*>(Message);
     switch (M.Msg) {
-    case WM_LBUTTONDOWN: WMLButtonDown(reinterpret_cast<TWMMouse&>(M)); break;
+    case WM_LBUTTONDOWN: WMLButtonDown(TWMMouse(M)); break;
     default: TLabel::Dispatch(Message);
     }
 }

@@ -19,7 +19,7 @@ public:
 protected:
     // Opens the URL; the press goes no further, so no click is tracked and OnMouseDown stays
     // silent for the left button.
-    void WMLButtonDown(TWMMouse& Message);
+    void WMLButtonDown(TWMMouse Message);
 
 private:
     AnsiString FURL;

@@ -3,7 +3,7 @@
 set -euo pipefail
 PACKAGES=(cmake ninja-build g++ clang pkg-config make libgtest-dev libgmock-dev libbenchmark-dev
           libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation libpng-dev
-          xvfb xdotool xclip openbox x11-utils imagemagick libclang-rt-14-dev time hyperfine)
+          xvfb xdotool xclip openbox x11-utils imagemagick libclang-rt-14-dev time hyperfine locales)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,9 +2,8 @@
 // tavendor-palette: what a form designer would put on its component palette. Installs the
 // designer's registration hook, runs every unit's Register and prints each page with its
 // classes, in registration order.
-#include "components/FancyButton.h"
-#include "components/URLStatic.h"
-#include "components/Version.h"
+#include "components/Register.h"
+#include "platform/rtl/classes.h"
 
 #include <cstdio>
 #include <string>
@@ -21,9 +20,7 @@ int main()
         for (TComponentClass C : Classes) It->second.push_back(C->Name);
     });
     try {
-        Version::Register();
-        Urlstatic::Register();
-        Fancybutton::Register();
+        RegisterComponentUnits();
     } catch (const Exception& E) {
         std::fprintf(stderr, "tavendor-palette: %s\n", E.Message().c_str());
         return 1;

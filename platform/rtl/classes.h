@@ -26,6 +26,9 @@ public:
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&, A...>>>
     TEvent(F Fn, std::string AName = {}) : FFn(std::move(Fn)), FName(std::move(AName)) {}
 
+    // Names a handler without code: calling it does nothing, and it writes back by name.
+    static TEvent Unbound(std::string AName) { TEvent E; E.FName = std::move(AName); return E; }
+
     void operator()(A... Args) const { if (FFn) FFn(Args...); }
     explicit operator bool() const { return static_cast<bool>(FFn); }
     const std::string& MethodName() const { return FName; }

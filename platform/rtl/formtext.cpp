@@ -290,6 +290,7 @@ private:
     {
         DepthGuard Guard(FDepth, Head.Line);
         FormObject Object;
+        Object.Line = Head.Line;
         Object.Inherited = Head.IsWord("inherited");
         Token First = Expect(Token::Kind::Ident, "object name");
         if (FLex.Peek().Is(':')) {
@@ -326,7 +327,9 @@ private:
     FormProperty ParseProperty()
     {
         FormProperty P;
-        P.Name = ParseDottedName(Expect(Token::Kind::Ident, "property name"));
+        const Token First = Expect(Token::Kind::Ident, "property name");
+        P.Line = First.Line;
+        P.Name = ParseDottedName(First);
         ExpectSymbol('=');
         P.Value = ParseValue();
         return P;

@@ -9,6 +9,18 @@ namespace {
 
 constexpr int MaxDepth = 64;
 
+// Inside a catch: the exception being handled gets the line of the text it came from.
+[[noreturn]] void RethrowAtLine(int Line)
+{
+    try {
+        throw;
+    } catch (Exception& E) {
+        if (Line > 0)
+            E.SetMessage("line " + std::to_string(Line) + ": " + E.Message());
+        throw;
+    }
+}
+
 [[noreturn]] void UnknownProperty(const std::string& Name)
 {
     throw EReadError(Format(RtlText::SUnknownProperty, {Name}));
@@ -91,6 +103,8 @@ void TReader::ReadRootComponent(const FormObject& Form)
     FLoaded.clear();
     FFixups.clear();
     FDepth = 0;
+    FLine = 0;
+    FLineTold = false;
     FLoaded.push_back(FRoot);
     FRoot->SetComponentStateItem(TComponentStateItem::csLoading, true);
     FRoot->SetComponentStateItem(TComponentStateItem::csReading, true);
@@ -105,10 +119,14 @@ void TReader::ReadRootComponent(const FormObject& Form)
         }
         ReadComponent(FRoot, Form, nullptr);
         for (const Fixup& F : FFixups) {
-            TComponent* Target = SameText(F.Name, FRoot->GetName()) ? FRoot : FRoot->FindComponent(F.Name);
-            if (!Target)
-                throw EReadError(Format("Component %s not found", {F.Name}));
-            F.Apply(Target);
+            try {
+                TComponent* Target = SameText(F.Name, FRoot->GetName()) ? FRoot : FRoot->FindComponent(F.Name);
+                if (!Target)
+                    throw EReadError(Format("Component %s not found", {F.Name}));
+                F.Apply(Target);
+            } catch (...) {
+                RethrowAtLine(F.Line);
+            }
         }
     } catch (...) {
         for (TComponent* C : FLoaded) {
@@ -139,26 +157,34 @@ void TReader::ReadComponent(TComponent* Instance, const FormObject& Form, TCompo
         throw EReadError("Form nesting too deep");
     }
     if (Container) {
-        Instance->SetParentComponent(Container);
-        if (const PublishedField* Field = Form.Name.empty() ? nullptr : FRoot->GetClassInfo()->FindField(Form.Name))
-            Field->Bind(FRoot, Instance);
+        try {
+            Instance->SetParentComponent(Container);
+            if (const PublishedField* Field = Form.Name.empty() ? nullptr : FRoot->GetClassInfo()->FindField(Form.Name))
+                Field->Bind(FRoot, Instance);
+        } catch (...) {
+            RethrowAtLine(Form.Line);
+        }
     }
     ReadProperties(Instance, Form.Properties);
     for (const FormObject& Child : Form.Children) {
         TComponent* Component = Child.Inherited ? FRoot->FindComponent(Child.Name) : nullptr;
-        if (!Component) {
-            const ClassInfo* Class = FindClass(Child.ClassName);
-            if (!Class || !Class->Create)
-                throw EClassNotFound(Format(RtlText::SClassNotFound, {Child.ClassName}));
-            Component = Class->Create(FRoot);
-            Component->SetComponentStateItem(TComponentStateItem::csLoading, true);
-            Component->SetComponentStateItem(TComponentStateItem::csReading, true);
-            FLoaded.push_back(Component);
-            Component->SetName(Child.Name);
-        } else {
-            Component->SetComponentStateItem(TComponentStateItem::csLoading, true);
-            Component->SetComponentStateItem(TComponentStateItem::csReading, true);
-            FLoaded.push_back(Component);
+        try {
+            if (!Component) {
+                const ClassInfo* Class = FindClass(Child.ClassName);
+                if (!Class || !Class->Create)
+                    throw EClassNotFound(Format(RtlText::SClassNotFound, {Child.ClassName}));
+                Component = Class->Create(FRoot);
+                Component->SetComponentStateItem(TComponentStateItem::csLoading, true);
+                Component->SetComponentStateItem(TComponentStateItem::csReading, true);
+                FLoaded.push_back(Component);
+                Component->SetName(Child.Name);
+            } else {
+                Component->SetComponentStateItem(TComponentStateItem::csLoading, true);
+                Component->SetComponentStateItem(TComponentStateItem::csReading, true);
+                FLoaded.push_back(Component);
+            }
+        } catch (...) {
+            RethrowAtLine(Child.Line);
         }
         ReadComponent(Component, Child, Instance);
     }
@@ -167,8 +193,21 @@ void TReader::ReadComponent(TComponent* Instance, const FormObject& Form, TCompo
 
 void TReader::ReadProperties(TPersistent* Instance, const std::vector<FormProperty>& Props)
 {
-    for (const FormProperty& Prop : Props)
-        ReadProperty(Instance, Prop);
+    for (const FormProperty& Prop : Props) {
+        const int Outer = FLine;
+        FLine = Prop.Line;
+        try {
+            ReadProperty(Instance, Prop);
+        } catch (...) {
+            FLine = Outer;
+            // The innermost property (a collection item's) tells the line.
+            if (FLineTold)
+                throw;
+            FLineTold = true;
+            RethrowAtLine(Prop.Line);
+        }
+        FLine = Outer;
+    }
 }
 
 // "Font.Name" walks the class property Font to its object and sets Name there. TStrings take
@@ -207,6 +246,8 @@ void TReader::ReadProperty(TPersistent* Instance, const FormProperty& Prop)
 std::any TReader::MakeMethod(const std::string& MethodName) const
 {
     const PublishedMethod* Method = FRoot->GetClassInfo()->FindMethod(MethodName);
+    if (!Method && OnMethodNotFound && OnMethodNotFound(MethodName))
+        return {};
     if (!Method)
         throw EReadError(RtlText::SInvalidPropertyValue);
     return Method->Make(FRoot);
@@ -214,7 +255,7 @@ std::any TReader::MakeMethod(const std::string& MethodName) const
 
 void TReader::FixupReference(const std::string& ComponentName, std::function<void(TComponent*)> Apply)
 {
-    FFixups.push_back(Fixup{ComponentName, std::move(Apply)});
+    FFixups.push_back(Fixup{ComponentName, std::move(Apply), FLine});
 }
 
 // ---- Writing --------------------------------------------------------------------------------

@@ -16,6 +16,7 @@ struct FormObject {
     bool Inherited = false;  // "inherited Name: TClass"
     std::vector<FormProperty> Properties;
     std::vector<FormObject> Children;
+    int Line = 0;  // where the object began in the text (0: not parsed); not compared
     bool operator==(const FormObject& O) const;
 };
 
@@ -28,15 +29,21 @@ std::string WriteFormText(const FormObject& Object);
 // object is created by class name (owner Root), named, given its parent container through
 // SetParentComponent, bound to Root's published field of the same name, and filled. Event
 // properties bind to Root's published methods. When all is read, csLoading is cleared and
-// Loaded runs on every component read, in reading order.
+// Loaded runs on every component read, in reading order. An error raised while an object or
+// property of parsed text is applied gets "line N: " before its message.
 class TReader {
 public:
     explicit TReader(TComponent* ARoot) : FRoot(ARoot) {}
     void ReadRootComponent(const FormObject& Form);
 
+    // Asked for a handler that Root does not publish: true leaves the event unbound (it keeps
+    // the name, so the form writes back as it was read); false, or no hook, is an error.
+    std::function<bool(const std::string& MethodName)> OnMethodNotFound;
+
     TComponent* Root() const { return FRoot; }
-    // Used by event properties: the bound handler for a published method of Root.
-    std::any MakeMethod(const std::string& MethodName) const;  // raises EReadError when absent
+    // Used by event properties: the bound handler for a published method of Root; empty when
+    // OnMethodNotFound chose to leave it unbound. Raises EReadError when absent.
+    std::any MakeMethod(const std::string& MethodName) const;
     // Applies a property list to any persistent object (used for collection items too).
     void ReadProperties(TPersistent* Instance, const std::vector<FormProperty>& Props);
     // Component references are resolved once the whole form is read, so that a property may
@@ -50,11 +57,14 @@ private:
     struct Fixup {
         std::string Name;
         std::function<void(TComponent*)> Apply;
+        int Line = 0;
     };
     TComponent* FRoot;
     std::vector<TComponent*> FLoaded;
     std::vector<Fixup> FFixups;
     int FDepth = 0;
+    int FLine = 0;            // of the property being applied
+    bool FLineTold = false;  // the error in flight has its line already
 };
 
 // Builds the form-file tree of Root and its owned components (children nested by parent

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "platform/rtl/sysutils.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+
+#include <langinfo.h>
+#include <locale.h>
 
 // ---- Format ----------------------------------------------------------------------------
 
@@ -141,6 +147,195 @@ int StrToInt(const AnsiString& S)
     if (!TryStrToInt(S, Value))
         throw EConvertError(Format(RtlText::SInvalidInteger, {S}));
     return Value;
+}
+
+// ---- Floating point ------------------------------------------------------------------------
+
+namespace {
+
+bool IsDigitChar(char C) { return C >= '0' && C <= '9'; }
+
+// The "C" locale as an object, so conversions never depend on the process's own locale.
+locale_t CLocale()
+{
+    static const locale_t L = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return L;
+}
+
+} // namespace
+
+char LocaleDecimalSeparator()
+{
+    locale_t L = newlocale(LC_NUMERIC_MASK, "", locale_t(nullptr));
+    if (!L)
+        return '.';
+    const char* Radix = nl_langinfo_l(RADIXCHAR, L);
+    char Sep = '.';
+    // A separator of more than one byte (or one our grammar uses otherwise) cannot be typed
+    // as one cp1252 character; the point stands in for it.
+    if (Radix && Radix[0] && !Radix[1]) {
+        const char C = Radix[0];
+        if (C > ' ' && C < 0x7F && !IsDigitChar(C) && C != '+' && C != '-' && C != 'e' && C != 'E')
+            Sep = C;
+    }
+    freelocale(L);
+    return Sep;
+}
+
+char DecimalSeparator = LocaleDecimalSeparator();
+
+bool TryStrToFloat(const AnsiString& S, Extended& Value, char Separator)
+{
+    const size_t N = S.size();
+    size_t I = 0;
+    while (I < N && S[I] == ' ')
+        ++I;
+    // Rebuilt in the C library's own spelling, which the locale object reads.
+    std::string Text;
+    if (I < N && (S[I] == '+' || S[I] == '-'))
+        Text += S[I++];
+    const size_t IntStart = I;
+    while (I < N && IsDigitChar(S[I]))
+        ++I;
+    const size_t IntDigits = I - IntStart;
+    Text.append(S, IntStart, IntDigits);
+    if (IntDigits == 0)
+        Text += '0';
+    bool HasSeparator = false;
+    size_t FracDigits = 0;
+    if (I < N && S[I] == Separator) {
+        HasSeparator = true;
+        ++I;
+        const size_t FracStart = I;
+        while (I < N && IsDigitChar(S[I]))
+            ++I;
+        FracDigits = I - FracStart;
+        Text += '.';
+        Text.append(S, FracStart, FracDigits);
+    }
+    if (IntDigits == 0 && FracDigits == 0 && !HasSeparator)
+        return false;
+    if (I < N && (S[I] == 'E' || S[I] == 'e')) {
+        Text += 'e';
+        ++I;
+        if (I < N && (S[I] == '+' || S[I] == '-'))
+            Text += S[I++];
+        const size_t ExpStart = I;
+        while (I < N && IsDigitChar(S[I]))
+            ++I;
+        if (I == ExpStart)
+            return false;
+        Text.append(S, ExpStart, I - ExpStart);
+    }
+    while (I < N && S[I] == ' ')
+        ++I;
+    if (I != N)
+        return false;
+    char* End = nullptr;
+    const Extended V = strtold_l(Text.c_str(), &End, CLocale());
+    if (End != Text.c_str() + Text.size() || std::isinf(V))
+        return false;
+    Value = V;
+    return true;
+}
+
+Extended StrToFloat(const AnsiString& S, char Separator)
+{
+    Extended Value = 0;
+    if (!TryStrToFloat(S, Value, Separator))
+        throw EConvertError(Format(RtlText::SInvalidFloat, {S}));
+    return Value;
+}
+
+AnsiString FloatToStrF(Extended Value, TFloatFormat, int Precision, int Digits, char Separator)
+{
+    const bool Negative = std::signbit(Value);
+    if (std::isnan(Value))
+        return Negative ? "-NAN" : "NAN";
+    if (std::isinf(Value))
+        return Negative ? "-INF" : "INF";
+    if (Value == 0)
+        return "0";
+    Precision = std::clamp(Precision, 1, 18);
+    Digits = std::clamp(Digits, 0, 4);
+
+    // Forty digits hold the value closely enough to see whether it lies on a half.
+    char Buf[80];
+    std::snprintf(Buf, sizeof Buf, "%.39Le", std::fabs(Value));
+    std::string Mantissa;
+    const char* P = Buf;
+    for (; *P && *P != 'e'; ++P)
+        if (IsDigitChar(*P))
+            Mantissa += *P;
+    int Exponent = *P ? std::atoi(P + 1) : 0;
+
+    std::string Sig = Mantissa.substr(0, size_t(Precision));
+    if (Mantissa[size_t(Precision)] >= '5') {
+        int K = Precision - 1;
+        for (; K >= 0 && Sig[size_t(K)] == '9'; --K)
+            Sig[size_t(K)] = '0';
+        if (K >= 0) {
+            ++Sig[size_t(K)];
+        } else {
+            Sig.insert(Sig.begin(), '1');
+            Sig.pop_back();
+            ++Exponent;
+        }
+    }
+    while (Sig.size() > 1 && Sig.back() == '0')
+        Sig.pop_back();
+
+    AnsiString Out = Negative ? "-" : "";
+    if (Exponent >= -4 && Exponent < Precision) {
+        if (Exponent >= 0) {
+            const size_t IntLen = size_t(Exponent) + 1;
+            if (Sig.size() <= IntLen) {
+                Out += Sig;
+                Out.append(IntLen - Sig.size(), '0');
+            } else {
+                Out.append(Sig, 0, IntLen);
+                Out += Separator;
+                Out.append(Sig, IntLen);
+            }
+        } else {
+            Out += '0';
+            Out += Separator;
+            Out.append(size_t(-Exponent - 1), '0');
+            Out += Sig;
+        }
+    } else {
+        Out += Sig[0];
+        if (Sig.size() > 1) {
+            Out += Separator;
+            Out.append(Sig, 1);
+        }
+        Out += 'E';
+        if (Exponent < 0)
+            Out += '-';
+        const std::string E = std::to_string(std::abs(Exponent));
+        if (int(E.size()) < Digits)
+            Out.append(size_t(Digits) - E.size(), '0');
+        Out += E;
+    }
+    return Out;
+}
+
+float ExtendedToSingle(Extended Value)
+{
+    if (std::isnan(Value))
+        return std::copysign(std::numeric_limits<float>::quiet_NaN(), std::signbit(Value) ? -1.0f : 1.0f);
+    // Halfway between the largest single and 2^128 and beyond rounds to infinity.
+    constexpr Extended Overflow = 0x1.ffffffp127L;
+    constexpr float Max = std::numeric_limits<float>::max();
+    if (Value >= Overflow)
+        return std::numeric_limits<float>::infinity();
+    if (Value <= -Overflow)
+        return -std::numeric_limits<float>::infinity();
+    if (Value > Max)
+        return Max;
+    if (Value < -Max)
+        return -Max;
+    return static_cast<float>(Value);
 }
 
 // ---- Case -----------------------------------------------------------------------------------------

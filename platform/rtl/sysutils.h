@@ -62,6 +62,33 @@ AnsiString IntToStr(int64_t Value);
 int StrToInt(const AnsiString& S);  // raises EConvertError
 bool TryStrToInt(const AnsiString& S, int& Value);
 
+// ---- Floating point --------------------------------------------------------------------
+
+using Extended = long double;
+enum class TFloatFormat : uint8_t { ffGeneral };
+using enum TFloatFormat;
+
+// The user's decimal separator, taken once at start-up from the numeric locale (LC_ALL,
+// LC_NUMERIC, LANG); '.' where that locale is not installed. Read through a locale object of
+// its own: the process's C locale is never switched. Conversions default to it.
+extern char DecimalSeparator;
+// What DecimalSeparator would be if the program started now.
+char LocaleDecimalSeparator();
+
+// Blanks, an optional sign, digits with an optional separator and more digits (at least a
+// digit or the separator), an optional E or e with an optional sign and digits, blanks; no
+// grouping, no tabs. Beyond the range of Extended a text does not convert.
+bool TryStrToFloat(const AnsiString& S, Extended& Value, char Separator = DecimalSeparator);
+Extended StrToFloat(const AnsiString& S, char Separator = DecimalSeparator);  // raises EConvertError
+// ffGeneral: the value rounded to Precision (1 to 18) significant digits, halves away from
+// zero, trailing zeros dropped; fixed notation from 0.0001 up to 10^Precision, scientific
+// otherwise ("1.234568E7", "1E-5", exponents of at least Digits digits, 0 to 4). Zero (either
+// sign) is "0"; infinities and NaNs are "INF" and "NAN", "-" before them when the sign is set.
+AnsiString FloatToStrF(Extended Value, TFloatFormat Format, int Precision, int Digits, char Separator = DecimalSeparator);
+// Extended to single precision without leaving the defined conversions: values that round
+// beyond the largest single become infinities of their sign, as IEEE arithmetic has them.
+float ExtendedToSingle(Extended Value);
+
 // Lower/upper-case by the cp1252 tables (accented letters included); length is kept.
 AnsiString AnsiLowerCase(std::string_view S);
 AnsiString AnsiUpperCase(std::string_view S);

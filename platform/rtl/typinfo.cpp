@@ -2,6 +2,8 @@
 #include "platform/rtl/typinfo.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 bool FormValue::operator==(const FormValue& O) const
 {
@@ -131,6 +133,20 @@ namespace TypInfoDetail {
 void InvalidValue()
 {
     throw EReadError(RtlText::SInvalidPropertyValue);
+}
+
+double ShortestSingle(float V)
+{
+    if (!std::isfinite(V))
+        return double(V);
+    char Buf[32];
+    auto [End, Ec] = std::to_chars(Buf, Buf + sizeof Buf, V);
+    double D = 0;
+    if (Ec != std::errc() || std::from_chars(Buf, End, D).ec != std::errc())
+        return double(V);
+    // Rounding the decimal to a double and that to a single could in principle cross a halfway
+    // point; the exact value is the fallback then.
+    return ExtendedToSingle(D) == V ? D : double(V);
 }
 
 } // namespace TypInfoDetail

@@ -39,6 +39,7 @@ struct FormValue {
 struct FormProperty {
     std::string Name;
     FormValue Value;
+    int Line = 0;  // where it stood in the text (0: not parsed); not compared
     bool operator==(const FormProperty& O) const { return Name == O.Name && Value == O.Value; }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/rtl/typinfo.h"
 
 #include <any>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
@@ -21,6 +22,9 @@ PropInfo StringProp(std::string Name, const AnsiString& (C::*Get)() const, void 
 namespace TypInfoDetail {
 
 [[noreturn]] void InvalidValue();  // EReadError "Invalid property value"
+// The double with the fewest digits that reads back to V as a single (V itself for
+// non-finite values): how single-precision properties travel in form files.
+double ShortestSingle(float V);
 // Hands a list, collection or binary value to a class property's sub-object.
 void AssignToObject(TPersistent* Object, const FormValue& Value, TReader& Reader);
 std::any MakeMethod(TReader& Reader, const std::string& MethodName);
@@ -111,7 +115,7 @@ PropInfo FloatProp(std::string Name, float (C::*Get)() const, void (C::*Set)(flo
     PropInfo P;
     P.Name = std::move(Name);
     P.Type = PropType::Float;
-    P.Get = [Get](TPersistent* O) { return FormValue::Real(double((static_cast<C*>(O)->*Get)())); };
+    P.Get = [Get](TPersistent* O) { return FormValue::Real(TypInfoDetail::ShortestSingle((static_cast<C*>(O)->*Get)())); };
     P.Set = [Set](TPersistent* O, const FormValue& V, TReader&) {
         double D = 0;
         if (V.Type == FormValue::Kind::Integer)
@@ -120,13 +124,14 @@ PropInfo FloatProp(std::string Name, float (C::*Get)() const, void (C::*Set)(flo
             D = V.Float;
         else
             TypInfoDetail::InvalidValue();
-        if (!(D >= -double(std::numeric_limits<float>::max()) && D <= double(std::numeric_limits<float>::max())))
+        const float F = ExtendedToSingle(D);
+        if (!std::isfinite(F))
             TypInfoDetail::InvalidValue();
-        (static_cast<C*>(O)->*Set)(static_cast<float>(D));
+        (static_cast<C*>(O)->*Set)(F);
     };
     // Compared as the float the property holds, so a default such as 0.1 still matches.
     if (Default)
-        P.Default = FormValue::Real(double(static_cast<float>(*Default)));
+        P.Default = FormValue::Real(TypInfoDetail::ShortestSingle(ExtendedToSingle(*Default)));
     return P;
 }
 
@@ -294,6 +299,10 @@ PropInfo EventProp(std::string Name, E C::*Field)
         if (V.Type != FormValue::Kind::Ident)
             TypInfoDetail::InvalidValue();
         std::any Handler = TypInfoDetail::MakeMethod(R, V.Text);
+        if (!Handler.has_value()) {
+            static_cast<C*>(O)->*Field = E::Unbound(V.Text);
+            return;
+        }
         const E* Event = std::any_cast<E>(&Handler);
         if (!Event)
             TypInfoDetail::InvalidValue();

@@ -115,7 +115,7 @@ void TButton::DoExit()
     TButtonControl::DoExit();
 }
 
-void TButton::CMDialogKey(TWMKey& Message)
+void TButton::CMDialogKey(TWMKey Message)
 {
     bool Mine = (Message.CharCode == VK_RETURN && FActive) || (Message.CharCode == VK_ESCAPE && FCancel);
     if (Mine && CanFocus()) {
@@ -124,7 +124,7 @@ void TButton::CMDialogKey(TWMKey& Message)
     }
 }
 
-void TButton::CMDialogChar(TWMKey& Message)
+void TButton::CMDialogChar(TWMKey Message)
 {
     if (IsAccel(WORD(Message.CharCode), FText) && CanFocus()) {
         Click();
@@ -146,8 +146,8 @@ void TButton::Dispatch(void* Message)
 {
     auto& M = *static_cast<TMessage*>(Message);
     switch (M.Msg) {
-    case CM_DIALOGKEY: CMDialogKey(reinterpret_cast<TWMKey&>(M)); break;
-    case CM_DIALOGCHAR: CMDialogChar(reinterpret_cast<TWMKey&>(M)); break;
+    case CM_DIALOGKEY: CMDialogKey(TWMKey(M)); break;
+    case CM_DIALOGCHAR: CMDialogChar(TWMKey(M)); break;
     case CM_FOCUSCHANGED: CMFocusChanged(M); break;
     default: TButtonControl::Dispatch(Message);
     }

@@ -194,8 +194,8 @@ protected:
     void DoExit() override;
     void WMGetDlgCode(TMessage& Message);
     void WMMouseWheel(TMessage& Message);
-    void WMLButtonDown(TWMMouse& Message);
-    void WMLButtonDblClk(TWMMouse& Message);
+    void WMLButtonDown(TWMMouse Message);
+    void WMLButtonDblClk(TWMMouse Message);
     void CMFontChanged(TMessage& Message);
 
 private:

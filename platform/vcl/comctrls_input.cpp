@@ -22,8 +22,8 @@ void TCustomListView::Dispatch(void* Message)
     switch (M.Msg) {
     case WM_GETDLGCODE: WMGetDlgCode(M); break;
     case WM_MOUSEWHEEL: WMMouseWheel(M); break;
-    case WM_LBUTTONDOWN: WMLButtonDown(reinterpret_cast<TWMMouse&>(M)); break;
-    case WM_LBUTTONDBLCLK: WMLButtonDblClk(reinterpret_cast<TWMMouse&>(M)); break;
+    case WM_LBUTTONDOWN: WMLButtonDown(TWMMouse(M)); break;
+    case WM_LBUTTONDBLCLK: WMLButtonDblClk(TWMMouse(M)); break;
     case CM_FONTCHANGED: CMFontChanged(M); break;
     default: TCustomControl::Dispatch(Message);
     }
@@ -43,7 +43,7 @@ void TCustomListView::WMMouseWheel(TMessage& Message)
 }
 
 // The press focuses the list; header and scroll-bar presses are not clicks of the list.
-void TCustomListView::WMLButtonDown(TWMMouse& Message)
+void TCustomListView::WMLButtonDown(TWMMouse Message)
 {
     HitPart Part = HitTestPart(Message.XPos(), Message.YPos());
     if (CanFocus() && !Focused()) SetFocus();
@@ -51,7 +51,7 @@ void TCustomListView::WMLButtonDown(TWMMouse& Message)
     if (Part != HitPart::Rows) FControlState >> csClicked;
 }
 
-void TCustomListView::WMLButtonDblClk(TWMMouse& Message)
+void TCustomListView::WMLButtonDblClk(TWMMouse Message)
 {
     if (HitTestPart(Message.XPos(), Message.YPos()) != HitPart::Rows) {
         WMLButtonDown(Message);

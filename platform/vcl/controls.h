@@ -7,6 +7,7 @@
 
 #include "platform/rtl/sets.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/messages.h"
 #include "platform/win/winuser.h"
 
 #include <memory>
@@ -59,15 +60,6 @@ using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
 using TKeyEvent = TEvent<TObject*, WORD&, TShiftState>;
 using TKeyPressEvent = TEvent<TObject*, char&>;
-
-// Window styles a control asks for in CreateParams.
-enum : DWORD {
-    WS_CHILD = 0x40000000, WS_VISIBLE = 0x10000000, WS_DISABLED = 0x08000000, WS_BORDER = 0x00800000,
-    WS_TABSTOP = 0x00010000, WS_VSCROLL = 0x00200000, WS_HSCROLL = 0x00100000, WS_CLIPCHILDREN = 0x02000000,
-    WS_EX_CLIENTEDGE = 0x00000200,
-    ES_LEFT = 0x0000, ES_CENTER = 0x0001, ES_RIGHT = 0x0002, ES_AUTOHSCROLL = 0x0080, ES_READONLY = 0x0800,
-    ES_PASSWORD = 0x0020, ES_UPPERCASE = 0x0008, ES_LOWERCASE = 0x0010,
-};
 
 struct TCreateParams {
     AnsiString Caption;
@@ -244,14 +236,14 @@ protected:
     bool IsLoading() const { return GetComponentState().Contains(TComponentStateItem::csLoading); }
 
     // Message handlers.
-    void WMLButtonDown(TWMMouse& Message);
-    void WMLButtonDblClk(TWMMouse& Message);
-    void WMLButtonUp(TWMMouse& Message);
-    void WMRButtonDown(TWMMouse& Message);
-    void WMRButtonUp(TWMMouse& Message);
-    void WMMButtonDown(TWMMouse& Message);
-    void WMMButtonUp(TWMMouse& Message);
-    void WMMouseMove(TWMMouse& Message);
+    void WMLButtonDown(TWMMouse Message);
+    void WMLButtonDblClk(TWMMouse Message);
+    void WMLButtonUp(TWMMouse Message);
+    void WMRButtonDown(TWMMouse Message);
+    void WMRButtonUp(TWMMouse Message);
+    void WMMButtonDown(TWMMouse Message);
+    void WMMButtonUp(TWMMouse Message);
+    void WMMouseMove(TWMMouse Message);
     void WMSetText(TMessage& Message);
     void WMGetText(TMessage& Message);
     void CMMouseEnter(TMessage& Message);
@@ -381,9 +373,9 @@ protected:
     void WMEraseBkgnd(TMessage& Message);
     void WMSetFocus(TMessage& Message);
     void WMKillFocus(TMessage& Message);
-    void WMKeyDown(TWMKey& Message);
-    void WMKeyUp(TWMKey& Message);
-    void WMChar(TWMKey& Message);
+    void WMKeyDown(TWMKey Message);
+    void WMKeyUp(TWMKey Message);
+    void WMChar(TWMKey Message);
     void WMGetDlgCode(TMessage& Message) { Message.Result = 0; }
     void CMEnter(TMessage& Message) { (void)Message; DoEnter(); }
     void CMExit(TMessage& Message) { (void)Message; DoExit(); }

@@ -618,7 +618,7 @@ void TCustomEdit::WMGetDlgCode(TMessage& Message)
     Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
 }
 
-void TCustomEdit::WMLButtonDblClk(TWMMouse& Message)
+void TCustomEdit::WMLButtonDblClk(TWMMouse Message)
 {
     // The word of the character under the pointer, not of the nearest boundary.
     int Pos = PositionFromX(Message.XPos());
@@ -681,7 +681,7 @@ void TCustomEdit::Dispatch(void* Message)
     auto& M = *static_cast<TMessage*>(Message);
     switch (M.Msg) {
     case WM_GETDLGCODE: WMGetDlgCode(M); break;
-    case WM_LBUTTONDBLCLK: WMLButtonDblClk(*static_cast<TWMMouse*>(Message)); break;
+    case WM_LBUTTONDBLCLK: WMLButtonDblClk(TWMMouse(M)); break;
     case WM_COPY: WMCopy(M); break;
     case WM_CUT: WMCut(M); break;
     case WM_PASTE: WMPaste(M); break;

@@ -349,10 +349,19 @@ const ClassInfo& TTimer::StaticClassInfo()
         OnTimer.Name = "OnTimer";
         OnTimer.Type = PropType::Event;
         OnTimer.Get = [](TPersistent* O) { return FormValue::Ident(static_cast<C*>(O)->GetOnTimer().MethodName()); };
+        // Goes through SetOnTimer (which restarts the timer), so not an EventProp.
         OnTimer.Set = [](TPersistent* O, const FormValue& V, TReader& R) {
-            static_cast<C*>(O)->SetOnTimer(std::any_cast<TNotifyEvent>(R.MakeMethod(V.Text)));
+            if (V.Type != FormValue::Kind::Ident)
+                throw EReadError(RtlText::SInvalidPropertyValue);
+            const std::any Handler = R.MakeMethod(V.Text);
+            if (!Handler.has_value())
+                return static_cast<C*>(O)->SetOnTimer(TNotifyEvent::Unbound(V.Text));
+            const auto* Event = std::any_cast<TNotifyEvent>(&Handler);
+            if (!Event)
+                throw EReadError(RtlText::SInvalidPropertyValue);
+            static_cast<C*>(O)->SetOnTimer(*Event);
         };
-        OnTimer.Stored = [](TPersistent* O) { return static_cast<bool>(static_cast<C*>(O)->GetOnTimer()); };
+        OnTimer.Stored = [](TPersistent* O) { return !static_cast<C*>(O)->GetOnTimer().MethodName().empty(); };
         I.Properties.push_back(OnTimer);
         return I;
     }();

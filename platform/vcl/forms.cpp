@@ -335,14 +335,14 @@ void TCustomForm::PresentRect(const TRect& R)
     Application->Driver().Present(FWindow, FBackBuffer, {Clip});
 }
 
-void TCustomForm::CMDialogKey(TWMKey& Message)
+void TCustomForm::CMDialogKey(TWMKey Message)
 {
     // Offered to every control of the form: default and cancel buttons answer.
     std::vector<TWinControl*> All;
     GetTabOrderList(All);
     for (TWinControl* W : All) {
         if (!W->IsShowing()) continue;
-        W->WndProc(reinterpret_cast<TMessage&>(Message));
+        W->WndProc(Message.Raw);
         if (Message.Result) return;
     }
 }
@@ -357,7 +357,7 @@ void TCustomForm::Dispatch(void* Message)
     auto& M = *static_cast<TMessage*>(Message);
     switch (M.Msg) {
     case CM_VISIBLECHANGED: CMVisibleChanged(M); break;
-    case CM_DIALOGKEY: CMDialogKey(reinterpret_cast<TWMKey&>(M)); break;
+    case CM_DIALOGKEY: CMDialogKey(TWMKey(M)); break;
     case WM_CLOSE: WMClose(M); break;
     case CM_TEXTCHANGED:
         if (FWindow && Application) Application->Driver().SetTitle(FWindow, Cp1252ToUtf8(FText));

@@ -95,7 +95,7 @@ protected:
     virtual void DoHide() { OnHide(this); }
     void PaintWindow(HDC DC) override;
     void CMVisibleChanged(TMessage& Message);
-    void CMDialogKey(TWMKey& Message);
+    void CMDialogKey(TWMKey Message);
     void WMClose(TMessage& Message);
     void UpdateWindowFromBounds();
     void ApplyIcon();

@@ -135,7 +135,7 @@ void TCustomLabel::CMFontChanged(TMessage& Message)
     AdjustBounds();
 }
 
-void TCustomLabel::CMDialogChar(TWMKey& Message)
+void TCustomLabel::CMDialogChar(TWMKey Message)
 {
     if (FFocusControl && FEnabled && FShowAccelChar && IsAccel(WORD(Message.CharCode), FText) && FFocusControl->CanFocus()) {
         FFocusControl->SetFocus();
@@ -149,7 +149,7 @@ void TCustomLabel::Dispatch(void* Message)
     switch (M.Msg) {
     case CM_TEXTCHANGED: CMTextChanged(M); break;
     case CM_FONTCHANGED: CMFontChanged(M); break;
-    case CM_DIALOGCHAR: CMDialogChar(reinterpret_cast<TWMKey&>(M)); break;
+    case CM_DIALOGCHAR: CMDialogChar(TWMKey(M)); break;
     default: TGraphicControl::Dispatch(Message);
     }
 }

@@ -38,7 +38,7 @@ protected:
     void AdjustBounds();
     void CMTextChanged(TMessage& Message);
     void CMFontChanged(TMessage& Message);
-    void CMDialogChar(TWMKey& Message);
+    void CMDialogChar(TWMKey Message);
 
     TAlignment FAlignment = taLeftJustify;
     bool FAutoSize = true;
@@ -132,7 +132,7 @@ protected:
     DWORD EditStyle() const;
 
     void WMGetDlgCode(TMessage& Message);
-    void WMLButtonDblClk(TWMMouse& Message);
+    void WMLButtonDblClk(TWMMouse Message);
     void WMCopy(TMessage& Message);
     void WMCut(TMessage& Message);
     void WMPaste(TMessage& Message);
@@ -219,8 +219,8 @@ protected:
     void KeyUp(WORD& Key, TShiftState Shift) override;
     void DoEnter() override;
     void DoExit() override;
-    void CMDialogKey(TWMKey& Message);
-    void CMDialogChar(TWMKey& Message);
+    void CMDialogKey(TWMKey Message);
+    void CMDialogChar(TWMKey Message);
     void CMFocusChanged(TMessage& Message);
 
     bool FDefault = false;

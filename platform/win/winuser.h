@@ -32,20 +32,6 @@ enum : UINT {
     WM_USER = 0x0400,
 };
 
-// The class library's own control messages.
-enum : UINT {
-    CM_BASE = 0xB000,
-    CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BASE + 1, CM_DIALOGKEY = CM_BASE + 5,
-    CM_DIALOGCHAR = CM_BASE + 6, CM_FOCUSCHANGED = CM_BASE + 7, CM_PARENTFONTCHANGED = CM_BASE + 8,
-    CM_PARENTCOLORCHANGED = CM_BASE + 9, CM_HITTEST = CM_BASE + 10, CM_VISIBLECHANGED = CM_BASE + 11,
-    CM_ENABLEDCHANGED = CM_BASE + 12, CM_COLORCHANGED = CM_BASE + 13, CM_FONTCHANGED = CM_BASE + 14,
-    CM_CURSORCHANGED = CM_BASE + 15, CM_TEXTCHANGED = CM_BASE + 18, CM_MOUSEENTER = CM_BASE + 19,
-    CM_MOUSELEAVE = CM_BASE + 20, CM_BUTTONPRESSED = CM_BASE + 24, CM_SHOWINGCHANGED = CM_BASE + 25,
-    CM_ENTER = CM_BASE + 26, CM_EXIT = CM_BASE + 27, CM_DESIGNHITTEST = CM_BASE + 28,
-    CM_SYSCOLORCHANGE = CM_BASE + 36, CM_WANTSPECIALKEY = CM_BASE + 38, CM_SHOWHINTCHANGED = CM_BASE + 39, CM_PARENTSHOWHINTCHANGED = CM_BASE + 40,
-    CM_MOUSEWHEEL = CM_BASE + 67,
-};
-
 // Key-state flags of mouse messages.
 enum : WPARAM { MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8, MK_MBUTTON = 0x10 };
 // WM_GETDLGCODE answers.
@@ -58,39 +44,14 @@ enum : UINT {
     VK_DELETE = 0x2E, VK_F1 = 0x70, VK_F4 = 0x73, VK_F10 = 0x79,
 };
 
-// A message as it travels: the record every handler receives, cast to its cracked form.
-struct TMessage {
-    UINT Msg = 0;
-    WPARAM WParam = 0;
-    LPARAM LParam = 0;
-    LRESULT Result = 0;
+// Window styles of window creation (CreateWindowEx): general, extended and edit-control styles.
+enum : DWORD {
+    WS_CHILD = 0x40000000, WS_VISIBLE = 0x10000000, WS_DISABLED = 0x08000000, WS_BORDER = 0x00800000,
+    WS_TABSTOP = 0x00010000, WS_VSCROLL = 0x00200000, WS_HSCROLL = 0x00100000, WS_CLIPCHILDREN = 0x02000000,
+    WS_EX_CLIENTEDGE = 0x00000200,
+    ES_LEFT = 0x0000, ES_CENTER = 0x0001, ES_RIGHT = 0x0002, ES_AUTOHSCROLL = 0x0080, ES_READONLY = 0x0800,
+    ES_PASSWORD = 0x0020, ES_UPPERCASE = 0x0008, ES_LOWERCASE = 0x0010,
 };
-
-// Cracked views of the same record (same layout as TMessage).
-struct TWMMouse {
-    UINT Msg;
-    WPARAM Keys;
-    LPARAM Pos;  // x in the low 16 bits, y in the high 16 bits, both signed
-    LRESULT Result;
-    int XPos() const { return int16_t(Pos & 0xFFFF); }
-    int YPos() const { return int16_t((Pos >> 16) & 0xFFFF); }
-};
-struct TWMKey {
-    UINT Msg;
-    WPARAM CharCode;  // virtual key (WM_KEYDOWN) or cp1252 character (WM_CHAR)
-    LPARAM KeyData;
-    LRESULT Result;
-};
-using TWMChar = TWMKey;
-using TWMKeyDown = TWMKey;
-using TCMDialogChar = TWMKey;
-using TCMDialogKey = TWMKey;
-using TWMLButtonDown = TWMMouse;
-using TWMLButtonDblClk = TWMMouse;
-using TWMMouseMove = TWMMouse;
-static_assert(sizeof(TWMMouse) == sizeof(TMessage) && sizeof(TWMKey) == sizeof(TMessage));
-
-constexpr LPARAM MakeMousePos(int X, int Y) { return LPARAM((uint32_t(uint16_t(int16_t(X)))) | (uint32_t(uint16_t(int16_t(Y))) << 16)); }
 
 // ---- Message boxes ---------------------------------------------------------------------
 

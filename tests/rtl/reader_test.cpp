@@ -365,6 +365,27 @@ TEST_F(ReaderTest, WriterLeavesDefaultsOutAndReadsBack)
     EXPECT_EQ(WriteFormText(WriteComponent(&Copy)), Text);
 }
 
+// A single-precision property is written with the fewest digits that read back to the same
+// single, whatever double lies closest to it.
+TEST_F(ReaderTest, SinglePrecisionPropertiesAreWrittenAtTheirOwnPrecision)
+{
+    struct Case { float Value; const char* Text; };
+    const Case Cases[] = {
+        {0.1f, "0.1"}, {1.0f / 3.0f, "0.33333334"}, {-2.5f, "-2.5"}, {12345680.0f, "12345680.0"},
+        {1e-7f, "1e-07"}, {3.4028235e38f, "3.4028235e+38"}, {1.4e-45f, "1e-45"}, {16777216.0f, "16777216.0"},
+    };
+    for (const Case& C : Cases) {
+        TTestForm Source(nullptr);
+        Source.SetName("Form1");
+        Source.SetValue(C.Value);
+        const std::string Text = WriteFormText(WriteComponent(&Source));
+        EXPECT_EQ(Text, "object Form1: TTestForm\n  Value = " + std::string(C.Text) + "\nend\n");
+        TTestForm Copy(nullptr);
+        TReader(&Copy).ReadRootComponent(ParseFormText(Text));
+        EXPECT_EQ(Copy.GetValue(), C.Value) << C.Text;
+    }
+}
+
 TEST_F(ReaderTest, ListsAndCollectionsReplaceWhatWasThere)
 {
     Form.GetLines()->Add("old");
@@ -411,7 +432,8 @@ TEST_F(ReaderTest, ErrorsSayWhatWentWrong)
         {"object Button1: TTestTimer\nend", "Invalid property value"},  // field holds a TTestControl
     };
     for (const Case& C : Cases)
-        EXPECT_EQ(ReadError(std::string("object F: TTestForm\n") + C.Body + "\nend"), C.Message) << C.Body;
+        EXPECT_EQ(ReadError(std::string("object F: TTestForm\n") + C.Body + "\nend"), std::string("line 2: ") + C.Message)
+            << C.Body;
 }
 
 TEST_F(ReaderTest, ClassNotFoundIsItsOwnError)
@@ -419,6 +441,74 @@ TEST_F(ReaderTest, ClassNotFoundIsItsOwnError)
     TTestForm Fresh(nullptr);
     EXPECT_THROW(TReader(&Fresh).ReadRootComponent(ParseFormText("object F: TTestForm\nobject A: TMissing\nend\nend")),
                  EClassNotFound);
+}
+
+TEST_F(ReaderTest, ErrorsTellTheLineOfWhatFailed)
+{
+    const char* const Text = "object F: TTestForm\n"  // 1
+                             "  object Panel1: TTestControl\n"
+                             "    Left = 1\n"
+                             "    Columns = <\n"
+                             "      item\n"
+                             "        Caption = 'a'\n"
+                             "      end\n"
+                             "      item\n"
+                             "        Width = 'wide'\n"  // 9
+                             "      end>\n"
+                             "  end\n"
+                             "end";
+    EXPECT_EQ(ReadError(Text), "line 9: Invalid property value");
+    EXPECT_EQ(ReadError("object F: TTestForm\n\n  object A: TTestControl\n    object B: TMissing\n    end\n  end\nend"),
+              "line 4: Class TMissing not found");
+    // Errors of other kinds keep their class.
+    TTestForm Fresh(nullptr);
+    try {
+        TReader(&Fresh).ReadRootComponent(
+            ParseFormText("object F: TTestForm\n  object A: TTestControl\n  end\n  object A: TTestControl\n  end\nend"));
+        FAIL();
+    } catch (const EComponentError& E) {
+        EXPECT_EQ(E.Message(), "line 4: A component named A already exists");
+    }
+}
+
+TEST_F(ReaderTest, AHookCanLeaveUnknownHandlersUnboundByName)
+{
+    TTestForm Fresh(nullptr);
+    std::vector<std::string> Asked;
+    TReader Reader(&Fresh);
+    Reader.OnMethodNotFound = [&](const std::string& Name) {
+        Asked.push_back(Name);
+        return Name != "Refused";
+    };
+    Reader.ReadRootComponent(ParseFormText("object F: TTestForm\n"
+                                           "  OnClick = ButtonClick\n"
+                                           "  object A: TTestControl\n"
+                                           "    OnClick = NoCodeHere\n"
+                                           "    OnKey = NoCodeHere\n"
+                                           "  end\n"
+                                           "end"));
+    EXPECT_EQ(Asked, (std::vector<std::string>{"NoCodeHere", "NoCodeHere"}));  // ButtonClick exists
+    auto* A = static_cast<TTestControl*>(Fresh.FindComponent("A"));
+    ASSERT_NE(A, nullptr);
+    EXPECT_FALSE(A->OnClick);
+    EXPECT_FALSE(A->OnKey);
+    A->OnClick(A);  // harmless
+    EXPECT_TRUE(Fresh.OnClick);
+    // Written back, the names are where they were.
+    const FormObject Written = WriteComponent(&Fresh);
+    ASSERT_EQ(Written.Children.size(), 1u);
+    EXPECT_EQ(Written.Children[0].Properties, (std::vector<FormProperty>{{"OnClick", FormValue::Ident("NoCodeHere")},
+                                                                         {"OnKey", FormValue::Ident("NoCodeHere")}}));
+
+    TTestForm Other(nullptr);
+    TReader Refusing(&Other);
+    Refusing.OnMethodNotFound = [](const std::string& Name) { return Name != "Refused"; };
+    try {
+        Refusing.ReadRootComponent(ParseFormText("object F: TTestForm\n  OnClick = Refused\nend"));
+        FAIL();
+    } catch (const EReadError& E) {
+        EXPECT_EQ(E.Message(), "line 2: Invalid property value");
+    }
 }
 
 TEST_F(ReaderTest, DeeplyNestedTreesBuiltInCodeAreRefused)

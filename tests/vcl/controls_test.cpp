@@ -314,3 +314,20 @@ TEST_F(VclTest, AFormWithoutAnIconWritesNoneAndReadsBack)
     Icon.LoadFromBytes({});
     EXPECT_TRUE(Icon.GetEmpty()) << "no bytes is no icon, not an error";
 }
+
+TEST(MessageCrackers, ReadAndAnswerThroughTheWrappedRecord)
+{
+    TMessage M{WM_LBUTTONDOWN, MK_LBUTTON, MakeMousePos(-3, 70000 & 0x7FFF), 0};
+    TWMMouse Mouse(M);
+    EXPECT_EQ(Mouse.XPos(), -3);
+    EXPECT_EQ(Mouse.YPos(), 70000 & 0x7FFF);
+    EXPECT_EQ(Mouse.Keys, WPARAM(MK_LBUTTON));
+    Mouse.Result = 5;
+    EXPECT_EQ(M.Result, 5);
+
+    TMessage K{WM_CHAR, 'a', 0, 0};
+    TWMKey Key(K);
+    Key.CharCode = 0;  // a handler swallowing the key
+    EXPECT_EQ(K.WParam, 0u);
+    EXPECT_EQ(&Key.Raw, &K);
+}

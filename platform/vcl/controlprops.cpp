@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#include "platform/vcl/controls.h"
+
+// ---- Published-property descriptors --------------------------------------------------------
+
+namespace vclprops {
+
+const IdentMap& AlignIdents()
+{
+    static const IdentMap M{{{0, "alNone"}, {1, "alTop"}, {2, "alBottom"}, {3, "alLeft"}, {4, "alRight"}, {5, "alClient"}, {6, "alCustom"}}};
+    return M;
+}
+const IdentMap& AlignmentIdents()
+{
+    static const IdentMap M{{{0, "taLeftJustify"}, {1, "taRightJustify"}, {2, "taCenter"}}};
+    return M;
+}
+const IdentMap& AnchorIdents()
+{
+    static const IdentMap M{{{0, "akLeft"}, {1, "akTop"}, {2, "akRight"}, {3, "akBottom"}}};
+    return M;
+}
+const IdentMap& FontStyleIdents()
+{
+    static const IdentMap M{{{0, "fsBold"}, {1, "fsItalic"}, {2, "fsUnderline"}, {3, "fsStrikeOut"}}};
+    return M;
+}
+const IdentMap& BorderStyleIdents()
+{
+    static const IdentMap M{{{0, "bsNone"}, {1, "bsSingle"}, {2, "bsSizeable"}, {3, "bsDialog"}, {4, "bsToolWindow"}, {5, "bsSizeToolWin"}}};
+    return M;
+}
+const IdentMap& BiDiModeIdents()
+{
+    static const IdentMap M{{{0, "bdLeftToRight"}, {1, "bdRightToLeft"}, {2, "bdRightToLeftNoAlign"}, {3, "bdRightToLeftReadingOnly"}}};
+    return M;
+}
+const IdentMap& DragModeIdents()
+{
+    static const IdentMap M{{{0, "dmManual"}, {1, "dmAutomatic"}}};
+    return M;
+}
+const IdentMap& DragKindIdents()
+{
+    static const IdentMap M{{{0, "dkDrag"}, {1, "dkDock"}}};
+    return M;
+}
+
+using C = TControl;
+using W = TWinControl;
+
+PropInfo Align() { return EnumProp<C, TAlign>("Align", &C::GetAlign, &C::SetAlign, alNone, &AlignIdents()); }
+PropInfo Anchors()
+{
+    return SetProp<C>("Anchors", &C::GetAnchorsMask, &C::SetAnchorsMask, TAnchors{akLeft, akTop}.Mask(), &AnchorIdents());
+}
+PropInfo BiDiMode() { return EnumProp<C, TBiDiMode>("BiDiMode", &C::GetBiDiMode, &C::SetBiDiMode, bdLeftToRight, &BiDiModeIdents()); }
+PropInfo Caption()
+{
+    PropInfo P = StringProp<C>("Caption", &C::GetCaption, &C::SetCaption, std::nullopt);
+    P.Stored = [](TPersistent* O) { return !static_cast<C*>(O)->GetCaption().empty(); };
+    return P;
+}
+PropInfo Text()
+{
+    PropInfo P = StringProp<C>("Text", &C::GetText, &C::SetText, std::nullopt);
+    P.Stored = [](TPersistent* O) { return !static_cast<C*>(O)->GetText().empty(); };
+    return P;
+}
+PropInfo Color(TColor Default)
+{
+    PropInfo P = IntProp<C, TColor>("Color", &C::GetColor, &C::SetColor, int64_t(Default), &ColorIdents());
+    P.Stored = [Default](TPersistent* O) {
+        auto* Ctl = static_cast<C*>(O);
+        return !Ctl->GetParentColor() && Ctl->GetColor() != Default;
+    };
+    return P;
+}
+PropInfo Constraints() { return ClassProp<C, TSizeConstraints>("Constraints", &C::GetConstraints); }
+PropInfo Cursor() { return IntProp<C, TCursor>("Cursor", &C::GetCursor, &C::SetCursor, crDefault, &CursorIdents()); }
+PropInfo DragMode() { return EnumProp<C, TDragMode>("DragMode", &C::GetDragMode, &C::SetDragMode, dmManual, &DragModeIdents()); }
+PropInfo Enabled() { return BoolProp<C>("Enabled", &C::GetEnabled, &C::SetEnabled, true); }
+PropInfo Font()
+{
+    PropInfo P = ClassProp<C, TFont>("Font", &C::GetFont);
+    P.Stored = [](TPersistent* O) { return !static_cast<C*>(O)->GetParentFont(); };
+    return P;
+}
+PropInfo Hint() { return StringProp<C>("Hint", &C::GetHint, &C::SetHint, AnsiString()); }
+PropInfo ParentColor(bool Default) { return BoolProp<C>("ParentColor", &C::GetParentColor, &C::SetParentColor, Default); }
+PropInfo ParentFont() { return BoolProp<C>("ParentFont", &C::GetParentFont, &C::SetParentFont, true); }
+PropInfo ParentShowHint() { return BoolProp<C>("ParentShowHint", &C::GetParentShowHint, &C::SetParentShowHint, true); }
+PropInfo ShowHint()
+{
+    PropInfo P = BoolProp<C>("ShowHint", &C::GetShowHint, &C::SetShowHint, false);
+    P.Stored = [](TPersistent* O) { return !static_cast<C*>(O)->GetParentShowHint(); };
+    return P;
+}
+PropInfo Visible() { return BoolProp<C>("Visible", &C::GetVisible, &C::SetVisible, true); }
+PropInfo Ctl3D() { return BoolProp<W>("Ctl3D", &W::GetCtl3D, &W::SetCtl3D, true); }
+PropInfo ParentCtl3D() { return BoolProp<W>("ParentCtl3D", &W::GetParentCtl3D, &W::SetParentCtl3D, true); }
+PropInfo TabOrder() { return IntProp<W, int>("TabOrder", &W::GetTabOrder, &W::SetTabOrder, -1); }
+PropInfo TabStop(bool Default) { return BoolProp<W>("TabStop", &W::GetTabStop, &W::SetTabStop, Default); }
+PropInfo OnClick() { return EventProp<C, TNotifyEvent>("OnClick", &C::OnClick); }
+PropInfo OnDblClick() { return EventProp<C, TNotifyEvent>("OnDblClick", &C::OnDblClick); }
+PropInfo OnMouseDown() { return EventProp<C, TMouseEvent>("OnMouseDown", &C::OnMouseDown); }
+PropInfo OnMouseMove() { return EventProp<C, TMouseMoveEvent>("OnMouseMove", &C::OnMouseMove); }
+PropInfo OnMouseUp() { return EventProp<C, TMouseEvent>("OnMouseUp", &C::OnMouseUp); }
+PropInfo OnMouseEnter() { return EventProp<C, TNotifyEvent>("OnMouseEnter", &C::OnMouseEnter); }
+PropInfo OnMouseLeave() { return EventProp<C, TNotifyEvent>("OnMouseLeave", &C::OnMouseLeave); }
+PropInfo OnResize() { return EventProp<C, TNotifyEvent>("OnResize", &C::OnResize); }
+PropInfo OnEnter() { return EventProp<W, TNotifyEvent>("OnEnter", &W::OnEnter); }
+PropInfo OnExit() { return EventProp<W, TNotifyEvent>("OnExit", &W::OnExit); }
+PropInfo OnKeyDown() { return EventProp<W, TKeyEvent>("OnKeyDown", &W::OnKeyDown); }
+PropInfo OnKeyPress() { return EventProp<W, TKeyPressEvent>("OnKeyPress", &W::OnKeyPress); }
+PropInfo OnKeyUp() { return EventProp<W, TKeyEvent>("OnKeyUp", &W::OnKeyUp); }
+
+} // namespace vclprops

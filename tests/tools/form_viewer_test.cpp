@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+#include "tools/form_viewer.h"
+
+#include "components/URLStatic.h"
+#include "platform/rtl/streaming.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/win/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+class FormViewerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitApplication();
+        auto D = std::make_unique<drv::HeadlessDriver>();
+        Driver = D.get();
+        Application->SetDriver(std::move(D));
+        viewer::RegisterDesignerClasses();
+    }
+    void TearDown() override { DoneApplication(); }
+
+    viewer::LoadedForm Load(const std::string& Text)
+    {
+        return viewer::LoadForm(Text, [this](const std::string& Name) { Unbound.push_back(Name); });
+    }
+
+    // "line: message" of a form text that must fail; what failed left no form and no window.
+    std::string Error(const std::string& Text)
+    {
+        try {
+            Load(Text);
+        } catch (const viewer::EFormFileError& E) {
+            EXPECT_TRUE(Application->Forms().empty());
+            EXPECT_TRUE(Driver->Windows().empty());
+            return std::to_string(E.Line()) + ": " + E.Message();
+        }
+        return "no error";
+    }
+
+    drv::HeadlessDriver* Driver = nullptr;
+    std::vector<std::string> Unbound;
+};
+
+const char* const Gallery = R"(object Gallery: TGalleryForm
+  Left = 10
+  Top = 20
+  ClientWidth = 300
+  ClientHeight = 120
+  Caption = 'Gallery'
+  OnCreate = FormCreate
+  object Panel1: TPanel
+    Left = 10
+    Top = 10
+    Width = 20
+    Height = 20
+    BevelOuter = bvNone
+    Color = clRed
+    OnClick = Clicked
+  end
+  object URLStatic1: TURLStatic
+    Left = 8
+    Top = 80
+    Caption = 'www.example.com'
+    URL = 'www.example.com'
+    OnClick = Clicked
+  end
+end
+)";
+
+TEST_F(FormViewerTest, AFormOfAnyClassLoadsAsATFormWithItsControls)
+{
+    const viewer::LoadedForm L = Load(Gallery);
+    ASSERT_NE(L.Form, nullptr);
+    EXPECT_EQ(L.Form->ClassName(), "TForm");
+    EXPECT_EQ(L.ClassName, "TGalleryForm");
+    EXPECT_EQ(L.Form->GetName(), "Gallery");
+    EXPECT_EQ(L.Form->GetText(), "Gallery");
+    EXPECT_EQ(L.Form->GetClientWidth(), 300);
+    EXPECT_EQ(L.Form->GetClientHeight(), 120);
+    EXPECT_NE(dynamic_cast<TURLStatic*>(L.Form->FindComponent("URLStatic1")), nullptr);
+    EXPECT_EQ(Application->GetMainForm(), L.Form);
+    EXPECT_TRUE(Driver->Windows().empty()) << "nothing is shown by loading";
+}
+
+TEST_F(FormViewerTest, TheSizeMayBeGivenAsWidthAndHeightOrAsTheClientArea)
+{
+    // A sizeable form's frame takes 8 pixels across and 34 down.
+    for (const char* Size : {"Width = 308\n  Height = 154", "ClientWidth = 300\n  ClientHeight = 120"}) {
+        const viewer::LoadedForm L = Load(std::string("object F: TSomeForm\n  ") + Size + "\nend");
+        EXPECT_EQ(L.Form->GetClientWidth(), 300) << Size;
+        EXPECT_EQ(L.Form->GetClientHeight(), 120) << Size;
+        EXPECT_EQ(L.Form->GetWidth(), 308) << Size;
+        EXPECT_EQ(L.Form->GetHeight(), 154) << Size;
+        delete L.Form;
+    }
+}
+
+TEST_F(FormViewerTest, HandlersAreToldOnceEachAndLeftUnbound)
+{
+    const viewer::LoadedForm L = Load(Gallery);
+    EXPECT_EQ(Unbound, (std::vector<std::string>{"FormCreate", "Clicked"}));
+    auto* Link = static_cast<TURLStatic*>(L.Form->FindComponent("URLStatic1"));
+    EXPECT_FALSE(Link->OnClick);
+    EXPECT_EQ(Link->OnClick.MethodName(), "Clicked");
+}
+
+TEST_F(FormViewerTest, WrittenBackTheFormKeepsItsClassHandlersAndValues)
+{
+    const viewer::LoadedForm First = Load(Gallery);
+    const std::string Text = viewer::FormAsText(First);
+    delete First.Form;
+    EXPECT_EQ(Text.rfind("object Gallery: TGalleryForm\n", 0), 0u) << Text;
+    EXPECT_NE(Text.find("  OnCreate = FormCreate\n"), std::string::npos) << Text;
+    EXPECT_NE(Text.find("    URL = 'www.example.com'\n"), std::string::npos) << Text;
+    // Read again, it writes the same text.
+    EXPECT_EQ(viewer::FormAsText(Load(Text)), Text);
+}
+
+TEST_F(FormViewerTest, BadFilesTellLineAndFaultAndLeaveNothingBehind)
+{
+    struct Case { const char* Text; const char* Error; };
+    const Case Cases[] = {
+        {"", "1: not a text form file (it does not begin with 'object')"},
+        {"TPF0\x07TMyForm", "1: not a text form file (it does not begin with 'object')"},
+        {"<html></html>", "1: not a text form file (it does not begin with 'object')"},
+        {"object F: TForm\n  Caption = 'open\nend", "2: unterminated string"},
+        {"object F: TForm\n  Left = 1\n", "3: unexpected end of text"},
+        {"object F: TForm\n\n  object A: TNoSuchControl\n  end\nend", "3: Class TNoSuchControl not found"},
+        {"object F: TForm\n  object A: TPanel\n    Colour = clRed\n  end\nend", "3: Property Colour does not exist"},
+        {"object F: TForm\n  Left = 'ten'\nend", "2: Invalid property value"},
+        {"object F: TForm\n  object I: TImage\n    Picture.Data = {\n      0011}\n  end\nend", "3: Unknown picture format "},
+        {"object F: TButton\nend", "1: TButton is not a form class"},
+        {"object F: TForm\n  object A: TPanel\n  end\n  object A: TPanel\n  end\nend",
+         "4: A component named A already exists"},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(Error(C.Text), C.Error) << C.Text;
+}
+
+TEST_F(FormViewerTest, AFileThatCannotBeReadIsAnErrorOfTheWholeFile)
+{
+    const std::filesystem::path Dir = std::filesystem::temp_directory_path();
+    for (const std::string& Path : {std::string("/nonexistent/form.dfm"), Dir.string()}) {
+        try {
+            viewer::ReadFormFile(Path);
+            ADD_FAILURE() << Path;
+        } catch (const viewer::EFormFileError& E) {
+            EXPECT_EQ(E.Line(), 0);
+            EXPECT_EQ(E.Message().rfind("cannot ", 0), 0u) << E.Message();
+        }
+    }
+    const std::filesystem::path File = Dir / ("tav-viewer-" + std::to_string(getpid()) + ".dfm");
+    std::ofstream(File) << Gallery;
+    EXPECT_EQ(viewer::ReadFormFile(File.string()), Gallery);
+    std::filesystem::remove(File);
+}
+
+TEST_F(FormViewerTest, RenderingPaintsTheClientArea)
+{
+    const viewer::LoadedForm L = Load(Gallery);
+    const gfx::Surface Pixels = viewer::RenderForm(L.Form, *Driver, 0);
+    ASSERT_EQ(Pixels.Width(), 300);
+    ASSERT_EQ(Pixels.Height(), 120);
+    EXPECT_EQ(Pixels.At(0, 0), ColorRefToPixel(GetSysColor(COLOR_BTNFACE)));
+    EXPECT_EQ(Pixels.At(15, 15), ColorRefToPixel(RGB(255, 0, 0)));
+    EXPECT_EQ(Pixels.At(9, 9), ColorRefToPixel(GetSysColor(COLOR_BTNFACE)));
+}
+
+TEST_F(FormViewerTest, RenderingLetsVirtualTimeRunWithEveryTimerFiringWhenDue)
+{
+    struct Case { unsigned Interval; uint64_t After; std::vector<uint64_t> Ticks; };
+    const Case Cases[] = {
+        {100, 0, {}},
+        {100, 1000, {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}},
+        {300, 1000, {300, 600, 900}},
+        {2000, 1000, {}},
+    };
+    for (const Case& C : Cases) {
+        DoneApplication();
+        InitApplication();
+        auto D = std::make_unique<drv::HeadlessDriver>();
+        drv::HeadlessDriver& Clock = *D;
+        Application->SetDriver(std::move(D));
+        const viewer::LoadedForm L = Load(Gallery);
+        std::vector<uint64_t> Ticks;
+        auto* Timer = new TTimer(L.Form);
+        Timer->SetInterval(C.Interval);
+        Timer->SetOnTimer(TNotifyEvent([&](TObject*) { Ticks.push_back(Clock.Now()); }));
+        viewer::RenderForm(L.Form, Clock, C.After);
+        EXPECT_EQ(Ticks, C.Ticks) << C.Interval << " " << C.After;
+        EXPECT_EQ(Clock.Now(), C.After);
+    }
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// The form viewer's work apart from its command line: any text form file loaded the way a form
+// designer loads it, rendered on the headless driver, or written back as form text.
+#pragma once
+
+#include "platform/drivers/headless/headless_driver.h"
+#include "platform/vcl/forms.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace viewer {
+
+// A fault of a form file: the line it was found on (0: the file as a whole) and what it is.
+class EFormFileError : public Exception {
+public:
+    EFormFileError(int ALine, AnsiString AMessage) : Exception(std::move(AMessage)), FLine(ALine) {}
+    int Line() const { return FLine; }
+
+private:
+    int FLine;
+};
+
+// Form files are small; anything larger is refused before it is read.
+inline constexpr size_t MaxFormFileSize = 16 * 1024 * 1024;
+
+// The bytes of a form file; raises EFormFileError when it cannot be read or is too large.
+std::string ReadFormFile(const std::string& Path);
+
+// Makes every class of the class library and the component library known to the form
+// reader as a designer does: the palette hook installed, every unit's Register run.
+void RegisterDesignerClasses();
+
+struct LoadedForm {
+    TForm* Form = nullptr;  // owned by Application
+    std::string ClassName;  // the root class the file names
+};
+
+// Reads form text into a new TForm owned by Application, whatever form class the text names
+// (a known class that is not a form is refused). Event handlers the text names have no code
+// here: each stays unbound, and Unbound hears each distinct name once. Raises EFormFileError;
+// the half-read form is destroyed then, and no window has been made.
+LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::string&)>& Unbound);
+
+// The form written back as form text under its own class name.
+std::string FormAsText(const LoadedForm& Loaded);
+
+// Shows the form on the headless driver (the application's), lets AfterMs of virtual time
+// pass with every timer firing when it is due, and returns the client area as presented.
+gfx::Surface RenderForm(TCustomForm* Form, drv::HeadlessDriver& Driver, uint64_t AfterMs);
+
+} // namespace viewer

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+// tavendor-form: shows any text form file live, renders it to a PNG, or writes it back.
+//   tavendor-form FILE                              a real window titled with the form's Caption
+//   tavendor-form --png OUT.png [--after MS] FILE   the client area after MS ms of virtual time
+//   tavendor-form --text FILE                       the form as loaded, as form text
+// A bad file gets one line on stderr naming it (and the line), exit code 1, no window and no
+// output file. A wrong command line gets the usage and exit code 2.
+#include "tools/form_viewer.h"
+
+#include "platform/drivers/headless/headless_driver.h"
+#include "platform/drivers/sdl2/sdl2_driver.h"
+#include "platform/gfx/image.h"
+#include "platform/vcl/forms.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const char* const Usage = "usage: tavendor-form FILE\n"
+                          "       tavendor-form --png OUT.png [--after MS] FILE\n"
+                          "       tavendor-form --text FILE\n";
+
+struct Options {
+    enum class Mode { Window, Png, Text } Mode = Mode::Window;
+    std::string File;
+    std::string Png;
+    uint64_t AfterMs = 0;
+};
+
+bool ParseOptions(int argc, char** argv, Options& O)
+{
+    bool HaveAfter = false;
+    for (int I = 1; I < argc; ++I) {
+        const std::string A = argv[I];
+        if (A == "--png" && I + 1 < argc && O.Mode == Options::Mode::Window) {
+            O.Mode = Options::Mode::Png;
+            O.Png = argv[++I];
+        } else if (A == "--after" && I + 1 < argc && !HaveAfter) {
+            const std::string V = argv[++I];
+            unsigned Ms = 0;
+            auto [End, Ec] = std::from_chars(V.data(), V.data() + V.size(), Ms);
+            if (V.empty() || Ec != std::errc() || End != V.data() + V.size())
+                return false;
+            O.AfterMs = Ms;
+            HaveAfter = true;
+        } else if (A == "--text" && O.Mode == Options::Mode::Window) {
+            O.Mode = Options::Mode::Text;
+        } else if (A == "--") {
+            if (I + 2 != argc || !O.File.empty()) return false;
+            O.File = argv[++I];
+        } else if (A.empty() || A[0] == '-' || !O.File.empty()) {
+            return false;
+        } else {
+            O.File = A;
+        }
+    }
+    return !O.File.empty() && !O.Png.empty() == (O.Mode == Options::Mode::Png) &&
+           (!HaveAfter || O.Mode == Options::Mode::Png);
+}
+
+void Report(const std::string& File, int Line, const std::string& Message)
+{
+    if (Line > 0)
+        std::fprintf(stderr, "tavendor-form: %s:%d: %s\n", File.c_str(), Line, Message.c_str());
+    else
+        std::fprintf(stderr, "tavendor-form: %s: %s\n", File.c_str(), Message.c_str());
+}
+
+// The picture goes to a temporary file beside OUT and is renamed into place only once complete.
+bool WritePng(const gfx::Surface& Pixels, const std::string& Out)
+{
+    std::string Temp = Out + ".XXXXXX";
+    const int Fd = mkstemp(Temp.data());
+    if (Fd < 0) {
+        std::fprintf(stderr, "tavendor-form: %s: cannot write: %s\n", Out.c_str(), std::strerror(errno));
+        return false;
+    }
+    close(Fd);
+    if (!gfx::SavePng(Pixels, Temp) || std::rename(Temp.c_str(), Out.c_str()) != 0) {
+        std::fprintf(stderr, "tavendor-form: %s: cannot write\n", Out.c_str());
+        std::remove(Temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+int Run(const Options& O)
+{
+    const std::string Text = viewer::ReadFormFile(O.File);
+    viewer::RegisterDesignerClasses();
+    drv::HeadlessDriver* Headless = nullptr;
+    if (O.Mode == Options::Mode::Window) {
+        TApplication::SetDriverFactory([] { return std::make_unique<drv::Sdl2Driver>(); });
+    } else {
+        auto D = std::make_unique<drv::HeadlessDriver>();
+        Headless = D.get();
+        Application->SetDriver(std::move(D));
+    }
+    const viewer::LoadedForm Loaded = viewer::LoadForm(Text, [&](const std::string& Name) {
+        std::fprintf(stderr, "tavendor-form: %s: the handler %s has no code here; left unbound\n", O.File.c_str(),
+                     Name.c_str());
+    });
+    switch (O.Mode) {
+    case Options::Mode::Text:
+        std::fputs(viewer::FormAsText(Loaded).c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case Options::Mode::Png:
+        return WritePng(viewer::RenderForm(Loaded.Form, *Headless, O.AfterMs), O.Png) ? 0 : 1;
+    case Options::Mode::Window:
+        Application->Initialize();
+        Application->Run();
+        return 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options O;
+    if (!ParseOptions(argc, argv, O)) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    InitApplication();
+    int Result = 1;
+    try {
+        Result = Run(O);
+    } catch (const viewer::EFormFileError& E) {
+        Report(O.File, E.Line(), E.Message());
+    } catch (const Exception& E) {
+        Report(O.File, 0, E.Message());
+    } catch (const std::exception& E) {
+        Report(O.File, 0, E.what());
+    }
+    DoneApplication();
+    return Result;
+}
