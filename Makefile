@@ -1,11 +1,12 @@
 # make run: install what is missing, build, start the program in data/.
 # make test: install what is missing, build, run every test (also under the sanitizers).
+# make gallery: build, and show examples/gallery.dfm (every control of the library) live.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # A compiler cache where one is installed; nothing depends on it.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps build run test test-fast test-sanitize fuzz-smoke bench clean
+.PHONY: all deps build run gallery test test-fast test-sanitize fuzz-smoke bench clean
 
 all: build
 
@@ -18,6 +19,10 @@ build: deps
 
 run: build
 	@BUILD=$(BUILD) ./tools/run.sh
+
+gallery: build
+	@BUILD=$(BUILD) RUN_PROGRAM=tavendor-form RUN_TITLE="Tavendor controls" RUN_SHOT=gallery.png \
+		./tools/run.sh "$(CURDIR)/examples/gallery.dfm"
 
 test-fast: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
@@ -35,6 +40,7 @@ fuzz-smoke: deps
 test: test-fast test-sanitize fuzz-smoke
 
 bench: build
+	@./tools/install-deps.sh --bench
 	@./tools/bench.sh $(BUILD)
 
 clean:

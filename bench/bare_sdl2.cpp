@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The start-up baseline: the least an SDL2 program does to put one frame of the lookup
 // window's size on the screen, with the same settings as our driver (no GPU). It ends right
-// after the frame is on the screen, as the program does with TAV_BENCH_EXIT_AFTER_PRESENT=1.
+// after the frame is on the screen, as tools/bench.sh makes the program do.
 #include <SDL.h>
 
 #include <cstdio>

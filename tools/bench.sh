@@ -2,64 +2,73 @@
 # SPDX-License-Identifier: MIT
 # Measures the program against baselines taken in the same run and prints a table:
 #  - start-up to the first frame on the screen, and peak memory, of the real program against a
-#    bare SDL2 program (bench/bare_sdl2.cpp), on a private Xvfb with openbox;
+#    bare SDL2 program (bench/bare_sdl2.cpp) and the same window in FLTK (bench/fltk_lookup.cpp),
+#    on a private Xvfb with openbox: wall time and peak RSS, round robin; and instructions to the
+#    first frame under callgrind, which are exact and free of the machine's noise;
 #  - the lookup window's search, sort and repaint (bench/lookup_bench.cpp) against plain code.
-# Usage: tools/bench.sh BUILD_DIR   (BENCH_RUNS sets the start-up runs, 30 by default; without
-# hyperfine, or with BENCH_NO_HYPERFINE=1, a plain loop times the runs)
+# Every program runs as the user would run it: as an ordinary user with a private home (when
+# started as root, as the user "tavbench", made here if missing: libX11 keeps no compose cache
+# for root), from its second start on. The program is the real one; a preloaded library
+# (bench/first_frame_exit.cpp, loaded into all three) ends it at its first frame.
+# Usage: tools/bench.sh BUILD_DIR   (BENCH_RUNS sets the start-up runs, 20 by default)
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-$top/build}")
-runs=${BENCH_RUNS:-30}
+runs=${BENCH_RUNS:-20}
 E2E_NAME=bench
 # shellcheck source=../tests/e2e/e2e_lib.sh
 . "$top/tests/e2e/e2e_lib.sh"
 
-for b in tavendor bare_sdl2 lookup_bench; do
-    [ -x "$build/bin/$b" ] || fail "$build/bin/$b is not built (configure with -DTAV_BENCH=ON)"
-done
-command -v python3 >/dev/null || fail "python3 is needed for the table"
-[ -x /usr/bin/time ] || fail "/usr/bin/time is needed for peak memory (Debian package time)"
+# The FLTK baseline and the first-frame library are built for this script only.
+cmake --build "$build" --target tavendor bare_sdl2 fltk_lookup first_frame_exit lookup_bench >"$build/bench-build.log" 2>&1 ||
+    fail "building the benchmark programs failed (configure with -DTAV_BENCH=ON; FLTK is Debian's libfltk1.3-dev): see $build/bench-build.log"
+progs=(tavendor bare_sdl2 fltk_lookup)
+hook=$build/lib/first_frame_exit.so
+for t in python3 valgrind /usr/bin/time; do command -v $t >/dev/null || fail "$t is needed (tools/install-deps.sh --bench)"; done
 need_tools
 start_x
-mkdir -p "$E2E_DIR/run"
+chmod 711 "$E2E_DIR"
+home=$E2E_DIR/home
+out=$E2E_DIR/out
+mkdir -p "$E2E_DIR/run" "$home" "$out"
 cp "$top/data/TAVENDOR.DAT" "$E2E_DIR/run/"
 cd "$E2E_DIR/run" || fail "no scratch folder"
-out=$E2E_DIR
 
-# The driver ends the program right after its first frame is on the screen; the bare program
-# ends there by itself. Both must get there, or the timings below would mean nothing.
-export TAV_BENCH_EXIT_AFTER_PRESENT=1
-for b in tavendor bare_sdl2; do
-    timeout 20 "$build/bin/$b" >/dev/null 2>&1 || fail "$b did not end after its first frame"
-done
-
-log "start-up: $runs runs each"
-if [ -z "${BENCH_NO_HYPERFINE:-}" ] && command -v hyperfine >/dev/null; then
-    hyperfine -N --style none --warmup 3 --runs "$runs" --export-json "$out/startup.json" \
-        "$build/bin/tavendor" "$build/bin/bare_sdl2" >/dev/null || fail "hyperfine failed"
-    python3 - "$out/startup.json" > "$out/startup.txt" <<'EOF'
-import json, statistics, sys
-r = json.load(open(sys.argv[1]))["results"]
-print(" ".join(str(statistics.median(x["times"]) * 1000) for x in r))
-EOF
-else
-    for _ in $(seq "$runs"); do
-        for b in tavendor bare_sdl2; do
-            t0=$(date +%s%N); "$build/bin/$b" >/dev/null 2>&1; t1=$(date +%s%N)
-            echo $(( (t1 - t0) / 1000 )) >> "$out/$b.us"
-        done
-    done
-    python3 - "$out/tavendor.us" "$out/bare_sdl2.us" > "$out/startup.txt" <<'EOF'
-import statistics, sys
-print(" ".join(str(statistics.median(int(l) for l in open(f)) / 1000) for f in sys.argv[1:]))
-EOF
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+    id tavbench >/dev/null 2>&1 ||
+        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin tavbench ||
+        fail "cannot make the benchmark user tavbench"
+    chown tavbench: "$home" "$out" "$E2E_DIR/run"
+    as_user=(setpriv --reuid=tavbench --regid=tavbench --clear-groups)
 fi
+# Only what a desktop session would hand on; the user's locale picks the Compose table.
+user_env=(env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG="${LANG:-C.UTF-8}" LD_PRELOAD="$hook")
+user() { "${as_user[@]}" "${user_env[@]}" "$@"; }
+user test -r "$build/bin/tavendor" -a -r "$hook" || fail "$build is not readable by the benchmark user"
 
-log "peak memory: $(( (runs + 1) / 2 )) runs each"
-for _ in $(seq $(( (runs + 1) / 2 ))); do
-    for b in tavendor bare_sdl2; do /usr/bin/time -f %M -a -o "$out/$b.kb" "$build/bin/$b" >/dev/null 2>&1; done
+# The first start of each (the program may make its compose cache); all must end at their frame.
+for b in "${progs[@]}"; do
+    timeout 20 "${as_user[@]}" "${user_env[@]}" "$build/bin/$b" >/dev/null 2>&1 || fail "$b did not end after its first frame"
 done
-unset TAV_BENCH_EXIT_AFTER_PRESENT
+[ ${#as_user[@]} -eq 0 ] || [ -n "$(ls -A "$home/.cache/tavendor/compose" 2>/dev/null)" ] ||
+    log "note: no compose cache was made (\$home/.cache/tavendor/compose is empty)"
+
+log "start-up and peak memory: $runs runs each, round robin"
+args=()
+for b in "${progs[@]}"; do args+=("$b=$build/bin/$b"); done
+user python3 "$top/tools/bench_startup.py" "$runs" 2 "${args[@]}" >"$out/startup.json" 2>"$out/startup.err" ||
+    { cat "$out/startup.err" >&2; fail "start-up runs failed"; }
+
+log "instructions to the first frame (callgrind)"
+for b in "${progs[@]}"; do
+    "${as_user[@]}" "${user_env[@]}" valgrind --tool=callgrind --callgrind-out-file="$out/cg.$b.%p" "$build/bin/$b" \
+        >/dev/null 2>&1 &
+    pid=$!
+    wait $pid || fail "$b under callgrind failed"
+    # The process itself, not a helper it forked (SDL tries to start a D-Bus session).
+    awk '/^summary:|^totals:/ {print $2; exit}' "$out/cg.$b.$pid" >"$out/$b.ir" || fail "no callgrind output for $b"
+done
 
 log "lookup window benchmarks"
 # Repetitions interleaved at random, so a change of load on a shared machine hits both sides.
@@ -71,17 +80,23 @@ log "lookup window benchmarks"
 python3 - "$out" <<'EOF'
 import json, statistics, sys, os
 out = sys.argv[1]
-tav_ms, bare_ms = (float(x) for x in open(os.path.join(out, "startup.txt")).read().split())
-kb = lambda f: statistics.median(int(l) for l in open(os.path.join(out, f)) if l.strip().isdigit())
-tav_kb, bare_kb = kb("tavendor.kb"), kb("bare_sdl2.kb")
+st = json.load(open(os.path.join(out, "startup.json")))
+ms = {k: statistics.median(v["ms"]) for k, v in st.items()}
+kb = {k: statistics.median(v["kb"]) for k, v in st.items()}
+ir = {k: int(open(os.path.join(out, k + ".ir")).read()) for k in st}
 med = {}
 for b in json.load(open(os.path.join(out, "lookup.json")))["benchmarks"]:
     if b.get("aggregate_name") == "median":
         scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
         med[b["run_name"]] = b["real_time"] * scale  # microseconds
+def M(v): return f"{v / 1e6:.1f} M"
 rows = [
-    ("start-up to first frame", f"{tav_ms:.1f} ms", f"{bare_ms:.1f} ms", tav_ms / bare_ms, "1.1x"),
-    ("peak memory (max RSS)", f"{tav_kb / 1024:.1f} MiB", f"{bare_kb / 1024:.1f} MiB", tav_kb / bare_kb, "1.2x"),
+    ("start-up vs bare SDL2", f"{ms['tavendor']:.1f} ms", f"{ms['bare_sdl2']:.1f} ms", ms["tavendor"] / ms["bare_sdl2"], "0.9x"),
+    ("start-up vs FLTK", f"{ms['tavendor']:.1f} ms", f"{ms['fltk_lookup']:.1f} ms", ms["tavendor"] / ms["fltk_lookup"], "0.9x"),
+    ("peak RSS vs bare SDL2", f"{kb['tavendor'] / 1024:.1f} MiB", f"{kb['bare_sdl2'] / 1024:.1f} MiB", kb["tavendor"] / kb["bare_sdl2"], "1.2x"),
+    ("peak RSS vs FLTK", f"{kb['tavendor'] / 1024:.1f} MiB", f"{kb['fltk_lookup'] / 1024:.1f} MiB", kb["tavendor"] / kb["fltk_lookup"], "-"),
+    ("instructions vs bare SDL2", M(ir["tavendor"]), M(ir["bare_sdl2"]), ir["tavendor"] / ir["bare_sdl2"], "-"),
+    ("instructions vs FLTK", M(ir["tavendor"]), M(ir["fltk_lookup"]), ir["tavendor"] / ir["fltk_lookup"], "-"),
 ]
 def us(v): return f"{v / 1000:.2f} ms" if v >= 1000 else f"{v:.1f} us"
 for name, base, label, goal in [("BM_SearchLastRow", "BM_SearchLastRowBaseline", "search, match on last row", "2x"),

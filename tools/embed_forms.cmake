@@ -1,5 +1,9 @@
 # Writes a C++ source that registers form files with the form reader, by class name.
-# -DOUT=<file.cpp> -DDIR=<folder> -DFORMS="TClass=File.dfm;TOther=Other.dfm"
+# -DOUT=<file.cpp> -DDIR=<folder> -DFORMS="TClass=File.dfm;TOther=Other.dfm" [-DFUNCTION=name]
+# The generated function (RegisterAppResources unless FUNCTION names another) registers them.
+if(NOT FUNCTION)
+  set(FUNCTION RegisterAppResources)
+endif()
 set(body "// Generated from the form files; do not edit.\n#include \"platform/rtl/streaming.h\"\n\nnamespace {\n")
 set(calls "")
 set(index 0)
@@ -15,6 +19,6 @@ foreach(pair ${FORMS})
   string(APPEND calls "    RegisterFormResource(\"${cls}\", std::string_view(reinterpret_cast<const char*>(Form${index}), ${size}));\n")
   math(EXPR index "${index} + 1")
 endforeach()
-string(APPEND body "} // namespace\n\nvoid RegisterAppResources()\n{\n    static const bool Done = [] {\n${calls}        return true;\n    }();\n    (void)Done;\n}\n")
+string(APPEND body "} // namespace\n\nvoid ${FUNCTION}()\n{\n    static const bool Done = [] {\n${calls}        return true;\n    }();\n    (void)Done;\n}\n")
 file(WRITE ${OUT}.tmp "${body}")
 file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)

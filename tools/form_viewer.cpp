@@ -111,6 +111,12 @@ LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::s
         delete Result.Form;
         ThrowFormError(E);
     }
+    const int Width = Result.Form->GetWidth(), Height = Result.Form->GetHeight();
+    if (Width > MaxFormSide || Height > MaxFormSide) {
+        delete Result.Form;
+        throw EFormFileError(Tree.Line, "the form is " + std::to_string(Width) + " x " + std::to_string(Height) +
+                                            " pixels; at most " + std::to_string(MaxFormSide) + " either way");
+    }
     return Result;
 }
 

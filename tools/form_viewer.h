@@ -25,6 +25,8 @@ private:
 
 // Form files are small; anything larger is refused before it is read.
 inline constexpr size_t MaxFormFileSize = 16 * 1024 * 1024;
+// A form is refused beyond this width or height: its pixels are allocated when it is shown.
+inline constexpr int MaxFormSide = 16384;
 
 // The bytes of a form file; raises EFormFileError when it cannot be read or is too large.
 std::string ReadFormFile(const std::string& Path);
@@ -40,7 +42,8 @@ struct LoadedForm {
 
 // Reads form text into a new TForm owned by Application, whatever form class the text names
 // (a known class that is not a form is refused). Event handlers the text names have no code
-// here: each stays unbound, and Unbound hears each distinct name once. Raises EFormFileError;
+// here: each stays unbound, and Unbound hears each distinct name once. A form larger than
+// MaxFormSide either way is refused. Raises EFormFileError;
 // the half-read form is destroyed then, and no window has been made.
 LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::string&)>& Unbound);
 

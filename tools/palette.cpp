@@ -3,7 +3,7 @@
 // designer's registration hook, runs every unit's Register and prints each page with its
 // classes, in registration order.
 #include "components/Register.h"
-#include "platform/rtl/classes.h"
+#include "platform/rtl/typinfo.h"
 
 #include <cstdio>
 #include <string>

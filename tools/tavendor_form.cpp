@@ -19,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -82,6 +83,10 @@ bool WritePng(const gfx::Surface& Pixels, const std::string& Out)
         std::fprintf(stderr, "tavendor-form: %s: cannot write: %s\n", Out.c_str(), std::strerror(errno));
         return false;
     }
+    // mkstemp makes the file private; the picture gets the usual permissions.
+    const mode_t Mask = umask(0);
+    umask(Mask);
+    fchmod(Fd, 0666 & ~Mask);
     close(Fd);
     if (!gfx::SavePng(Pixels, Temp) || std::rename(Temp.c_str(), Out.c_str()) != 0) {
         std::fprintf(stderr, "tavendor-form: %s: cannot write\n", Out.c_str());
@@ -139,7 +144,8 @@ int main(int argc, char** argv)
     } catch (const Exception& E) {
         Report(O.File, 0, E.Message());
     } catch (const std::exception& E) {
-        Report(O.File, 0, E.what());
+        // Not the file's fault: the display, most likely.
+        std::fprintf(stderr, "tavendor-form: %s\n", E.what());
     }
     DoneApplication();
     return Result;

@@ -16,9 +16,12 @@ using WindowId = uint32_t;  // 0 = none
 
 enum class WindowKind : uint8_t {
     Normal,  // decorated top-level window
-    Dialog,  // decorated, fixed size, no minimise/maximise, transient for Owner
-    Popup,   // undecorated, never takes focus (hints, drop-downs)
+    Dialog,  // decorated dialog of Owner (kept above it, minimised with it); sized as the desc says
+    Popup,   // undecorated, never takes focus, left alone by the window manager (hints)
+    Menu,    // as Popup, and marked as a popup menu for the window system
 };
+
+inline bool IsPopupKind(WindowKind K) { return K == WindowKind::Popup || K == WindowKind::Menu; }
 
 struct WindowDesc {
     WindowKind Kind = WindowKind::Normal;
@@ -26,6 +29,7 @@ struct WindowDesc {
     gfx::Rect Bounds;   // client area in screen coordinates
     bool Resizable = false;
     gfx::Size MinSize, MaxSize;  // 0 = no limit
+    // Which of the window manager's functions the window offers besides move and close.
     bool Minimizable = true;
     bool Maximizable = false;
     WindowId Owner = 0;
@@ -36,6 +40,7 @@ enum class InputKind : uint8_t {
     KeyDown, KeyUp, Text,                                    // Text: typed characters (UTF-8)
     CloseRequest,                                            // title-bar close, system menu, Alt+F4
     Resized, Moved, Exposed, FocusIn, FocusOut, Minimized, Restored,
+    Destroyed,                                               // taken away by the window system
     Quit,                                                    // the session ends
 };
 

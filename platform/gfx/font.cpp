@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The font engine: fontconfig picks a Liberation file for a Windows family name, FreeType
-// renders hinted 8-bit coverage per byte, cached per face.
+// The font engine: a Windows family name maps to a Liberation face, found where Debian installs
+// it or else through fontconfig; FreeType renders hinted 8-bit coverage per byte, cached per face.
 #include "platform/gfx/raster.h"
 #include "platform/gfx/text.h"
 
@@ -8,6 +8,11 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 #include <fontconfig/fontconfig.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cctype>
@@ -90,20 +95,56 @@ private:
     FontEngine();
     // Looks Wanted up in Config; fills File when a face of that family is there.
     static bool Match(FcConfig* Config, const std::string& Wanted, bool Bold, bool Italic, FontFile& File);
+    FcConfig* LiberationConfig();
     FcConfig* SystemConfig();
     std::mutex FLock;
     FT_Library FLibrary = nullptr;
-    FcConfig* FLiberation = nullptr;  // only the Liberation folder, with the system's caches
+    FcConfig* FLiberation = nullptr;  // only the Liberation folders, with the system's caches
+    bool FLiberationTried = false;
     bool FSystemLoaded = false;
 };
+
+// The substitution table only ever asks for the Liberation families, and Debian installs them
+// under fixed names: a face found there needs no font configuration at all (fontconfig's set-up
+// and matching were a tenth of start-up, and its configuration most of the heap). The newer
+// release's folder first, as fontconfig prefers the higher font version.
+bool FindInstalledLiberation(const std::string& Wanted, bool Bold, bool Italic, FontFile& File)
+{
+    std::string Family;
+    if (Wanted == "Liberation Sans") Family = "Sans";
+    else if (Wanted == "Liberation Serif") Family = "Serif";
+    else if (Wanted == "Liberation Mono") Family = "Mono";
+    else return false;
+    const char* Style = Bold ? (Italic ? "BoldItalic" : "Bold") : (Italic ? "Italic" : "Regular");
+    for (const char* Dir : {"/usr/share/fonts/truetype/liberation2", "/usr/share/fonts/truetype/liberation"}) {
+        std::string Path = std::string(Dir) + "/Liberation" + Family + "-" + Style + ".ttf";
+        if (access(Path.c_str(), R_OK) == 0) {
+            File = {Path, 0};
+            return true;
+        }
+    }
+    return false;
+}
 
 FontEngine::FontEngine()
 {
     if (FT_Init_FreeType(&FLibrary)) throw std::runtime_error("FreeType could not be initialised");
-    // The substitution table only ever asks for Liberation faces. Where they sit in Debian's
-    // place, a configuration of that one folder answers at once; loading the system's whole
-    // font configuration (FcInit) was the largest single cost of start-up. Anything it cannot
-    // answer goes to the system configuration.
+    // The engine holds no fontconfig objects between calls, so its configuration can go at
+    // exit; this also keeps leak checkers quiet about fontconfig's one-time allocations.
+    std::atexit([] {
+        FontEngine& E = Instance();
+        if (E.FLiberation) FcConfigDestroy(E.FLiberation);
+        E.FLiberation = nullptr;
+        if (E.FLiberationTried || E.FSystemLoaded) FcFini();
+    });
+}
+
+// Where the Liberation files sit elsewhere, a configuration of Debian's two folders still
+// answers without loading the system's whole font configuration (FcInit).
+FcConfig* FontEngine::LiberationConfig()
+{
+    if (FLiberationTried) return FLiberation;
+    FLiberationTried = true;
     static const char* Small =
         "<?xml version=\"1.0\"?><fontconfig>"
         "<dir>/usr/share/fonts/truetype/liberation</dir><dir>/usr/share/fonts/truetype/liberation2</dir>"
@@ -115,14 +156,7 @@ FontEngine::FontEngine()
         FLiberation = Config;
     else if (Config)
         FcConfigDestroy(Config);
-    // The engine holds no fontconfig objects between calls, so its configuration can go at
-    // exit; this also keeps leak checkers quiet about fontconfig's one-time allocations.
-    std::atexit([] {
-        FontEngine& E = Instance();
-        if (E.FLiberation) FcConfigDestroy(E.FLiberation);
-        E.FLiberation = nullptr;
-        FcFini();
-    });
+    return FLiberation;
 }
 
 FcConfig* FontEngine::SystemConfig()
@@ -139,7 +173,9 @@ FontFile FontEngine::Resolve(const std::string& Family, bool Bold, bool Italic)
     const std::string Wanted = LiberationFamily(Family);
     std::lock_guard Guard(FLock);
     FontFile File;
-    if ((FLiberation && Match(FLiberation, Wanted, Bold, Italic, File)) || Match(SystemConfig(), Wanted, Bold, Italic, File))
+    if (FindInstalledLiberation(Wanted, Bold, Italic, File)) return File;
+    FcConfig* Small = LiberationConfig();
+    if ((Small && Match(Small, Wanted, Bold, Italic, File)) || Match(SystemConfig(), Wanted, Bold, Italic, File))
         return File;
     throw std::runtime_error("fontconfig found no font for \"" + Family + "\" (wanted \"" + Wanted +
                              "\"): install the fonts-liberation package");
@@ -172,11 +208,48 @@ bool FontEngine::Match(FcConfig* Config, const std::string& Wanted, bool Bold, b
     return FamilyFound && !File.Path.empty();
 }
 
+// Font files are read, not mapped: FreeType keeps the few tables it needs and reads each
+// glyph's outline once, where a mapped file (with the kernel's read-around) stays resident
+// whole, some 400 KiB per face.
+unsigned long ReadFontFile(FT_Stream Stream, unsigned long Offset, unsigned char* Buffer, unsigned long Count)
+{
+    if (Count == 0) return Offset <= Stream->size ? 0 : 1;  // a seek: 0 is success
+    unsigned long Done = 0;
+    while (Done < Count) {
+        ssize_t N = pread(int(Stream->descriptor.value), Buffer + Done, Count - Done, off_t(Offset + Done));
+        if (N < 0 && errno == EINTR) continue;
+        if (N <= 0) break;
+        Done += static_cast<unsigned long>(N);
+    }
+    return Done;
+}
+
+// FreeType calls this when the face goes, or when opening it fails.
+void CloseFontFile(FT_Stream Stream)
+{
+    close(int(Stream->descriptor.value));
+    delete Stream;
+}
+
 FT_Face FontEngine::OpenFace(const FontFile& File)
 {
     std::lock_guard Guard(FLock);
+    const int Fd = open(File.Path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat St{};
+    if (Fd < 0 || fstat(Fd, &St) != 0 || St.st_size <= 0) {
+        if (Fd >= 0) close(Fd);
+        throw std::runtime_error("FreeType could not open " + File.Path);
+    }
+    auto* Stream = new FT_StreamRec{};
+    Stream->size = static_cast<unsigned long>(St.st_size);
+    Stream->descriptor.value = Fd;
+    Stream->read = ReadFontFile;
+    Stream->close = CloseFontFile;
+    FT_Open_Args Args{};
+    Args.flags = FT_OPEN_STREAM;
+    Args.stream = Stream;
     FT_Face Face = nullptr;
-    if (FT_New_Face(FLibrary, File.Path.c_str(), File.Index, &Face))
+    if (FT_Open_Face(FLibrary, &Args, File.Index, &Face))
         throw std::runtime_error("FreeType could not open " + File.Path);
     return Face;
 }

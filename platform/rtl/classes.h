@@ -298,8 +298,9 @@ public:
     void WriteBuffer(const void* Buffer, int32_t Count);
 };
 
-// A file opened by name; fmCreate makes or truncates it. Opening failures raise
-// EFOpenError / EFCreateError with the platform's message and the file name.
+// A file opened by name; fmCreate makes or truncates it. Only a regular file opens for reading
+// or writing. Opening failures raise EFOpenError / EFCreateError with the platform's message
+// and the file name.
 class TFileStream : public TStream {
 public:
     TFileStream(const AnsiString& FileName, uint16_t Mode);
@@ -308,6 +309,7 @@ public:
     int32_t Write(const void* Buffer, int32_t Count) override;
     int32_t Seek(int32_t Offset, uint16_t Origin) override;
     const AnsiString& FileName() const { return FFileName; }
+    int Handle() const { return FHandle; }
 
 private:
     AnsiString FFileName;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // ---- TStream ---------------------------------------------------------------------------
@@ -32,6 +33,27 @@ void TStream::WriteBuffer(const void* Buffer, int32_t Count)
 
 // ---- TFileStream -------------------------------------------------------------------------
 
+namespace {
+
+// Opens an existing regular file (or a symbolic link to one). A directory, FIFO, socket or
+// device fails like a missing file: none of them holds a file's contents. O_NONBLOCK keeps a
+// FIFO without a writer from blocking the open; it is cleared again for the reads.
+int OpenRegularFile(const char* Name, int Flags)
+{
+    const int Fd = ::open(Name, Flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (Fd < 0)
+        return -1;
+    struct stat St {};
+    const int Status = ::fcntl(Fd, F_GETFL);
+    if (::fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode) || Status < 0 || ::fcntl(Fd, F_SETFL, Status & ~O_NONBLOCK) != 0) {
+        ::close(Fd);
+        return -1;
+    }
+    return Fd;
+}
+
+} // namespace
+
 // Share modes have no POSIX counterpart for plain files; only the access mode is honoured.
 TFileStream::TFileStream(const AnsiString& FileName, uint16_t Mode) : FFileName(FileName)
 {
@@ -47,7 +69,7 @@ TFileStream::TFileStream(const AnsiString& FileName, uint16_t Mode) : FFileName(
     case fmOpenReadWrite: Flags = O_RDWR; break;
     default: break;
     }
-    FHandle = ::open(FileName.c_str(), Flags | O_CLOEXEC);
+    FHandle = OpenRegularFile(FileName.c_str(), Flags);
     if (FHandle < 0)
         throw EFOpenError(Format(RtlText::SFOpenError, {FileName}));
 }

@@ -5,6 +5,7 @@
 #include "platform/gfx/raster.h"
 #include "platform/gfx/text.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/hintwindow.h"
 
 #include <algorithm>
 #include <climits>
@@ -65,9 +66,10 @@ TApplication::~TApplication()
 {
     SetComponentStateItem(TComponentStateItem::csDestroying, true);
     CancelHint();
-    // Forms go before the driver their windows live in.
+    // Forms and popups go before the driver their windows live in.
     DestroyComponents();
     for (TCustomForm* F : std::vector<TCustomForm*>(FForms)) delete F;
+    FHintWindow.reset();
     auto& Hooks = GetUserHooks();
     Hooks = UserHooks{};
     FDriver.reset();
@@ -115,7 +117,15 @@ void TApplication::Initialize()
     if (FDriver) return;
     auto& Factory = DriverFactory();
     if (!Factory) throw Exception("No display driver is installed");
-    SetDriver(Factory());
+    std::unique_ptr<drv::Driver> D;
+    try {
+        D = Factory();
+    } catch (const std::exception& E) {
+        // The driver's own words (which display it could not open) reach the user as any
+        // other failure does.
+        throw Exception(E.what());
+    }
+    SetDriver(std::move(D));
 }
 
 drv::Driver& TApplication::Driver()
@@ -160,6 +170,39 @@ TCustomForm* TApplication::FindForm(drv::WindowId Window) const
     return nullptr;
 }
 
+void TApplication::AddPopup(PopupWindow* Popup)
+{
+    FPopups.push_back(Popup);
+}
+
+void TApplication::RemovePopup(PopupWindow* Popup)
+{
+    FPopups.erase(std::remove(FPopups.begin(), FPopups.end(), Popup), FPopups.end());
+}
+
+PopupWindow* TApplication::FindPopup(drv::WindowId Window) const
+{
+    if (!Window) return nullptr;
+    for (PopupWindow* P : FPopups)
+        if (P->WindowId() == Window) return P;
+    return nullptr;
+}
+
+PopupWindow* TApplication::InputPopup() const
+{
+    for (auto It = FPopups.rbegin(); It != FPopups.rend(); ++It)
+        if ((*It)->IsVisible() && (*It)->TakesInput()) return *It;
+    return nullptr;
+}
+
+void TApplication::DismissPopups()
+{
+    while (PopupWindow* P = InputPopup()) {
+        P->Dismiss();
+        if (P->IsVisible()) P->Hide();
+    }
+}
+
 void TApplication::AddTimer(TTimer* Timer)
 {
     if (std::find(FTimers.begin(), FTimers.end(), Timer) == FTimers.end()) FTimers.push_back(Timer);
@@ -191,6 +234,7 @@ void TApplication::ControlDestroying(TControl* Control)
 {
     if (FCaptureControl == Control) FCaptureControl = nullptr;
     if (FMouseControl == Control) FMouseControl = nullptr;
+    if (FLButtonDownControl == Control) FLButtonDownControl = nullptr;
     if (FHintControl == Control) CancelHint();
     FPosted.erase(std::remove_if(FPosted.begin(), FPosted.end(), [&](const Posted& P) { return P.Target == Control; }),
                   FPosted.end());
@@ -232,6 +276,7 @@ void TApplication::ActivateForm(TCustomForm* Form)
 
 void TApplication::FormHidden(TCustomForm* Form)
 {
+    DismissPopups();
     if (FHintControl && FHintControl->GetParentForm() == Form) CancelHint();
     if (FMouseControl && FMouseControl->GetParentForm() == Form) FMouseControl = nullptr;
     if (FCaptureControl && FCaptureControl->GetParentForm() == Form) SetCaptureControl(nullptr);
@@ -373,6 +418,8 @@ void TApplication::PaintAll()
 {
     for (TCustomForm* F : std::vector<TCustomForm*>(FForms))
         if (F->NeedsPaint()) SafeCall([&] { F->PaintPending(); });
+    for (PopupWindow* P : std::vector<PopupWindow*>(FPopups))
+        if (P->NeedsPaint()) SafeCall([&] { P->PaintNow(); });
 }
 
 // ---- Input ---------------------------------------------------------------------------------------
@@ -383,8 +430,35 @@ void TApplication::HandleInput(const drv::InputEvent& E)
         Terminate();
         return;
     }
+    if (PopupWindow* P = FindPopup(E.Window)) {
+        HandlePopupInput(P, E);
+        return;
+    }
     TCustomForm* Form = FindForm(E.Window);
     if (!Form) return;
+    // An open menu takes the keyboard; a press anywhere else closes it and goes no further.
+    if (PopupWindow* P = InputPopup()) {
+        switch (E.Kind) {
+        case drv::InputKind::KeyDown:
+            FModifiers = E.Modifiers;
+            P->KeyDown(E.Key, E.Modifiers);
+            return;
+        case drv::InputKind::KeyUp:
+            FModifiers = E.Modifiers;
+            return;
+        case drv::InputKind::Text:
+            for (char Ch : Utf8ToCp1252(E.Text))
+                if (P->IsVisible()) P->KeyChar(Ch);
+            return;
+        case drv::InputKind::MouseDown: case drv::InputKind::MouseWheel:
+            DismissPopups();
+            return;
+        case drv::InputKind::FocusOut: case drv::InputKind::Minimized:
+            DismissPopups();
+            break;
+        default: break;
+        }
+    }
     switch (E.Kind) {
     case drv::InputKind::MouseMove: case drv::InputKind::MouseDown: case drv::InputKind::MouseUp:
     case drv::InputKind::MouseWheel: case drv::InputKind::MouseLeave:
@@ -433,6 +507,29 @@ void TApplication::HandleInput(const drv::InputEvent& E)
     case drv::InputKind::FocusOut:
         CancelHint();
         break;
+    case drv::InputKind::Destroyed:
+        FormHidden(Form);
+        Form->WindowLost();
+        break;
+    default: break;
+    }
+}
+
+void TApplication::HandlePopupInput(PopupWindow* Popup, const drv::InputEvent& E)
+{
+    switch (E.Kind) {
+    case drv::InputKind::Exposed:
+        Popup->Invalidate();
+        break;
+    case drv::InputKind::MouseMove: case drv::InputKind::MouseDown: case drv::InputKind::MouseUp:
+    case drv::InputKind::MouseLeave:
+        FModifiers = E.Modifiers;
+        if (E.Kind == drv::InputKind::MouseDown) FMouseButtons |= 1u << E.Button;
+        if (E.Kind == drv::InputKind::MouseUp) FMouseButtons &= ~(1u << E.Button);
+        // The pointer is over no control of a form now.
+        if (!FCaptureControl) UpdateMouseControl(nullptr);
+        Popup->MouseInput(E);
+        break;
     default: break;
     }
 }
@@ -479,7 +576,10 @@ void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
             auto* W = dynamic_cast<TWinControl*>(C);
             if (!W || W == Form) continue;
             if (W->GetTabStop() && W->CanFocus()) {
-                if (E.Button == drv::mbLeftButton) W->FControlState << csLButtonDown;
+                if (E.Button == drv::mbLeftButton) {
+                    W->FControlState << csLButtonDown;
+                    FLButtonDownControl = W;
+                }
                 if (!W->Focused()) {
                     ActivateForm(Form);
                     W->SetFocus();
@@ -490,6 +590,12 @@ void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
         if (FCaptureControl == nullptr && First) SetCaptureControl(Target);
     } else if (E.Kind == drv::InputKind::MouseUp) {
         FMouseButtons &= ~Bit;
+        // Cleared here, not with the capture: a control that releases its capture itself on
+        // WM_LBUTTONUP would keep the mark, and a later Tab into it would count as a click.
+        if (E.Button == drv::mbLeftButton && FLButtonDownControl) {
+            FLButtonDownControl->FControlState >> csLButtonDown;
+            FLButtonDownControl = nullptr;
+        }
     }
     for (uint8_t B = drv::mbLeftButton; B <= drv::mbRightButton; ++B)
         if (FMouseButtons & (1u << B))
@@ -512,11 +618,7 @@ void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
         T->Perform(ButtonMessage(E.Button, false, false), Keys, Pos);
         if (FMouseButtons == 0) {
             // The target may be gone by now; only touch it through the application's records.
-            if (FCaptureControl) {
-                for (TControl* C = FCaptureControl; C; C = C->GetParent())
-                    if (auto* W = dynamic_cast<TWinControl*>(C)) W->FControlState >> csLButtonDown;
-                SetCaptureControl(nullptr);
-            }
+            if (FCaptureControl) SetCaptureControl(nullptr);
         }
         break;
     }
@@ -589,13 +691,18 @@ void TApplication::HandleText(TCustomForm* Form, const drv::InputEvent& E)
 
 // ---- Hints ------------------------------------------------------------------------------------
 
+THintWindow* TApplication::GetHintWindow() const
+{
+    return FHintWindow && FHintWindow->IsVisible() ? FHintWindow.get() : nullptr;
+}
+
 void TApplication::CancelHint()
 {
-    if (FHintWindow && FDriver) FDriver->DestroyWindow(FHintWindow);
-    FHintWindow = 0;
+    if (FHintWindow) FHintWindow->ReleaseHandle();
     FHintControl = nullptr;
     FHintDue = 0;
     FHintHideAt = 0;
+    FHintActive = false;
 }
 
 void TApplication::UpdateHint()
@@ -603,42 +710,36 @@ void TApplication::UpdateHint()
     if (!FDriver) return;
     TControl* C = FMouseControl;
     while (C && C->GetHint().empty()) C = C->GetParent();
-    if (FMouseButtons) C = nullptr;
+    if (FMouseButtons || InputPopup()) C = nullptr;
     if (C != FHintControl) {
+        // Once a hint has shown, the next control's follows after the short pause.
+        bool Active = FHintActive && FMouseControl;
         CancelHint();
+        FHintActive = Active;
         FHintControl = C;
-        if (C && FShowHint && C->GetShowHint()) FHintDue = FDriver->Now() + uint64_t(FHintPause);
+        if (C && FShowHint && C->GetShowHint())
+            FHintDue = FDriver->Now() + uint64_t(Active ? FHintShortPause : FHintPause);
         return;
     }
     uint64_t Now = FDriver->Now();
     if (FHintHideAt && Now >= FHintHideAt) {
-        if (FHintWindow) FDriver->DestroyWindow(FHintWindow);
-        FHintWindow = 0;
+        if (FHintWindow) FHintWindow->ReleaseHandle();
         FHintHideAt = 0;
         return;
     }
     if (!FHintDue || Now < FHintDue || !FHintControl) return;
     FHintDue = 0;
-    // A tooltip: the hint text in the info colours with a thin black frame, below the pointer.
-    auto Font = gfx::Font::Get(gfx::FontSpec{"MS Sans Serif", -11});
+    if (!FHintWindow) FHintWindow = std::make_unique<THintWindow>();
     AnsiString Text = FHintControl->GetHint();
-    gfx::TextLayout L = gfx::LayoutText(*Font, Text, 300, 0, gfx::tfNoPrefix | gfx::tfWordBreak);
-    int W = L.Bounds.Width() + 8, H = L.Bounds.Height() + 4;
-    gfx::Surface S(W, H, ColorRefToPixel(GetSysColor(COLOR_INFOBK)));
-    gfx::FrameRect(S, S.Bounds(), 0x000000, S.Bounds());
-    gfx::DrawLayout(S, *Font, L, 4, 2, ColorRefToPixel(GetSysColor(COLOR_INFOTEXT)), S.Bounds());
+    TRect R = FHintWindow->CalcHintRect(300, Text);
+    // Below the pointer's arrow, or above the pointer where the screen ends.
     gfx::Point Cur = FDriver->CursorPos();
     gfx::Rect Scr = FDriver->ScreenBounds();
-    int X = std::clamp(Cur.X, Scr.Left, std::max(Scr.Left, Scr.Right - W));
     int Y = Cur.Y + 20;
-    if (Y + H > Scr.Bottom) Y = Cur.Y - H - 4;
-    drv::WindowDesc D;
-    D.Kind = drv::WindowKind::Popup;
-    D.Bounds = gfx::Rect::FromSize(X, Y, W, H);
-    FHintWindow = FDriver->CreateWindow(D);
-    FDriver->Present(FHintWindow, S, {});
-    FDriver->ShowWindow(FHintWindow, true);
+    if (Y + R.Height() > Scr.Bottom) Y = Cur.Y - R.Height() - 4;
+    FHintWindow->ActivateHint(R.Offset(Cur.X, Y), Text);
     FHintHideAt = Now + uint64_t(FHintHidePause);
+    FHintActive = true;
 }
 
 const ClassInfo& TApplication::StaticClassInfo()

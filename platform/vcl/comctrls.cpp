@@ -115,7 +115,7 @@ void TListItem::SetCaption(const AnsiString& AValue)
 void TListItem::Changed()
 {
     TCustomListView* LV = ListView();
-    if (!LV || FOwner->FUpdateCount > 0 || LV->FDestroying) return;
+    if (!LV || FOwner->FUpdateCount > 0 || LV->FDestroying || !LV->IsShowing()) return;
     TRect Rows = LV->GetLayout().Rows;
     int Top = Rows.Top + (FIndex - LV->FTopIndex) * LV->RowHeight();
     TRect R = TRect{Rows.Left, Top, Rows.Right, Top + LV->RowHeight()}.Intersect(Rows);
@@ -201,7 +201,9 @@ TListItem* TListItems::Add()
 {
     FItems.push_back(std::make_unique<TListItem>(this));
     FItems.back()->FIndex = Count() - 1;
-    if (FOwner) FOwner->ItemsChanged();
+    // A row added only widens the scroll ranges, so a list no one can see yet (its form still
+    // being built) needs nothing per row: showing it paints it whole.
+    if (FOwner && FOwner->IsShowing()) FOwner->ItemsChanged();
     return FItems.back().get();
 }
 
@@ -358,7 +360,7 @@ void TCustomListView::ItemsChanged()
     if (FDestroying || FItems == nullptr || FItems->FUpdateCount > 0) return;
     FTopIndex = std::clamp(FTopIndex, 0, MaxTopIndex());
     FScrollX = std::clamp(FScrollX, 0, MaxScrollX());
-    Invalidate();
+    if (IsShowing()) Invalidate();
 }
 
 // ---- Geometry ---------------------------------------------------------------------------------

@@ -45,6 +45,13 @@ const IdentMap& DragKindIdents()
     static const IdentMap M{{{0, "dkDrag"}, {1, "dkDock"}}};
     return M;
 }
+const IdentMap& ImeModeIdents()
+{
+    static const IdentMap M{{{0, "imDisable"}, {1, "imClose"}, {2, "imOpen"}, {3, "imDontCare"}, {4, "imSAlpha"},
+                             {5, "imAlpha"}, {6, "imHira"}, {7, "imSKata"}, {8, "imKata"}, {9, "imChinese"},
+                             {10, "imSHanguel"}, {11, "imHanguel"}}};
+    return M;
+}
 
 using C = TControl;
 using W = TWinControl;
@@ -54,7 +61,16 @@ PropInfo Anchors()
 {
     return SetProp<C>("Anchors", &C::GetAnchorsMask, &C::SetAnchorsMask, TAnchors{akLeft, akTop}.Mask(), &AnchorIdents());
 }
-PropInfo BiDiMode() { return EnumProp<C, TBiDiMode>("BiDiMode", &C::GetBiDiMode, &C::SetBiDiMode, bdLeftToRight, &BiDiModeIdents()); }
+PropInfo BiDiMode()
+{
+    PropInfo P = EnumProp<C, TBiDiMode>("BiDiMode", &C::GetBiDiMode, &C::SetBiDiMode, bdLeftToRight, &BiDiModeIdents());
+    // A mode taken from the parent is the parent's to store.
+    P.Stored = [](TPersistent* O) {
+        auto* Ctl = static_cast<C*>(O);
+        return !Ctl->GetParentBiDiMode() && Ctl->GetBiDiMode() != bdLeftToRight;
+    };
+    return P;
+}
 PropInfo Caption()
 {
     PropInfo P = StringProp<C>("Caption", &C::GetCaption, &C::SetCaption, std::nullopt);
@@ -114,5 +130,16 @@ PropInfo OnExit() { return EventProp<W, TNotifyEvent>("OnExit", &W::OnExit); }
 PropInfo OnKeyDown() { return EventProp<W, TKeyEvent>("OnKeyDown", &W::OnKeyDown); }
 PropInfo OnKeyPress() { return EventProp<W, TKeyPressEvent>("OnKeyPress", &W::OnKeyPress); }
 PropInfo OnKeyUp() { return EventProp<W, TKeyEvent>("OnKeyUp", &W::OnKeyUp); }
+PropInfo DragCursor() { return IntProp<C, TCursor>("DragCursor", &C::GetDragCursor, &C::SetDragCursor, crDrag, &CursorIdents()); }
+PropInfo DragKind() { return EnumProp<C, TDragKind>("DragKind", &C::GetDragKind, &C::SetDragKind, dkDrag, &DragKindIdents()); }
+PropInfo ParentBiDiMode() { return BoolProp<C>("ParentBiDiMode", &C::GetParentBiDiMode, &C::SetParentBiDiMode, true); }
+PropInfo ImeMode() { return EnumProp<W, TImeMode>("ImeMode", &W::GetImeMode, &W::SetImeMode, imDontCare, &ImeModeIdents()); }
+PropInfo ImeName() { return StringProp<W>("ImeName", &W::GetImeName, &W::SetImeName, AnsiString()); }
+PropInfo OnDragDrop() { return EventProp<C, TDragDropEvent>("OnDragDrop", &C::OnDragDrop); }
+PropInfo OnDragOver() { return EventProp<C, TDragOverEvent>("OnDragOver", &C::OnDragOver); }
+PropInfo OnEndDock() { return EventProp<C, TEndDragEvent>("OnEndDock", &C::OnEndDock); }
+PropInfo OnEndDrag() { return EventProp<C, TEndDragEvent>("OnEndDrag", &C::OnEndDrag); }
+PropInfo OnStartDock() { return EventProp<C, TStartDockEvent>("OnStartDock", &C::OnStartDock); }
+PropInfo OnStartDrag() { return EventProp<C, TStartDragEvent>("OnStartDrag", &C::OnStartDrag); }
 
 } // namespace vclprops

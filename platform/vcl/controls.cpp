@@ -245,6 +245,22 @@ void TControl::SetParentShowHint(bool AValue)
     if (AValue && FParent) Perform(CM_PARENTSHOWHINTCHANGED);
 }
 
+void TControl::SetBiDiMode(TBiDiMode AValue)
+{
+    if (FBiDiMode == AValue && !FParentBiDiMode) return;
+    FBiDiMode = AValue;
+    FParentBiDiMode = false;
+    Perform(CM_BIDIMODECHANGED);
+    if (auto* W = dynamic_cast<TWinControl*>(this)) W->NotifyControls(CM_PARENTBIDIMODECHANGED);
+}
+
+void TControl::SetParentBiDiMode(bool AValue)
+{
+    if (FParentBiDiMode == AValue) return;
+    FParentBiDiMode = AValue;
+    if (AValue && FParent) Perform(CM_PARENTBIDIMODECHANGED);
+}
+
 void TControl::SetCursor(TCursor AValue)
 {
     if (FCursor == AValue) return;
@@ -298,6 +314,7 @@ void TControl::Dispatch(void* Message)
     case CM_PARENTFONTCHANGED: CMParentFontChanged(M); break;
     case CM_PARENTCOLORCHANGED: CMParentColorChanged(M); break;
     case CM_PARENTSHOWHINTCHANGED: CMParentShowHintChanged(M); break;
+    case CM_PARENTBIDIMODECHANGED: CMParentBiDiModeChanged(M); break;
     case CM_VISIBLECHANGED: CMVisibleChanged(M); break;
     case CM_ENABLEDCHANGED: CMEnabledChanged(M); break;
     case CM_HITTEST: CMHitTest(M); break;
@@ -445,6 +462,14 @@ void TControl::CMParentShowHintChanged(TMessage&)
     if (auto* W = dynamic_cast<TWinControl*>(this)) W->NotifyControls(CM_PARENTSHOWHINTCHANGED);
 }
 
+void TControl::CMParentBiDiModeChanged(TMessage&)
+{
+    if (!FParentBiDiMode || !FParent || FBiDiMode == FParent->GetBiDiMode()) return;
+    FBiDiMode = FParent->GetBiDiMode();
+    Perform(CM_BIDIMODECHANGED);
+    if (auto* W = dynamic_cast<TWinControl*>(this)) W->NotifyControls(CM_PARENTBIDIMODECHANGED);
+}
+
 void TControl::CMVisibleChanged(TMessage&)
 {
     Invalidate();
@@ -543,6 +568,7 @@ void TControl::Loaded()
         if (FParentColor) Perform(CM_PARENTCOLORCHANGED);
         if (FParentFont) Perform(CM_PARENTFONTCHANGED);
         if (FParentShowHint) Perform(CM_PARENTSHOWHINTCHANGED);
+        if (FParentBiDiMode) Perform(CM_PARENTBIDIMODECHANGED);
     }
 }
 

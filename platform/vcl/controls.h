@@ -34,6 +34,11 @@ enum class TDragMode : uint8_t { dmManual, dmAutomatic };
 using enum TDragMode;
 enum class TDragKind : uint8_t { dkDrag, dkDock };
 using enum TDragKind;
+enum class TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
+using enum TDragState;
+enum class TImeMode : uint8_t { imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata,
+    imChinese, imSHanguel, imHanguel };
+using enum TImeMode;
 enum class TBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using enum TBorderStyle;
 
@@ -44,7 +49,7 @@ inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3,
 
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
-    mrYes = 6, mrNo = 7;
+    mrYes = 6, mrNo = 7, mrAll = 8;
 
 enum class TControlStyleItem : uint8_t {
     csAcceptsControls, csCaptureMouse, csClickEvents, csFramed, csSetCaption, csOpaque, csDoubleClicks,
@@ -60,6 +65,15 @@ using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int, int>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
 using TKeyEvent = TEvent<TObject*, WORD&, TShiftState>;
 using TKeyPressEvent = TEvent<TObject*, char&>;
+// Drag and dock events: published so that form files naming them load and bind. This library
+// has no drag-and-drop of its own yet, so nothing raises them.
+class TDragObject;
+class TDragDockObject;
+using TDragDropEvent = TEvent<TObject*, TObject*, int, int>;                       // Sender, Source, X, Y
+using TDragOverEvent = TEvent<TObject*, TObject*, int, int, TDragState, bool&>;    // ..., State, Accept
+using TEndDragEvent = TEvent<TObject*, TObject*, int, int>;                        // Sender, Target, X, Y
+using TStartDragEvent = TEvent<TObject*, TDragObject*&>;
+using TStartDockEvent = TEvent<TObject*, TDragDockObject*&>;
 
 struct TCreateParams {
     AnsiString Caption;
@@ -177,10 +191,14 @@ public:
     void SetCursor(TCursor AValue);
     TDragMode GetDragMode() const { return FDragMode; }
     void SetDragMode(TDragMode AValue) { FDragMode = AValue; }
+    TCursor GetDragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor AValue) { FDragCursor = AValue; }
+    TDragKind GetDragKind() const { return FDragKind; }
+    void SetDragKind(TDragKind AValue) { FDragKind = AValue; }
     TBiDiMode GetBiDiMode() const { return FBiDiMode; }
-    void SetBiDiMode(TBiDiMode AValue) { FBiDiMode = AValue; }
+    void SetBiDiMode(TBiDiMode AValue);
     bool GetParentBiDiMode() const { return FParentBiDiMode; }
-    void SetParentBiDiMode(bool AValue) { FParentBiDiMode = AValue; }
+    void SetParentBiDiMode(bool AValue);
     UINT DrawTextBiDiModeFlags(UINT Flags) const { return Flags; }
     // The palette the control's pictures want realised (none: the default palette).
     virtual HPALETTE GetPalette() const { return nullptr; }
@@ -223,6 +241,12 @@ public:
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
     TNotifyEvent OnResize;
+    TDragDropEvent OnDragDrop;
+    TDragOverEvent OnDragOver;
+    TEndDragEvent OnEndDock;
+    TEndDragEvent OnEndDrag;
+    TStartDockEvent OnStartDock;
+    TStartDragEvent OnStartDrag;
 
 protected:
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -254,6 +278,7 @@ protected:
     void CMParentFontChanged(TMessage& Message);
     void CMParentColorChanged(TMessage& Message);
     void CMParentShowHintChanged(TMessage& Message);
+    void CMParentBiDiModeChanged(TMessage& Message);
     void CMVisibleChanged(TMessage& Message);
     void CMEnabledChanged(TMessage& Message);
     void CMHitTest(TMessage& Message);
@@ -282,6 +307,8 @@ protected:
     bool FParentShowHint = true;
     TCursor FCursor = crDefault;
     TDragMode FDragMode = dmManual;
+    TCursor FDragCursor = crDrag;
+    TDragKind FDragKind = dkDrag;
     TBiDiMode FBiDiMode = bdLeftToRight;
     bool FParentBiDiMode = true;
     TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
@@ -323,6 +350,11 @@ public:
     void SetCtl3D(bool AValue) { FCtl3D = AValue; Invalidate(); }
     bool GetParentCtl3D() const { return FParentCtl3D; }
     void SetParentCtl3D(bool AValue) { FParentCtl3D = AValue; }
+    // Input-method settings are kept for form files; typed text arrives composed already.
+    TImeMode GetImeMode() const { return FImeMode; }
+    void SetImeMode(TImeMode AValue) { FImeMode = AValue; }
+    AnsiString GetImeName() const { return FImeName; }
+    void SetImeName(const AnsiString& AValue) { FImeName = AValue; }
     bool Showing() const { return IsShowing(); }
     // Children with TabStop, in tab order (recursively through containers).
     void GetTabOrderList(std::vector<TWinControl*>& List) const;
@@ -399,6 +431,8 @@ protected:
     bool FParentCtl3D = true;
     int FTabOrderHint = -1;  // order read from a form file, applied when the control gets a parent
     bool FAligning = false;
+    TImeMode FImeMode = imDontCare;
+    AnsiString FImeName;
 };
 
 // The canvas of a control. Inside painting it draws through the painter's DC; outside it, it
@@ -463,6 +497,7 @@ const IdentMap& BorderStyleIdents();
 const IdentMap& BiDiModeIdents();
 const IdentMap& DragModeIdents();
 const IdentMap& DragKindIdents();
+const IdentMap& ImeModeIdents();
 
 // Published-property descriptors of the base classes, for descendants to list in their own
 // order (the original library republishes them per class).
@@ -500,6 +535,17 @@ PropInfo OnExit();
 PropInfo OnKeyDown();
 PropInfo OnKeyPress();
 PropInfo OnKeyUp();
+PropInfo DragCursor();
+PropInfo DragKind();
+PropInfo ParentBiDiMode();
+PropInfo ImeMode();
+PropInfo ImeName();
+PropInfo OnDragDrop();
+PropInfo OnDragOver();
+PropInfo OnEndDock();
+PropInfo OnEndDrag();
+PropInfo OnStartDock();
+PropInfo OnStartDrag();
 } // namespace vclprops
 
 // The innermost control under a screen position, over all showing forms (topmost first).

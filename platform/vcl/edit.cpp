@@ -37,6 +37,10 @@ void Refuse()
     MessageBeep(0);
 }
 
+} // namespace
+
+namespace vclprops {
+
 const IdentMap& CharCaseIdents()
 {
     static const IdentMap M{{{0, "ecNormal"}, {1, "ecUpperCase"}, {2, "ecLowerCase"}}};
@@ -44,7 +48,7 @@ const IdentMap& CharCaseIdents()
 }
 
 // A Char property: a one-character string in form files, #0 when no character is set.
-PropInfo PasswordCharProp()
+PropInfo PasswordChar()
 {
     using C = TCustomEdit;
     PropInfo P;
@@ -63,7 +67,7 @@ PropInfo PasswordCharProp()
     return P;
 }
 
-} // namespace
+} // namespace vclprops
 
 // ---- Construction and properties -----------------------------------------------------------
 
@@ -167,8 +171,10 @@ AnsiString TCustomEdit::GetSelText() const
 
 void TCustomEdit::SetSelText(const AnsiString& AValue)
 {
-    // EM_REPLACESEL: a program's own edit, allowed in a read-only box as on the original.
+    // EM_REPLACESEL: a program's own edit, allowed in a read-only box as on the original, and
+    // not one the user can undo.
     ReplaceSelection(AValue);
+    ClearUndo();
 }
 
 void TCustomEdit::SelectAll()
@@ -421,26 +427,61 @@ void TCustomEdit::SetCaret(int Pos, bool Extend)
     Invalidate();
 }
 
-void TCustomEdit::ReplaceSelection(const AnsiString& S)
+void TCustomEdit::RecordUndo(EditKind Kind)
 {
+    bool Continues = FCanUndo && Kind != EditKind::Other && Kind == FLastEdit && !HasSelection() &&
+                     FCaret == FLastEditCaret;
+    if (Continues) return;
+    FUndoText = FText;
+    FUndoAnchor = FAnchor;
+    FUndoCaret = FCaret;
+    FCanUndo = true;
+}
+
+void TCustomEdit::ReplaceSelection(const AnsiString& S, EditKind Kind, bool Recorded)
+{
+    if (!Recorded) RecordUndo(Kind);
     int Start = GetSelStart();
     FText.replace(size_t(Start), size_t(GetSelLength()), S);
     FAnchor = FCaret = Start + int(S.size());
     FModified = true;
     ScrollCaretIntoView();
     Invalidate();
+    FLastEdit = Kind;
+    FLastEditCaret = FCaret;
     Change();
 }
 
 void TCustomEdit::DeleteAtCaret(bool Forward)
 {
     if (FReadOnly) return Refuse();
+    EditKind Kind = EditKind::Other;
     if (!HasSelection()) {
         int Other = FCaret + (Forward ? 1 : -1);
         if (Other < 0 || Other > int(FText.size())) return;
+        // A run of single deletions undoes as one: recorded before the deleted character is
+        // selected.
+        Kind = Forward ? EditKind::DeleteForward : EditKind::DeleteBack;
+        RecordUndo(Kind);
         FAnchor = Other;
+        return ReplaceSelection({}, Kind, true);
     }
-    ReplaceSelection({});
+    ReplaceSelection({}, Kind);
+}
+
+void TCustomEdit::Undo()
+{
+    if (!FCanUndo) return;
+    std::swap(FText, FUndoText);
+    std::swap(FAnchor, FUndoAnchor);
+    std::swap(FCaret, FUndoCaret);
+    FAnchor = std::clamp(FAnchor, 0, int(FText.size()));
+    FCaret = std::clamp(FCaret, 0, int(FText.size()));
+    FLastEdit = EditKind::None;
+    FModified = true;
+    ScrollCaretIntoView();
+    Invalidate();
+    Change();
 }
 
 int TCustomEdit::WordLeft(int Pos) const
@@ -529,6 +570,11 @@ void TCustomEdit::KeyDown(WORD& Key, TShiftState Shift)
         else
             return;
         break;
+    case 'Z':
+        if (!Ctrl || Sh) return;
+        if (FReadOnly) return Refuse();
+        Undo();
+        break;
     case 'A': case 'C': case 'V': case 'X':
         if (!Ctrl || Sh) return;
         if (Key == 'A') SelectAll();
@@ -557,7 +603,7 @@ void TCustomEdit::KeyPress(char& Key)
     Key = 0;
     if (FReadOnly) return Refuse();
     if (FMaxLength > 0 && int(FText.size()) - GetSelLength() >= FMaxLength) return Refuse();
-    ReplaceSelection(ApplyCharCase(AnsiString(1, char(C))));
+    ReplaceSelection(ApplyCharCase(AnsiString(1, char(C))), EditKind::Typing);
 }
 
 void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
@@ -648,11 +694,24 @@ void TCustomEdit::WMClear(TMessage&)
     ClearSelection();
 }
 
+void TCustomEdit::WMUndo(TMessage& Message)
+{
+    Message.Result = FCanUndo ? TRUE : FALSE;
+    Undo();
+}
+
+void TCustomEdit::EMCanUndo(TMessage& Message)
+{
+    Message.Result = FCanUndo ? TRUE : FALSE;
+}
+
 void TCustomEdit::CMTextChanged(TMessage& Message)
 {
     TWinControl::Dispatch(&Message);
     FText = ApplyCharCase(FText);
-    // As WM_SETTEXT does on the original: caret to the start, no selection, not modified.
+    // As WM_SETTEXT does on the original: caret to the start, no selection, not modified,
+    // nothing to undo.
+    ClearUndo();
     FAnchor = FCaret = 0;
     FScrollX = 0;
     FModified = false;
@@ -686,6 +745,9 @@ void TCustomEdit::Dispatch(void* Message)
     case WM_CUT: WMCut(M); break;
     case WM_PASTE: WMPaste(M); break;
     case WM_CLEAR: WMClear(M); break;
+    case WM_UNDO: case EM_UNDO: WMUndo(M); break;
+    case EM_CANUNDO: EMCanUndo(M); break;
+    case EM_EMPTYUNDOBUFFER: ClearUndo(); break;
     case CM_TEXTCHANGED: CMTextChanged(M); break;
     case CM_FONTCHANGED: CMFontChanged(M); break;
     case CM_ENABLEDCHANGED: CMEnabledChanged(M); break;
@@ -724,7 +786,7 @@ const ClassInfo& TEdit::StaticClassInfo()
             P::BiDiMode(),
             EnumProp<C, TBorderStyle>("BorderStyle", &C::GetBorderStyle, &C::SetBorderStyle, bsSingle,
                                       &P::BorderStyleIdents()),
-            EnumProp<C, TEditCharCase>("CharCase", &C::GetCharCase, &C::SetCharCase, ecNormal, &CharCaseIdents()),
+            EnumProp<C, TEditCharCase>("CharCase", &C::GetCharCase, &C::SetCharCase, ecNormal, &P::CharCaseIdents()),
             P::Color(clWindow),
             P::Constraints(),
             P::Ctl3D(),
@@ -739,7 +801,7 @@ const ClassInfo& TEdit::StaticClassInfo()
             P::ParentCtl3D(),
             P::ParentFont(),
             P::ParentShowHint(),
-            PasswordCharProp(),
+            P::PasswordChar(),
             BoolProp<C>("ReadOnly", &C::GetReadOnly, &C::SetReadOnly, false),
             P::ShowHint(),
             P::TabOrder(),

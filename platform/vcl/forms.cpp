@@ -120,7 +120,8 @@ void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 void TCustomForm::UpdateWindowFromBounds()
 {
     TRect C = GetClientRect();
-    if (FBackBuffer.Width() != C.Width() || FBackBuffer.Height() != C.Height()) {
+    // A form gets its back buffer with its window: a hidden one (the About box) holds none.
+    if (FWindow && (FBackBuffer.Width() != C.Width() || FBackBuffer.Height() != C.Height())) {
         FBackBuffer.Resize(C.Width(), C.Height(), ColorRefToPixel(ColorToRGB(FColor)));
         InvalidateFormRect(C);
     }
@@ -141,10 +142,28 @@ void TCustomForm::InvalidateFormRect(const TRect& R)
 void TCustomForm::CreateWnd()
 {
     TWinControl::CreateWnd();
+    CreateFormWindow();
+}
+
+drv::WindowKind TCustomForm::WindowKind() const
+{
+    if (FBorderStyle == bsNone) return drv::WindowKind::Popup;
+    // A modal form is a dialog of the window it was shown from, whatever its border.
+    return FBorderStyle == bsDialog || FModal ? drv::WindowKind::Dialog : drv::WindowKind::Normal;
+}
+
+drv::WindowId TCustomForm::OwnerWindow() const
+{
+    if (FModal) return FModalOwner;
+    TCustomForm* Main = Application ? Application->GetMainForm() : nullptr;
+    return Main && Main != this ? Main->FWindow : 0;
+}
+
+void TCustomForm::CreateFormWindow()
+{
     if (!Application || FWindow) return;
     drv::WindowDesc D;
-    D.Kind = FBorderStyle == bsDialog ? drv::WindowKind::Dialog : FBorderStyle == bsNone ? drv::WindowKind::Popup
-                                                                                           : drv::WindowKind::Normal;
+    D.Kind = WindowKind();
     D.Title = Cp1252ToUtf8(FText);
     TRect I = FrameInsets();
     TRect C = GetClientRect();
@@ -154,12 +173,32 @@ void TCustomForm::CreateWnd()
     int HI = I.Left + I.Right, VI = I.Top + I.Bottom;
     D.MinSize = {K->GetMinWidth() ? K->GetMinWidth() - HI : 0, K->GetMinHeight() ? K->GetMinHeight() - VI : 0};
     D.MaxSize = {K->GetMaxWidth() ? K->GetMaxWidth() - HI : 0, K->GetMaxHeight() ? K->GetMaxHeight() - VI : 0};
-    D.Minimizable = FBorderIcons.Contains(biMinimize) && FBorderStyle != bsDialog;
-    D.Maximizable = FBorderIcons.Contains(biMaximize) && FBorderStyle != bsDialog;
-    if (TCustomForm* Main = Application->GetMainForm(); Main && Main != this) D.Owner = Main->FWindow;
+    // A dialog goes with its owner: minimised alone it would leave the owner waiting for it.
+    bool Dialog = D.Kind == drv::WindowKind::Dialog;
+    D.Minimizable = FBorderIcons.Contains(biMinimize) && !Dialog;
+    D.Maximizable = FBorderIcons.Contains(biMaximize) && D.Resizable && FBorderStyle != bsDialog;
+    D.Owner = OwnerWindow();
     FWindow = Application->Driver().CreateWindow(D);
-    FBackBuffer = gfx::Surface(C.Width(), C.Height(), ColorRefToPixel(ColorToRGB(FColor)));
+    FWindowKind = D.Kind;
+    FWindowOwner = D.Owner;
+    if (FBackBuffer.Width() != C.Width() || FBackBuffer.Height() != C.Height())
+        FBackBuffer = gfx::Surface(C.Width(), C.Height(), ColorRefToPixel(ColorToRGB(FColor)));
+    InvalidateFormRect(GetClientRect());
     ApplyIcon();
+}
+
+void TCustomForm::WindowLost()
+{
+    if (FWindow && Application && Application->HasDriver()) Application->Driver().DestroyWindow(FWindow);
+    FWindow = 0;
+    if (!Application) return;
+    // Gone is closed, whatever the close handlers would say: the main form ends the program.
+    if (Application->GetMainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    if (FModal) FModalResult = mrCancel;
+    else Hide();
 }
 
 void TCustomForm::DestroyWnd()
@@ -186,6 +225,13 @@ void TCustomForm::CMVisibleChanged(TMessage& Message)
 {
     if (FVisible) {
         HandleNeeded();
+        // The window is made anew when its role changed since it was made (a form shown
+        // modally from another window) or the window system took it away.
+        if (FWindow && (FWindowKind != WindowKind() || FWindowOwner != OwnerWindow())) {
+            if (Application && Application->HasDriver()) Application->Driver().DestroyWindow(FWindow);
+            FWindow = 0;
+        }
+        CreateFormWindow();
         UpdateControlState();
         if (!FPlaced && Application && Application->HasDriver()) {
             TRect S = Application->Driver().ScreenBounds();
@@ -266,6 +312,10 @@ TModalResult TCustomForm::ShowModal()
     if (!Application) return mrNone;
     Application->CancelHint();
     Application->SetCaptureControl(nullptr);
+    // The owner is the window the user was in: the active form, or else the main form.
+    TCustomForm* Owner = Application->ActiveForm();
+    if (!Owner || Owner == this || !Owner->GetVisible()) Owner = Application->GetMainForm();
+    FModalOwner = Owner && Owner != this && Owner->GetVisible() ? Owner->FWindow : 0;
     FModal = true;
     FModalResult = mrNone;
     Application->BeginModal(this);

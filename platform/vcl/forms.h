@@ -12,6 +12,8 @@
 #include <vector>
 
 class TTimer;
+class PopupWindow;
+class THintWindow;
 
 enum class TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
 using enum TBorderIcon;
@@ -99,6 +101,12 @@ protected:
     void WMClose(TMessage& Message);
     void UpdateWindowFromBounds();
     void ApplyIcon();
+    // The driver window: what it is and who owns it follow the form's border and modality.
+    drv::WindowKind WindowKind() const;
+    drv::WindowId OwnerWindow() const;
+    void CreateFormWindow();
+    // The window system destroyed the window: the form counts as closed.
+    void WindowLost();
 
     friend class TApplication;
     friend class TWinControl;
@@ -111,6 +119,9 @@ protected:
     bool FKeyPreview = false;
     bool FModal = false;
     drv::WindowId FWindow = 0;
+    drv::WindowKind FWindowKind = drv::WindowKind::Normal;  // as FWindow was made
+    drv::WindowId FWindowOwner = 0;
+    drv::WindowId FModalOwner = 0;  // the window a modal showing belongs to
     gfx::Surface FBackBuffer;
     TRect FInvalid;
     bool FPlaced = false;  // position applied (poScreenCenter etc.) for the current showing
@@ -148,7 +159,10 @@ public:
     bool GetShowHint() const { return FShowHint; }
     void SetShowHint(bool AValue) { FShowHint = AValue; }
     int GetHintPause() const { return FHintPause; }
+    int GetHintShortPause() const { return FHintShortPause; }
     int GetHintHidePause() const { return FHintHidePause; }
+    // The hint shown now, or null.
+    THintWindow* GetHintWindow() const;
 
     // Constructs a form owned by the application and stores it in Reference before its
     // constructor body runs is not possible in C++: Reference is set once construction
@@ -178,6 +192,14 @@ public:
     void AddForm(TCustomForm* Form);
     void RemoveForm(TCustomForm* Form);
     TCustomForm* FindForm(drv::WindowId Window) const;
+    // Hints and popup menus register themselves while they exist.
+    void AddPopup(PopupWindow* Popup);
+    void RemovePopup(PopupWindow* Popup);
+    PopupWindow* FindPopup(drv::WindowId Window) const;
+    // The shown popup that takes the keyboard (an open menu), or null.
+    PopupWindow* InputPopup() const;
+    // Closes every popup that takes input (menus), as a press outside them does.
+    void DismissPopups();
     const std::vector<TCustomForm*>& Forms() const { return FForms; }
     void AddTimer(TTimer* Timer);
     void RemoveTimer(TTimer* Timer);
@@ -204,6 +226,7 @@ public:
 
 private:
     void HandleInput(const drv::InputEvent& E);
+    void HandlePopupInput(PopupWindow* Popup, const drv::InputEvent& E);
     void HandleMouse(TCustomForm* Form, const drv::InputEvent& E);
     void HandleKey(TCustomForm* Form, const drv::InputEvent& E);
     void HandleText(TCustomForm* Form, const drv::InputEvent& E);
@@ -224,6 +247,7 @@ private:
     bool FTerminated = false;
     bool FShowHint = true;
     int FHintPause = 500;
+    int FHintShortPause = 50;  // moving on from a shown hint to the next control's
     int FHintHidePause = 2500;
     std::vector<TCustomForm*> FForms;
     std::vector<TCustomForm*> FModalStack;
@@ -232,6 +256,7 @@ private:
     std::vector<TTimer*> FTimers;
     TControl* FCaptureControl = nullptr;
     TControl* FMouseControl = nullptr;
+    TWinControl* FLButtonDownControl = nullptr;  // marked csLButtonDown by the press in progress
     uint32_t FMouseButtons = 0;
     uint32_t FModifiers = 0;
     struct Posted { TControl* Target; TMessage Msg; };
@@ -240,7 +265,9 @@ private:
     TControl* FHintControl = nullptr;
     uint64_t FHintDue = 0;      // when to show the hint for FHintControl (0 = not pending)
     uint64_t FHintHideAt = 0;   // when to hide the shown hint
-    drv::WindowId FHintWindow = 0;
+    bool FHintActive = false;   // a hint has shown since the pointer came into the window
+    std::unique_ptr<THintWindow> FHintWindow;
+    std::vector<PopupWindow*> FPopups;
 };
 
 extern TApplication* Application;

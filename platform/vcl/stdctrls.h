@@ -62,8 +62,9 @@ enum class TEditCharCase : uint8_t { ecNormal, ecUpperCase, ecLowerCase };
 using enum TEditCharCase;
 
 // A single-line edit box: caret, selection by mouse and keyboard, clipboard (Ctrl+C, Ctrl+X,
-// Ctrl+V, Ctrl+A, Shift+Delete, Ctrl+Insert, Shift+Insert), horizontal scrolling of long text,
-// read-only mode (copies, never changes), a sunken border when BorderStyle is bsSingle.
+// Ctrl+V, Ctrl+A, Shift+Delete, Ctrl+Insert, Shift+Insert), single-level undo (Ctrl+Z;
+// undoing again redoes), horizontal scrolling of long text, read-only mode
+// (copies, never changes), a sunken border when BorderStyle is bsSingle.
 class TCustomEdit : public TWinControl {
 public:
     explicit TCustomEdit(TComponent* AOwner);
@@ -102,6 +103,11 @@ public:
     void CutToClipboard();
     void PasteFromClipboard();
     void Clear();
+    // The text as it was before the last user edit (a run of typing counts as one) comes back;
+    // the undone state becomes what the next Undo restores. A program's SetText forgets it.
+    bool CanUndo() const { return FCanUndo; }
+    void Undo();
+    void ClearUndo() { FCanUndo = false; FLastEdit = EditKind::None; }
     // Caret position in bytes (the selection's moving end).
     int CaretPos() const { return FCaret; }
 
@@ -137,15 +143,22 @@ protected:
     void WMCut(TMessage& Message);
     void WMPaste(TMessage& Message);
     void WMClear(TMessage& Message);
+    void WMUndo(TMessage& Message);
+    void EMCanUndo(TMessage& Message);
     void CMTextChanged(TMessage& Message);
     void CMFontChanged(TMessage& Message);
     void CMEnabledChanged(TMessage& Message);
 
 private:
+    // What a user edit did, so that a run of typing (or of deleting) undoes as one.
+    enum class EditKind : uint8_t { None, Typing, DeleteBack, DeleteForward, Other };
     int PositionFromX(int X);  // client x -> byte index nearest to it
     int XFromPosition(int Pos);  // byte index -> client x, with the current scroll
     void ScrollCaretIntoView();
-    void ReplaceSelection(const AnsiString& S);  // edit + Modified + change notification
+    // Keeps the state before an edit of Kind for Undo, unless the edit goes on a run.
+    void RecordUndo(EditKind Kind);
+    // Edit + Modified + undo state + change notification; Recorded: RecordUndo was called.
+    void ReplaceSelection(const AnsiString& S, EditKind Kind = EditKind::Other, bool Recorded = false);
     void SetCaret(int Pos, bool Extend);
     AnsiString DisplayText() const;
     int BorderWidth() const;
@@ -176,7 +189,17 @@ private:
     bool FMouseFocusing = false;  // focus arrives by a click: AutoSelect does not apply
     bool FKeepHeight = false;     // the height came from a form file; only a new font changes it
     int FFontTextHeight = 0;      // text height of the font the height was last fitted to
+    bool FCanUndo = false;
+    AnsiString FUndoText;         // the other state Undo swaps with, and its selection
+    int FUndoAnchor = 0, FUndoCaret = 0;
+    EditKind FLastEdit = EditKind::None;
+    int FLastEditCaret = 0;       // where the last edit left the caret: a run goes on from there
 };
+
+namespace vclprops {
+const IdentMap& CharCaseIdents();
+PropInfo PasswordChar();
+} // namespace vclprops
 
 class TEdit : public TCustomEdit {
 public:

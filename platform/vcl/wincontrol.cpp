@@ -29,7 +29,11 @@ void TWinControl::InsertControl(TControl* AControl)
     if (AControl->FParentColor) AControl->Perform(CM_PARENTCOLORCHANGED);
     if (AControl->FParentFont) AControl->Perform(CM_PARENTFONTCHANGED);
     if (AControl->FParentShowHint) AControl->Perform(CM_PARENTSHOWHINTCHANGED);
+    if (AControl->FParentBiDiMode) AControl->Perform(CM_PARENTBIDIMODECHANGED);
     if (AControl->FAlign != alNone) Realign();
+    // Joining a parent that is already on screen makes the window now, as showing the form
+    // would have.
+    if (auto* W = dynamic_cast<TWinControl*>(AControl); W && IsShowing()) W->UpdateControlState();
     AControl->Invalidate();
 }
 

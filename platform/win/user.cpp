@@ -14,7 +14,10 @@ int MessageBoxA(HWND Owner, LPCSTR Text, LPCSTR Caption, UINT Type)
     auto& Hook = GetUserHooks().MessageBox;
     if (Hook) return Hook(Owner, Text ? Text : "", Caption ? Caption : "Error", Type);
     // No windows to show it in (no display): the message still reaches the user.
-    std::fprintf(stderr, "%s: %s\n", Caption ? Caption : "Error", Text ? Text : "");
+    if (Caption && !*Caption)
+        std::fprintf(stderr, "%s\n", Text ? Text : "");
+    else
+        std::fprintf(stderr, "%s: %s\n", Caption ? Caption : "Error", Text ? Text : "");
     return IDOK;
 }
 

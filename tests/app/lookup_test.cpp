@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -333,6 +334,28 @@ TEST_F(LookupTest, MissingFileShowsTheOpenErrorAndNoWindow)
     EXPECT_EQ(Boxes[0].Text, "Cannot open file TAVENDOR.DAT");
     EXPECT_EQ(Boxes[0].Type, UINT(MB_OK | MB_ICONSTOP));
     EXPECT_TRUE(Driver->Windows().empty()) << "no window of the program was created";
+    EXPECT_EQ(TavendorForm, nullptr);
+}
+
+// Without a display the driver cannot start; what it says reaches the user, and the program
+// still ends with 0.
+TEST_F(LookupTest, NoDisplayShowsTheDriversWordsAndEndsWithZero)
+{
+    WriteNumbered(5);
+    DoneApplication();
+    InitApplication();
+    GetUserHooks().MessageBox = [this](HWND, LPCSTR Text, LPCSTR Caption, UINT Type) {
+        Boxes.push_back({Text, Caption, Type});
+        return IDOK;
+    };
+    TApplication::SetDriverFactory([]() -> std::unique_ptr<drv::Driver> {
+        throw std::runtime_error("Cannot open the X display \":7\"");
+    });
+    int Result = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
+    TApplication::SetDriverFactory(nullptr);
+    EXPECT_EQ(Result, 0);
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, "Cannot open the X display \":7\"");
     EXPECT_EQ(TavendorForm, nullptr);
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "components/AnimatedLabel.h"
+#include "components/NumberEdit.h"
 #include "components/Register.h"
 #include "components/URLStatic.h"
+#include "components/UnitEdit.h"
 #include "components/Version.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +15,7 @@
 TEST(ComponentRegistration, OutsideADesignerRegisterRaisesEComponentError)
 {
     SetRegisterComponentsHook({});
-    for (auto Register : {&Version::Register, &Urlstatic::Register}) {
+    for (auto Register : {&Version::Register, &Urlstatic::Register, &Animatedlabel::Register, &Numberedit::Register, &Unitedit::Register}) {
         try {
             Register();
             ADD_FAILURE() << "no exception";
@@ -30,24 +33,33 @@ TEST(ComponentRegistration, EachUnitPutsItsOneControlOnOrsolvek2)
     });
     Version::Register();
     Urlstatic::Register();
+    Animatedlabel::Register();
+    Numberedit::Register();
+    Unitedit::Register();
     SetRegisterComponentsHook({});
-    ASSERT_EQ(Calls.size(), 2u);
+    ASSERT_EQ(Calls.size(), 5u);
     EXPECT_EQ(Calls[0].first, "Orsolvek 2");
     EXPECT_EQ(Calls[0].second, std::vector<TComponentClass>{&TVersionLabel::StaticClassInfo()});
     EXPECT_EQ(Calls[1].first, "Orsolvek 2");
     EXPECT_EQ(Calls[1].second, std::vector<TComponentClass>{&TURLStatic::StaticClassInfo()});
+    EXPECT_EQ(Calls[2].first, "Orsolvek 2");
+    EXPECT_EQ(Calls[2].second, std::vector<TComponentClass>{&TAnimatedLabel::StaticClassInfo()});
+    EXPECT_EQ(Calls[3].first, "Orsolvek 2");
+    EXPECT_EQ(Calls[3].second, std::vector<TComponentClass>{&TNumberEdit::StaticClassInfo()});
+    EXPECT_EQ(Calls[4].first, "Orsolvek 2");
+    EXPECT_EQ(Calls[4].second, std::vector<TComponentClass>{&TUnitEdit::StaticClassInfo()});
 }
 
 TEST(ComponentRegistration, TheFormReaderCanMakeTheControlsByName)
 {
     RegisterComponentClasses();
     RegisterComponentClasses();  // again: harmless
-    for (const char* Name : {"TVersionLabel", "TURLStatic", "tversionlabel"}) {
+    for (const char* Name : {"TVersionLabel", "TURLStatic", "tversionlabel", "TAnimatedLabel", "TNumberEdit", "TUnitEdit"}) {
         const ClassInfo* C = FindClass(Name);
         ASSERT_NE(C, nullptr) << Name;
         ASSERT_TRUE(C->Create) << Name;
         std::unique_ptr<TComponent> Made(C->Create(nullptr));
-        EXPECT_TRUE(Made->InheritsFrom(&TLabel::StaticClassInfo())) << Name;
+        EXPECT_TRUE(Made->InheritsFrom(&TControl::StaticClassInfo())) << Name;
         EXPECT_EQ(Made->GetClassInfo(), C) << Name;
     }
 }

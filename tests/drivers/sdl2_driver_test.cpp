@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #ifdef TAV_TEST_HAVE_X11
 #include <X11/Xlib.h>
@@ -54,9 +56,35 @@ void Settle(Sdl2Driver& D, drv::WindowId W, const gfx::Surface& Pixels, uint64_t
         if (D.WaitEvent(E, Until) && E.Kind == InputKind::Exposed && E.Window == W) D.Present(W, Pixels, {});
 }
 
-TEST(Sdl2Driver, WithoutADisplayConstructionThrows) {
-    if (HaveDisplay()) GTEST_SKIP() << "a display is there";
-    EXPECT_THROW(Sdl2Driver(), std::runtime_error);
+// The message names the display that was tried, or says that none was named.
+TEST(Sdl2Driver, WithoutADisplayConstructionThrowsAndSaysWhichWasTried) {
+    struct Saved {
+        const char* Name;
+        std::optional<std::string> Value;
+    } Env[] = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}};
+    for (Saved& S : Env)
+        if (const char* V = std::getenv(S.Name)) S.Value = V;
+    struct Case {
+        const char* Display;
+        const char* Expected;
+    } Cases[] = {
+        {nullptr, "Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {":1987", "Cannot open the X display \":1987\""},
+    };
+    unsetenv("WAYLAND_DISPLAY");
+    for (const Case& C : Cases) {
+        if (C.Display) setenv("DISPLAY", C.Display, 1);
+        else unsetenv("DISPLAY");
+        try {
+            Sdl2Driver D;
+            ADD_FAILURE() << "a driver started on " << (C.Display ? C.Display : "no display");
+        } catch (const std::runtime_error& E) {
+            EXPECT_EQ(std::string(E.what()).rfind(C.Expected, 0), 0u) << E.what();
+        }
+    }
+    for (const Saved& S : Env)
+        if (S.Value) setenv(S.Name, S.Value->c_str(), 1);
+        else unsetenv(S.Name);
 }
 
 TEST(Sdl2Driver, WakeAndDeadlineEndAWait) {

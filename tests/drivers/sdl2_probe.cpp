@@ -29,6 +29,7 @@ const char* KindName(drv::InputKind K) {
     case InputKind::FocusOut: return "FocusOut";
     case InputKind::Minimized: return "Minimized";
     case InputKind::Restored: return "Restored";
+    case InputKind::Destroyed: return "Destroyed";
     case InputKind::Quit: return "Quit";
     }
     return "?";

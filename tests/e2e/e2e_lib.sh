@@ -94,6 +94,19 @@ start_x() {
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# Sets AS_USER to the command prefix that runs a program as an ordinary user: empty for an
+# ordinary user already; as root (CI), the system account "tavbench" (no home, no login), made
+# the first time. libX11 keeps no compose cache for root, so what a user meets needs this.
+ordinary_user() {
+    AS_USER=()
+    [ "$(id -u)" = 0 ] || return 0
+    command -v setpriv >/dev/null || { log "SKIP: setpriv is not installed"; exit 77; }
+    id tavbench >/dev/null 2>&1 ||
+        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin tavbench ||
+        fail "cannot make the user tavbench"
+    AS_USER=(setpriv --reuid=tavbench --regid=tavbench --clear-groups)
+}
+
 # Runs the program in a scratch folder holding the given data file ("" for none).
 start_app() {
     local bin=$1 data=$2

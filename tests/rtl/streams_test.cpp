@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +50,46 @@ TEST_F(FileStreamTest, MissingFileRaisesOpenErrorWithItsName)
     }
     std::filesystem::current_path(Previous);
     EXPECT_THROW(TFileStream(Path("no/such/dir/x"), fmCreate), EFCreateError);
+}
+
+// Only a regular file opens: anything else named like the data file fails as a missing one
+// would, and at once (a FIFO without a writer must not block the open).
+TEST_F(FileStreamTest, OnlyRegularFilesOpen)
+{
+    const std::string Dir_ = Path("dir"), Fifo = Path("fifo"), Sock = Path("sock");
+    ASSERT_TRUE(std::filesystem::create_directory(Dir_));
+    ASSERT_EQ(mkfifo(Fifo.c_str(), 0600), 0);
+    const int S = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(S, 0);
+    sockaddr_un Addr{};
+    Addr.sun_family = AF_UNIX;
+    ASSERT_LT(Sock.size(), sizeof(Addr.sun_path));
+    std::memcpy(Addr.sun_path, Sock.c_str(), Sock.size() + 1);
+    ASSERT_EQ(bind(S, reinterpret_cast<sockaddr*>(&Addr), sizeof(Addr)), 0);
+    for (const std::string& Name : {Dir_, Fifo, Sock, std::string("/dev/null"), std::string("/dev/zero")}) {
+        for (uint16_t Mode : {uint16_t(fmOpenRead), uint16_t(fmOpenReadWrite)}) {
+            try {
+                TFileStream F(Name, Mode);
+                ADD_FAILURE() << Name << " opened with mode " << Mode;
+            } catch (const EFOpenError& E) {
+                EXPECT_EQ(E.Message(), "Cannot open file " + Name);
+            }
+        }
+    }
+    close(S);
+
+    // A symbolic link to a regular file reads as the file, and reads block as usual.
+    const std::string Name = Path("real"), Link = Path("link");
+    {
+        TFileStream W(Name, fmCreate);
+        W.WriteBuffer("abc", 3);
+    }
+    std::filesystem::create_symlink(Name, Link);
+    TFileStream R(Link, fmOpenRead);
+    char Buf[4] = {};
+    EXPECT_EQ(R.Read(Buf, 3), 3);
+    EXPECT_STREQ(Buf, "abc");
+    EXPECT_EQ(fcntl(R.Handle(), F_GETFL) & O_NONBLOCK, 0);
 }
 
 TEST_F(FileStreamTest, CreateWriteReadAndSeek)

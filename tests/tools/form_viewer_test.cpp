@@ -139,6 +139,8 @@ TEST_F(FormViewerTest, BadFilesTellLineAndFaultAndLeaveNothingBehind)
         {"object F: TForm\n  Left = 'ten'\nend", "2: Invalid property value"},
         {"object F: TForm\n  object I: TImage\n    Picture.Data = {\n      0011}\n  end\nend", "3: Unknown picture format "},
         {"object F: TButton\nend", "1: TButton is not a form class"},
+        {"object F: TForm\n  ClientWidth = 20000\n  ClientHeight = 100\nend",
+         "1: the form is 20008 x 134 pixels; at most 16384 either way"},
         {"object F: TForm\n  object A: TPanel\n  end\n  object A: TPanel\n  end\nend",
          "4: A component named A already exists"},
     };

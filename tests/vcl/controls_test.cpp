@@ -182,6 +182,60 @@ TEST_F(VclTest, ShowModalReturnsTheModalResultOfTheButtonPressed)
     EXPECT_EQ(Dialog->GetLeft(), (S.Width() - Dialog->GetWidth()) / 2) << "centred on the screen";
 }
 
+TEST_F(VclTest, ShowModalReturnsMrAllFromAButtonThatCarriesIt)
+{
+    auto* Dialog = new TForm(Application);
+    TButton* All = MakeButton(Dialog, 20, 20, "Alle");
+    All->SetModalResult(mrAll);
+    Show();
+    Driver->SetIdleHook([&] {
+        TPoint P = All->ClientToForm({5, 5});
+        Driver->Click(Dialog->WindowId(), P.X, P.Y);
+        Driver->SetIdleHook(nullptr);
+    });
+    EXPECT_EQ(Dialog->ShowModal(), 8);
+}
+
+// A windowed control made in code after its form is on screen gets its window at once, as its
+// siblings got theirs when the form was shown (CreateWnd runs then, not on the next show).
+TEST_F(VclTest, AWindowedControlJoiningAShowingParentGetsItsWindowAtOnce)
+{
+    Show();
+    auto* Panel = new TPanel(Form);
+    Panel->SetParent(Form);
+    EXPECT_TRUE(Panel->HandleAllocated());
+    auto* Edit = new TEdit(Form);
+    Edit->SetParent(Panel);
+    EXPECT_TRUE(Edit->HandleAllocated());
+    // Not for a hidden child, nor under a parent that is not showing.
+    auto* Hidden = new TEdit(Form);
+    Hidden->SetVisible(false);
+    Hidden->SetParent(Form);
+    EXPECT_FALSE(Hidden->HandleAllocated());
+    auto* Other = new TForm(Application);
+    auto* Offscreen = new TEdit(Other);
+    Offscreen->SetParent(Other);
+    EXPECT_FALSE(Offscreen->HandleAllocated());
+}
+
+TEST_F(VclTest, BiDiModeFollowsTheParentUntilSetOnTheControl)
+{
+    auto* Panel = new TPanel(Form);
+    auto* Label = new TLabel(Form);
+    Label->SetParent(Panel);
+    Panel->SetParent(Form);
+    Form->SetBiDiMode(bdRightToLeft);
+    EXPECT_EQ(Panel->GetBiDiMode(), bdRightToLeft);
+    EXPECT_EQ(Label->GetBiDiMode(), bdRightToLeft);
+    Label->SetBiDiMode(bdLeftToRight);
+    EXPECT_FALSE(Label->GetParentBiDiMode());
+    Form->SetBiDiMode(bdRightToLeftNoAlign);
+    EXPECT_EQ(Panel->GetBiDiMode(), bdRightToLeftNoAlign);
+    EXPECT_EQ(Label->GetBiDiMode(), bdLeftToRight);
+    Label->SetParentBiDiMode(true);
+    EXPECT_EQ(Label->GetBiDiMode(), bdRightToLeftNoAlign);
+}
+
 TEST_F(VclTest, ModalDialogBlocksInputToTheFormBelow)
 {
     TButton* Below = MakeButton(Form, 10, 10, "Below");

@@ -5,6 +5,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -462,6 +463,14 @@ TEST_F(EditTest, AutoSelectOnTabButAClickPlacesTheCaret)
     ClickWith(NoAuto, XOf(NoAuto, 2), 6, 0);
     EXPECT_TRUE(NoAuto->Focused());
     EXPECT_EQ(SelOf(NoAuto), (Sel{2, 0, 2}));
+
+    // Boxes that were clicked before still select all when the keyboard enters them.
+    Key(VK_TAB);
+    EXPECT_TRUE(A->Focused());
+    EXPECT_EQ(SelOf(A), (Sel{0, 5, 5}));
+    Key(VK_TAB, S);
+    EXPECT_TRUE(NoAuto->Focused());
+    EXPECT_EQ(SelOf(NoAuto), (Sel{0, 60, 60}));
 }
 
 TEST_F(EditTest, CharCaseAndPasswordChar)
@@ -526,9 +535,10 @@ end)";
     ASSERT_NE(BigHeight, TextHeight);
     EXPECT_EQ(In->GetHeight(), BigHeight + 8) << "a new font refits the height";
 
-    TEdit* Code = MakeEdit(10, 100);
-    Code->SetHeight(30);
-    Code->HandleNeeded();
+    auto* Code = new TEdit(Form);
+    Code->SetBounds(10, 100, 121, 30);
+    Code->SetParent(Form);  // the form is showing: the window is made now
+    EXPECT_TRUE(Code->HandleAllocated());
     EXPECT_EQ(Code->GetHeight(), TextHeight + 8) << "a box made in code fits its font when its window is made";
 
     FormObject Written = WriteComponent(Form);
@@ -594,4 +604,91 @@ TEST_F(EditTest, ClassicLookOfAFocusedSelectionAndAReadOnlyBox)
     EXPECT_GT(Count(In, Sys(COLOR_HIGHLIGHT)), 100);
     EXPECT_GT(Count(In, Sys(COLOR_HIGHLIGHTTEXT)), 0);
     EXPECT_EQ(Count(Out, Sys(COLOR_HIGHLIGHT)), 0);
+}
+
+TEST_F(EditTest, CtrlZUndoesTheLastEditAndASecondCtrlZRedoesIt)
+{
+    TEdit* E = MakeEdit(10, 10);
+    Show();
+    E->SetText("Vaassen");
+    EXPECT_FALSE(E->CanUndo()) << "a program's text is nothing to undo";
+    E->SelectAll();
+    Type("utr");  // a run of typing is one step
+    ASSERT_EQ(E->GetText(), "utr");
+    ASSERT_TRUE(E->CanUndo());
+    CountChanges(E);
+    Key('Z', C);
+    EXPECT_EQ(E->GetText(), "Vaassen");
+    EXPECT_EQ(SelOf(E), (Sel{0, 7, 7})) << "the replaced text comes back selected, as it was";
+    EXPECT_EQ(Changes, 1);
+    EXPECT_TRUE(E->GetModified());
+    Key('Z', C);
+    EXPECT_EQ(E->GetText(), "utr") << "undoing the undo redoes";
+    EXPECT_EQ(E->CaretPos(), 3);
+    Key('Z', C);
+    EXPECT_EQ(E->GetText(), "Vaassen");
+    EXPECT_EQ(Changes, 3);
+}
+
+TEST_F(EditTest, EachKindOfEditIsOneUndoStep)
+{
+    // Text before, keys, text after the keys, text after one Ctrl+Z.
+    struct Case {
+        const char* Name;
+        std::function<void()> Do;
+        const char* After;
+        const char* Undone;
+    };
+    const std::vector<Case> Cases = {
+        {"typing after moving the caret is a new step",
+         [this] { Type("ab"); Key(VK_LEFT); Type("x"); }, "Delftaxb", "Delftab"},
+        {"backspaces in a row", [this] { Key(VK_BACK); Key(VK_BACK); }, "Del", "Delft"},
+        {"typing then deleting: only the deleting",
+         [this] { Type("xy"); Key(VK_BACK); }, "Delftx", "Delftxy"},
+        {"deletes in a row",
+         [this] { Key(VK_HOME); Key(VK_DELETE); Key(VK_DELETE); }, "lft", "Delft"},
+        {"cut", [this] { Key(VK_LEFT, S); Key(VK_LEFT, S); Key('X', C); }, "Del", "Delft"},
+        {"paste",
+         [this] { Driver->SetClipboardText("zijl"); Key('V', C); Key('V', C); },
+         "Delftzijlzijl", "Delftzijl"},
+    };
+    for (const Case& K : Cases) {
+        SCOPED_TRACE(K.Name);
+        TEdit* E = MakeEdit(10, 10);
+        Show();
+        E->SetFocus();
+        E->SetText("Delft");
+        E->SetSelStart(5);
+        K.Do();
+        EXPECT_EQ(E->GetText(), K.After);
+        Key('Z', C);
+        EXPECT_EQ(E->GetText(), K.Undone);
+        delete E;
+    }
+}
+
+TEST_F(EditTest, UndoMessagesAndTheReadOnlyBox)
+{
+    TEdit* E = MakeEdit(10, 10);
+    TEdit* Ro = MakeEdit(10, 40);
+    Ro->SetReadOnly(true);
+    Ro->SetText("1011");
+    Show();
+    EXPECT_EQ(E->Perform(EM_CANUNDO), 0);
+    Type("ab");
+    EXPECT_EQ(E->Perform(EM_CANUNDO), 1);
+    EXPECT_EQ(E->Perform(WM_UNDO), 1);
+    EXPECT_EQ(E->GetText(), "");
+    E->Perform(EM_EMPTYUNDOBUFFER);
+    EXPECT_FALSE(E->CanUndo());
+    Key('Z', C);
+    EXPECT_EQ(E->GetText(), "");
+
+    Ro->SetFocus();
+    Ro->SelectAll();
+    Type("x");
+    Key('Z', C);
+    EXPECT_EQ(Ro->GetText(), "1011");
+    EXPECT_FALSE(Ro->CanUndo());
+    EXPECT_EQ(Beeps, 2) << "typing and undoing in a read-only box are refused";
 }

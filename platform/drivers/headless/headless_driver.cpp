@@ -92,12 +92,12 @@ void HeadlessDriver::DestroyWindow(WindowId W) {
 
 void HeadlessDriver::ShowWindow(WindowId W, bool Visible) {
     HeadlessWindow* Win = Find(W);
-    if (!Win || Win->Visible == Visible) return;
+    if (!Win || Win->Lost || Win->Visible == Visible) return;
     Win->Visible = Visible;
     if (Visible) {
         Raise(W);
         Queue({.Kind = InputKind::Exposed, .Window = W});
-        if (Win->Desc.Kind != WindowKind::Popup) SetActive(W);
+        if (!IsPopupKind(Win->Desc.Kind)) SetActive(W);
         return;
     }
     if (FCapture == W) FCapture = 0;
@@ -133,7 +133,7 @@ void HeadlessDriver::SetIcon(WindowId W, const gfx::Surface& Image) {
 
 void HeadlessDriver::Activate(WindowId W) {
     HeadlessWindow* Win = Find(W);
-    if (!Win || !Win->Visible || Win->Desc.Kind == WindowKind::Popup) return;
+    if (!Win || !Win->Visible || IsPopupKind(Win->Desc.Kind)) return;
     Raise(W);
     SetActive(W);
 }
@@ -169,7 +169,7 @@ void HeadlessDriver::SetActive(WindowId W) {
 WindowId HeadlessDriver::TopFocusable() const {
     for (auto It = FStacking.rbegin(); It != FStacking.rend(); ++It) {
         const HeadlessWindow& Win = FWindows.at(*It);
-        if (Win.Visible && Win.Desc.Kind != WindowKind::Popup) return *It;
+        if (Win.Visible && !IsPopupKind(Win.Desc.Kind)) return *It;
     }
     return 0;
 }
@@ -340,6 +340,14 @@ void HeadlessDriver::TypeText(const std::string& Utf8) {
 
 void HeadlessDriver::RequestClose(WindowId W) { Queue({.Kind = InputKind::CloseRequest, .Window = W}); }
 
+void HeadlessDriver::DestroyByOtherClient(WindowId W) {
+    HeadlessWindow* Win = Find(W);
+    if (!Win || Win->Lost) return;
+    ShowWindow(W, false);
+    Win->Lost = true;
+    Queue({.Kind = InputKind::Destroyed, .Window = W});
+}
+
 void HeadlessDriver::RequestQuit() { Queue({.Kind = InputKind::Quit}); }
 
 void HeadlessDriver::UserSetBounds(WindowId W, const gfx::Rect& Bounds) {
@@ -397,7 +405,7 @@ gfx::Surface HeadlessDriver::ScreenShot() const {
     for (bool Popups : {false, true}) {
         for (WindowId Id : FStacking) {
             const HeadlessWindow& Win = FWindows.at(Id);
-            if (!Win.Visible || (Win.Desc.Kind == WindowKind::Popup) != Popups) continue;
+            if (!Win.Visible || IsPopupKind(Win.Desc.Kind) != Popups) continue;
             if (!Popups) DrawFrame(Screen, Win);
             CopyRect(Screen, Win.Bounds.Left, Win.Bounds.Top, Win.Pixels, Win.Pixels.Bounds());
         }

@@ -30,6 +30,7 @@ struct HeadlessWindow {
     gfx::Surface Pixels;   // the client area as presented so far (window-sized)
     int PresentCount = 0;
     std::vector<gfx::Rect> LastDirty;  // what the last Present asked to update (empty = all)
+    bool Lost = false;     // destroyed by another client; the record stays until DestroyWindow
 };
 
 class HeadlessDriver : public Driver {
@@ -104,6 +105,8 @@ public:
     void PressKey(uint32_t Vk, uint32_t Mods = 0);
     void TypeText(const std::string& Utf8);
     void RequestClose(WindowId W);
+    // Another client destroys W: it disappears from the screen and the library hears Destroyed.
+    void DestroyByOtherClient(WindowId W);
     // The user moves or resizes W: new bounds, then Moved and/or Resized as they changed.
     void UserSetBounds(WindowId W, const gfx::Rect& Bounds);
     void RequestQuit();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/drivers/sdl2/sdl2_driver.h"
 
+#include "platform/drivers/sdl2/compose_cache.h"
 #include "platform/drivers/sdl2/x11_errors.h"
+#include "platform/drivers/sdl2/x11_window.h"
 
 #include <SDL.h>
 
@@ -60,10 +62,22 @@ bool StartVideo() {
     bool Windowless = Name && (std::strcmp(Name, "offscreen") == 0 || std::strcmp(Name, "dummy") == 0);
     if (Windowless && !(Asked && std::strcmp(Asked, Name) == 0)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        SDL_SetError("no display (SDL offered only its '%s' driver)", Name);
+        SDL_ClearError();  // the display's refusal says it all
         return false;
     }
     return true;
+}
+
+// What a user needs to hear when no display opens: which one was tried.
+[[noreturn]] void FailNoDisplay() {
+    const char* X = std::getenv("DISPLAY");
+    const char* Wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string Tried;
+    if (X && *X) Tried = std::string("X display \"") + X + "\"";
+    if (Wayland && *Wayland) Tried += (Tried.empty() ? "" : " or ") + std::string("Wayland display \"") + Wayland + "\"";
+    if (Tried.empty()) throw std::runtime_error("Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    const std::string Detail = SDL_GetError();
+    throw std::runtime_error("Cannot open the " + Tried + (Detail.empty() ? "" : " (" + Detail + ")"));
 }
 
 } // namespace
@@ -84,10 +98,15 @@ Sdl2Driver::Sdl2Driver() {
     // An X server may drop a fresh connection now and then (Xvfb does, several times in a
     // hundred); when a display is named, it is worth a few more tries.
     bool DisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    for (int Attempt = 1; !StartVideo(); ++Attempt) {
-        if (!DisplayNamed || Attempt == 5) Fail("cannot start");
-        SDL_Delay(20);
+    {
+        // SDL opens the X input method while the video subsystem starts.
+        ScopedComposeCache Cache(ComposeCacheDir(ComposeCacheEnv::FromProcess()));
+        for (int Attempt = 1; !StartVideo(); ++Attempt) {
+            if (!DisplayNamed || Attempt == 5) FailNoDisplay();
+            SDL_Delay(20);
+        }
     }
+    ListenForX11Destruction();
     FWakeEvent = SDL_RegisterEvents(1);
     if (FWakeEvent == uint32_t(-1)) {
         SDL_Quit();
@@ -106,14 +125,15 @@ Sdl2Driver::~Sdl2Driver() {
 
 // ---- Windows -----------------------------------------------------------------------------
 
+// A window lost to another client is not found: nothing more is asked of it or reported.
 Sdl2Driver::WindowRec* Sdl2Driver::Find(WindowId W) {
     auto It = FWindows.find(W);
-    return It == FWindows.end() ? nullptr : &It->second;
+    return It == FWindows.end() || It->second.Lost ? nullptr : &It->second;
 }
 
 const Sdl2Driver::WindowRec* Sdl2Driver::Find(WindowId W) const {
     auto It = FWindows.find(W);
-    return It == FWindows.end() ? nullptr : &It->second;
+    return It == FWindows.end() || It->second.Lost ? nullptr : &It->second;
 }
 
 WindowId Sdl2Driver::CreateWindow(const WindowDesc& Desc) {
@@ -123,9 +143,15 @@ WindowId Sdl2Driver::CreateWindow(const WindowDesc& Desc) {
         if (Desc.Resizable) Flags |= SDL_WINDOW_RESIZABLE;
         break;
     case WindowKind::Dialog:
+        if (Desc.Resizable) Flags |= SDL_WINDOW_RESIZABLE;
         break;
+    // SDL makes tooltip and popup-menu windows override-redirect on X11: the window manager
+    // neither frames, places nor focuses them.
     case WindowKind::Popup:
         Flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
+        break;
+    case WindowKind::Menu:
+        Flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
         break;
     }
     int W = std::max(1, Desc.Bounds.Width()), H = std::max(1, Desc.Bounds.Height());
@@ -139,16 +165,25 @@ WindowId Sdl2Driver::CreateWindow(const WindowDesc& Desc) {
     if (Desc.Kind == WindowKind::Dialog && Desc.Owner)
         if (WindowRec* Owner = Find(Desc.Owner)) SDL_SetWindowModalFor(Handle, Owner->Handle);
 
+    SetX11WindowRole(Handle, Desc);
+
     WindowId Id = SDL_GetWindowID(Handle);
-    FWindows[Id] = {.Handle = Handle, .Position = {Desc.Bounds.Left, Desc.Bounds.Top}, .Size = {W, H}};
+    unsigned long XId = X11WindowOf(Handle);
+    WatchX11Window(XId);
+    FWindows[Id] = {.Handle = Handle, .XId = XId, .Position = {Desc.Bounds.Left, Desc.Bounds.Top}, .Size = {W, H},
+                    .Minimizable = Desc.Minimizable, .Maximizable = Desc.Maximizable};
     return Id;
 }
 
 void Sdl2Driver::DestroyWindow(WindowId W) {
     auto It = FWindows.find(W);
     if (It == FWindows.end()) return;
+    // Freeing a lost window's handle asks the server to destroy it once more; the error that
+    // brings is expected, so a lost window stays watched.
     SDL_DestroyWindow(It->second.Handle);
+    if (!It->second.Lost) UnwatchX11Window(It->second.XId);
     FWindows.erase(It);
+    std::erase(FLostReports, W);
 }
 
 void Sdl2Driver::ShowWindow(WindowId W, bool Visible) {
@@ -249,13 +284,6 @@ void Sdl2Driver::Present(WindowId W, const gfx::Surface& Pixels, const std::vect
     else
         SDL_UpdateWindowSurfaceRects(R->Handle, Rects.data(), int(Rects.size()));
     R->NeedFullUpdate = false;
-    // Benchmark hook (tools/bench.sh): TAV_BENCH_EXIT_AFTER_PRESENT=1 ends the process as soon
-    // as the first frame is on the screen, skipping teardown, to time start-up alone.
-    static const bool ExitAfterPresent = [] {
-        const char* V = std::getenv("TAV_BENCH_EXIT_AFTER_PRESENT");
-        return V && std::strcmp(V, "1") == 0;
-    }();
-    if (ExitAfterPresent) std::_Exit(0);
 }
 
 // ---- Input -------------------------------------------------------------------------------
@@ -270,8 +298,25 @@ uint64_t Sdl2Driver::EventTime(uint32_t Timestamp) const {
     return T;
 }
 
+void Sdl2Driver::MarkLost(unsigned long XId) {
+    for (auto& [Id, Rec] : FWindows)
+        if (XId && Rec.XId == XId && !Rec.Lost) {
+            Rec.Lost = true;
+            FLostReports.push_back(Id);
+        }
+}
+
+bool Sdl2Driver::ReportLost(InputEvent& Out) {
+    for (unsigned long XId : TakeLostX11Windows()) MarkLost(XId);
+    if (FLostReports.empty()) return false;
+    Out = {.Kind = InputKind::Destroyed, .Window = FLostReports.front(), .Time = Now()};
+    FLostReports.erase(FLostReports.begin());
+    return true;
+}
+
 bool Sdl2Driver::WaitEvent(InputEvent& Out, uint64_t Deadline) {
     for (;;) {
+        if (ReportLost(Out)) return true;
         SDL_Event E;
         uint64_t T = Now();
         int Got;
@@ -301,6 +346,12 @@ void Sdl2Driver::Wake() {
 bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
     Out = InputEvent{};
     switch (E.type) {
+    case SDL_SYSWMEVENT: {
+        unsigned long XId = 0;
+        if (DestroyedX11Window(E, XId)) MarkLost(XId);  // reported by the next ReportLost
+        return false;
+    }
+
     case SDL_QUIT:
         Out.Kind = InputKind::Quit;
         Out.Time = EventTime(E.quit.timestamp);
@@ -414,7 +465,18 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
             return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Out.Kind = InputKind::FocusIn; return true;
         case SDL_WINDOWEVENT_FOCUS_LOST: Out.Kind = InputKind::FocusOut; return true;
-        case SDL_WINDOWEVENT_MINIMIZED: Out.Kind = InputKind::Minimized; return true;
+        // Not every window manager reads the hints that withhold minimising and maximising (openbox
+        // keeps both for a dialog, and iconifies a dialog's owner with it): the window undoes them.
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!R->Minimizable) {
+                SDL_RestoreWindow(R->Handle);
+                return false;
+            }
+            Out.Kind = InputKind::Minimized;
+            return true;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (!R->Maximizable) SDL_RestoreWindow(R->Handle);
+            return false;
         case SDL_WINDOWEVENT_RESTORED: Out.Kind = InputKind::Restored; return true;
         case SDL_WINDOWEVENT_LEAVE: Out.Kind = InputKind::MouseLeave; return true;
         default: return false;
@@ -494,6 +556,15 @@ void Sdl2Driver::SetCursor(CursorShape Shape) {
 
 gfx::Point Sdl2Driver::CursorPos() const {
     int X = 0, Y = 0;
+    // SDL answers the global position from a cache that not every pointer motion refreshes
+    // (synthetic input on X11 leaves it where it was); over one of our windows the position of
+    // the last motion event is exact.
+    if (SDL_Window* Over = SDL_GetMouseFocus()) {
+        int WX = 0, WY = 0;
+        SDL_GetMouseState(&X, &Y);
+        SDL_GetWindowPosition(Over, &WX, &WY);
+        return {WX + X, WY + Y};
+    }
     SDL_GetGlobalMouseState(&X, &Y);
     return {X, Y};
 }

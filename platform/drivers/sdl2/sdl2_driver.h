@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The display driver for real windows, through SDL2. The only code that talks to SDL: one
 // SDL window per top-level window, pixels copied to the window surface (no GPU), SDL events
-// translated to input records with Win32 virtual-key codes. For benchmarks only, the environment
-// variable TAV_BENCH_EXIT_AFTER_PRESENT=1 ends the process right after the first Present.
+// translated to input records with Win32 virtual-key codes.
 #pragma once
 
 #include "platform/drivers/driver.h"
@@ -22,8 +21,8 @@ namespace drv {
 
 class Sdl2Driver : public Driver {
 public:
-    // Starts SDL's video and event subsystems; throws std::runtime_error when there is no
-    // display to talk to.
+    // Starts SDL's video and event subsystems; throws std::runtime_error, naming the display
+    // that was tried, when there is none to talk to.
     Sdl2Driver();
     ~Sdl2Driver() override;
     Sdl2Driver(const Sdl2Driver&) = delete;
@@ -59,21 +58,29 @@ public:
 private:
     struct WindowRec {
         SDL_Window* Handle = nullptr;
+        unsigned long XId = 0;  // the X window, 0 off X11
         gfx::Point Position;  // last known, to tell the user's moves from ours
         gfx::Size Size;
         bool NeedFullUpdate = true;
         bool Shown = false;
         bool PlacePending = false;  // shown, the window manager's first placement not seen yet
+        bool Minimizable = true;
+        bool Maximizable = false;
+        bool Lost = false;  // destroyed by another client; the handle waits for DestroyWindow
     };
     WindowRec* Find(WindowId W);
     const WindowRec* Find(WindowId W) const;
     // False for events that carry nothing for the library.
     bool Translate(const SDL_Event& E, InputEvent& Out);
     uint64_t EventTime(uint32_t Timestamp) const;
+    void MarkLost(unsigned long XId);
+    // Takes the next Destroyed record for a lost window, if there is one.
+    bool ReportLost(InputEvent& Out);
 
     std::map<WindowId, WindowRec> FWindows;
     std::array<SDL_Cursor*, 8> FCursors{};
     uint32_t FWakeEvent = 0;
+    std::vector<WindowId> FLostReports;
 };
 
 } // namespace drv

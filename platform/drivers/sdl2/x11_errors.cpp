@@ -6,13 +6,29 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
+#include <algorithm>
+#include <mutex>
+#include <set>
+#include <utility>
+
 namespace drv {
 
 namespace {
 XErrorHandler PreviousHandler = nullptr;
+// The handler runs on whichever thread's connection read the error (SDL wakes from others).
+std::mutex Lock;
+std::set<unsigned long> Watched;
+std::vector<unsigned long> Lost;
 
-int DropLateWakeups(Display* D, XErrorEvent* E)
+int HandleError(Display* D, XErrorEvent* E)
 {
+    if (E->error_code == BadWindow || E->error_code == BadDrawable) {
+        std::lock_guard<std::mutex> Guard(Lock);
+        if (Watched.count(E->resourceid)) {
+            if (std::find(Lost.begin(), Lost.end(), E->resourceid) == Lost.end()) Lost.push_back(E->resourceid);
+            return 0;
+        }
+    }
     if (E->error_code == BadWindow && E->request_code == X_SendEvent) return 0;
     return PreviousHandler ? PreviousHandler(D, E) : 0;
 }
@@ -20,13 +36,36 @@ int DropLateWakeups(Display* D, XErrorEvent* E)
 
 void IgnoreLateWakeupErrors()
 {
-    XErrorHandler Previous = XSetErrorHandler(DropLateWakeups);
-    if (Previous != DropLateWakeups) PreviousHandler = Previous;
+    XErrorHandler Previous = XSetErrorHandler(HandleError);
+    if (Previous != HandleError) PreviousHandler = Previous;
+}
+
+void WatchX11Window(unsigned long XId)
+{
+    if (!XId) return;
+    std::lock_guard<std::mutex> Guard(Lock);
+    Watched.insert(XId);
+}
+
+void UnwatchX11Window(unsigned long XId)
+{
+    std::lock_guard<std::mutex> Guard(Lock);
+    Watched.erase(XId);
+    std::erase(Lost, XId);
+}
+
+std::vector<unsigned long> TakeLostX11Windows()
+{
+    std::lock_guard<std::mutex> Guard(Lock);
+    return std::exchange(Lost, {});
 }
 
 } // namespace drv
 #else
 namespace drv {
 void IgnoreLateWakeupErrors() {}
+void WatchX11Window(unsigned long) {}
+void UnwatchX11Window(unsigned long) {}
+std::vector<unsigned long> TakeLostX11Windows() { return {}; }
 } // namespace drv
 #endif

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// A place for libX11's parsed copy of the Compose table. Opening the X input method parses the
+// system's Compose file (about 50 M instructions, most of a bare window's start-up) unless
+// libX11 finds a cache: the folder named by XCOMPOSECACHE, else the system's, else
+// ~/.compose-cache. A stock system has none of them, so a user without one gets a folder of
+// ours under the XDG cache folder; libX11 checks by itself that a cached copy still matches the
+// Compose file, so the table and what dead keys do are unchanged.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace drv {
+
+// What the choice depends on; FromProcess reads it, tests make their own.
+struct ComposeCacheEnv {
+    const char* ComposeCache = nullptr;  // XCOMPOSECACHE
+    const char* XdgCacheHome = nullptr;
+    const char* Home = nullptr;
+    uid_t Uid = 0;
+    bool Privileged = true;  // root or set-id: libX11 keeps no cache for such a process
+    std::string SystemCache = "/var/cache/libx11/compose";
+
+    static ComposeCacheEnv FromProcess();
+};
+
+// The folder to name in XCOMPOSECACHE while the input method opens, made (mode 0700) when
+// missing; empty when libX11 has a cache already, will not keep one, or no safe folder can be
+// had (then everything stays as it was).
+std::string ComposeCacheDir(const ComposeCacheEnv& Env);
+
+// Names Dir in XCOMPOSECACHE for the guard's lifetime, then removes the name again, so nothing
+// else the program starts or does sees it. An empty Dir changes nothing.
+class ScopedComposeCache {
+public:
+    explicit ScopedComposeCache(const std::string& Dir);
+    ~ScopedComposeCache();
+    ScopedComposeCache(const ScopedComposeCache&) = delete;
+    ScopedComposeCache& operator=(const ScopedComposeCache&) = delete;
+
+private:
+    bool FSet = false;
+};
+
+} // namespace drv

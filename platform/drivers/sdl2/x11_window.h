@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// What SDL does not say to an X11 window manager: the window's type, and which functions and
+// decorations it offers (the Motif hints every window manager reads). Without them a dialog is
+// an ordinary window with minimise and maximise, and a window whose icons lack maximise still
+// gets it. Also tells X's news of a window destroyed by another client. Each call does nothing
+// where SDL does not run on X11.
+#pragma once
+
+#include "platform/drivers/driver.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace drv {
+
+// The X window id behind an SDL window; 0 off X11.
+unsigned long X11WindowOf(SDL_Window* Window);
+// Sets the type and the Motif hints from the description; call before the window is mapped.
+void SetX11WindowRole(SDL_Window* Window, const WindowDesc& Desc);
+// Asks SDL to pass on X's own events, so that DestroyedX11Window can see them.
+void ListenForX11Destruction();
+// True when E reports that the X window XId was destroyed.
+bool DestroyedX11Window(const SDL_Event& E, unsigned long& XId);
+
+} // namespace drv

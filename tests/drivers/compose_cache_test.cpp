@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+#include "platform/drivers/sdl2/compose_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using drv::ComposeCacheDir;
+using drv::ComposeCacheEnv;
+
+// A scratch home and cache base, and an environment of an ordinary user who owns them.
+class ComposeCache : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char Template[] = "/tmp/tav-compose-XXXXXX";
+        ASSERT_TRUE(mkdtemp(Template));
+        Root = Template;
+        Home = (Root / "home").string();
+        fs::create_directories(Home);
+        Env.Home = Home.c_str();
+        Env.Uid = geteuid();
+        Env.Privileged = false;
+        Env.SystemCache = (Root / "no-system-cache").string();
+    }
+    void TearDown() override { fs::remove_all(Root); }
+
+    static unsigned Mode(const fs::path& P)
+    {
+        struct stat St{};
+        return stat(P.c_str(), &St) == 0 ? St.st_mode & 07777 : 0;
+    }
+    // Every path under the scratch folder, to show that a refusal made nothing.
+    std::vector<std::string> Tree() const
+    {
+        std::vector<std::string> Out;
+        for (const auto& E : fs::recursive_directory_iterator(Root)) Out.push_back(E.path().string());
+        std::sort(Out.begin(), Out.end());
+        return Out;
+    }
+
+    fs::path Root;
+    std::string Home;
+    ComposeCacheEnv Env;
+};
+
+TEST_F(ComposeCache, MadePrivateUnderTheXdgCacheFolderOrTheHomeCache)
+{
+    std::string Xdg = (Root / "xdg").string();
+    Env.XdgCacheHome = Xdg.c_str();
+    EXPECT_EQ(ComposeCacheDir(Env), Xdg + "/tavendor/compose");
+    EXPECT_EQ(Mode(Xdg), 0700u);
+    EXPECT_EQ(Mode(Xdg + "/tavendor"), 0700u);
+    EXPECT_EQ(Mode(Xdg + "/tavendor/compose"), 0700u);
+    // The second start finds the folder it made.
+    EXPECT_EQ(ComposeCacheDir(Env), Xdg + "/tavendor/compose");
+
+    // Without XDG_CACHE_HOME, or with a relative one (which the XDG rules say to ignore).
+    for (const char* Unset : {static_cast<const char*>(nullptr), "relative/cache"}) {
+        Env.XdgCacheHome = Unset;
+        EXPECT_EQ(ComposeCacheDir(Env), Home + "/.cache/tavendor/compose");
+        EXPECT_EQ(Mode(Home + "/.cache/tavendor/compose"), 0700u);
+    }
+    EXPECT_FALSE(fs::exists("relative"));
+}
+
+TEST_F(ComposeCache, NothingIsMadeWhereLibX11HasACacheOrKeepsNone)
+{
+    const std::vector<std::string> Before = Tree();
+    std::string System = (Root / "system").string(), Named = (Root / "named").string();
+    fs::create_directories(System);
+    struct Case {
+        const char* What;
+        void (*Set)(ComposeCacheEnv&, const std::string&, const std::string&);
+    } Cases[] = {
+        {"XCOMPOSECACHE names one", [](ComposeCacheEnv& E, const std::string&, const std::string& N) { E.ComposeCache = N.c_str(); }},
+        {"the system has one", [](ComposeCacheEnv& E, const std::string& S, const std::string&) { E.SystemCache = S; }},
+        {"root or set-id", [](ComposeCacheEnv& E, const std::string&, const std::string&) { E.Privileged = true; }},
+        {"no home and no XDG folder", [](ComposeCacheEnv& E, const std::string&, const std::string&) { E.Home = nullptr; }},
+    };
+    for (const Case& C : Cases) {
+        ComposeCacheEnv E = Env;
+        C.Set(E, System, Named);
+        EXPECT_EQ(ComposeCacheDir(E), "") << C.What;
+    }
+    fs::remove(System);
+    EXPECT_EQ(Tree(), Before);
+
+    // The user's own ~/.compose-cache is libX11's without being named.
+    fs::create_directories(Home + "/.compose-cache");
+    EXPECT_EQ(ComposeCacheDir(Env), "");
+    EXPECT_FALSE(fs::exists(Home + "/.cache"));
+}
+
+TEST_F(ComposeCache, AFolderThatCannotBeMadeOrIsNotPrivateIsNotUsed)
+{
+    // A file where the cache base should be: nothing can be made below it.
+    std::string File = (Root / "file").string();
+    std::ofstream(File) << "x";
+    Env.XdgCacheHome = File.c_str();
+    EXPECT_EQ(ComposeCacheDir(Env), "");
+
+    // Our folder as a link to somewhere else, or writable by others.
+    std::string Xdg = (Root / "xdg").string();
+    fs::create_directories(Xdg);
+    fs::create_directories(Root / "elsewhere");
+    fs::create_directory_symlink(Root / "elsewhere", Xdg + "/tavendor");
+    Env.XdgCacheHome = Xdg.c_str();
+    EXPECT_EQ(ComposeCacheDir(Env), "");
+    EXPECT_FALSE(fs::exists(Root / "elsewhere" / "compose"));
+
+    fs::remove(Xdg + "/tavendor");
+    fs::create_directories(Xdg + "/tavendor");
+    chmod((Xdg + "/tavendor").c_str(), 0777);
+    EXPECT_EQ(ComposeCacheDir(Env), "");
+
+    // Owned by someone else.
+    chmod((Xdg + "/tavendor").c_str(), 0700);
+    Env.Uid = geteuid() + 1;
+    EXPECT_EQ(ComposeCacheDir(Env), "");
+}
+
+TEST(ScopedComposeCache, NamesTheFolderOnlyWhileItLives)
+{
+    const char* Outer = std::getenv("XCOMPOSECACHE");
+    const std::string Saved = Outer ? Outer : "";
+    unsetenv("XCOMPOSECACHE");
+    {
+        drv::ScopedComposeCache Guard("/some/where");
+        ASSERT_NE(std::getenv("XCOMPOSECACHE"), nullptr);
+        EXPECT_STREQ(std::getenv("XCOMPOSECACHE"), "/some/where");
+    }
+    EXPECT_EQ(std::getenv("XCOMPOSECACHE"), nullptr);
+    {
+        drv::ScopedComposeCache Guard("");
+        EXPECT_EQ(std::getenv("XCOMPOSECACHE"), nullptr);
+    }
+    // A value the user set is the user's: neither replaced nor removed.
+    setenv("XCOMPOSECACHE", "/users/own", 1);
+    {
+        drv::ScopedComposeCache Guard("/some/where");
+        EXPECT_STREQ(std::getenv("XCOMPOSECACHE"), "/users/own");
+    }
+    EXPECT_STREQ(std::getenv("XCOMPOSECACHE"), "/users/own");
+    if (Outer) setenv("XCOMPOSECACHE", Saved.c_str(), 1); else unsetenv("XCOMPOSECACHE");
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end test of accented letters typed through a dead key and through a compose sequence,
+# as an ordinary user with a home of its own: the first start makes the compose cache folder
+# (private, under ~/.cache), the second reads the table from it, and "ë" typed either way
+# reaches the left box (read back through Ctrl+C).
+#   compose_e2e.sh TAVENDOR_BINARY DATA_FILE
+set -uo pipefail
+
+bin=${1:?program}
+data=${2:?data file}
+E2E_NAME="e2e.compose"
+# shellcheck source=e2e_lib.sh
+. "$(dirname "$0")/e2e_lib.sh"
+
+take_program_and_data "$bin" "$data"
+command -v setxkbmap >/dev/null || { log "SKIP: setxkbmap is not installed"; exit 77; }
+ordinary_user
+start_x
+chmod 711 "$E2E_DIR"
+home=$E2E_DIR/home
+mkdir -p "$home" "$E2E_DIR/run"
+cp "$data" "$E2E_DIR/run/TAVENDOR.DAT"
+[ ${#AS_USER[@]} -eq 0 ] || chown tavbench: "$home" "$E2E_DIR/run"
+cache=$home/.cache/tavendor/compose
+
+# The program as a desktop session starts it: the user's home and locale, nothing else.
+start_as_user() {
+    (cd "$E2E_DIR/run" && exec "${AS_USER[@]}" env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin \
+        LANG=C.UTF-8 "$bin") >"$E2E_DIR/app.log" 2>&1 &
+    E2E_APP=$!
+}
+
+# US international: dead keys on the quote keys; the Menu key composes.
+setxkbmap -layout us -variant intl -option compose:menu || fail "setxkbmap failed"
+
+start_as_user
+find_window Tavendor $FORM_SIZE
+click "$WIN" $SLUITEN_X $SLUITEN_Y
+expect_exit 0
+[ -d "$cache" ] || fail "the first start made no compose cache folder at $cache"
+[ "$(stat -c %a "$cache")" = 700 ] || fail "the compose cache folder is not private: $(stat -c %a "$cache")"
+[ -n "$(ls -A "$cache")" ] || fail "libX11 wrote no cache into $cache"
+log "ok: the first start made $cache (700) and libX11 filled it"
+
+start_as_user
+find_window Tavendor $FORM_SIZE
+for keys in "dead_diaeresis e" "Multi_key quotedbl e"; do
+    # A mark in the clipboard first: only the program's own copy can replace it.
+    printf 'cleared' | xclip -selection clipboard -i -l 1 2>/dev/null
+    expect_clipboard cleared "clipboard cleared"
+    click "$WIN" 100 19
+    xdotool key ctrl+a BackSpace
+    # shellcheck disable=SC2086
+    xdotool key --delay 50 $keys
+    xdotool key ctrl+a ctrl+c
+    expect_clipboard "ë" "'$keys' typed ë"
+done
+click "$WIN" $SLUITEN_X $SLUITEN_Y
+expect_exit 0
+log "PASS"

@@ -1,0 +1,249 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end tests of the form viewer, the real binary on a private Xvfb.
+#   viewer_e2e.sh CASE TAVENDOR_FORM_BINARY GALLERY_FILE
+# CASE: gallery, errors, typing, locale, frames.
+set -uo pipefail
+
+case_name=${1:?case}
+bin=${2:?program}
+gallery=${3:?gallery form file}
+E2E_NAME="e2e.viewer-$case_name"
+# shellcheck source=e2e_lib.sh
+. "$(dirname "$0")/e2e_lib.sh"
+
+[ -x "$bin" ] || fail "no program at $bin"
+[ -f "$gallery" ] || fail "no gallery at $gallery"
+bin=$(realpath "$bin")
+gallery=$(realpath "$gallery")
+need_tools
+
+GALLERY_TITLE="Tavendor controls"
+
+# Starts the viewer with the given arguments in the scratch folder; stderr goes to app.err.
+start_viewer() {
+    mkdir -p "$E2E_DIR/run"
+    (cd "$E2E_DIR/run" && exec "$bin" "$@") >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err" &
+    E2E_APP=$!
+}
+
+# The client size a form file asks for ("ClientWidth = W" and "ClientHeight = H" of its root).
+client_size_of() {
+    awk '/^  ClientWidth = / {w=$3} /^  ClientHeight = / {h=$3} END {print w "x" h}' "$1"
+}
+
+case_gallery() {
+    start_viewer "$gallery"
+    find_window "$GALLERY_TITLE" "$(client_size_of "$gallery")"
+    local n
+    n=$(colours_in "$WIN" "$(client_size_of "$gallery")+0+0")
+    [ "${n:-0}" -gt 4 ] || fail "the gallery shows next to nothing (colours: '${n:-}')"
+    log "ok: the gallery shows, $n colours"
+    xdotool key alt+F4
+    expect_exit 0
+}
+
+# Each bad file: exit code 1, its one line on stderr, no window at any time, and with --png
+# no picture and no temporary file left behind.
+case_errors() {
+    local dir="$E2E_DIR/forms"
+    mkdir -p "$dir"
+    printf 'object F: TForm\n  Caption = %s\n  object A: TNoSuchControl\n  end\nend\n' "'$GALLERY_TITLE'" >"$dir/class.dfm"
+    printf 'object F: TForm\n  Caption = %s\n  Colour = clRed\nend\n' "'$GALLERY_TITLE'" >"$dir/property.dfm"
+    printf 'object F: TForm\n  Caption = %s\n  Left = True\nend\n' "'$GALLERY_TITLE'" >"$dir/value.dfm"
+    printf 'object F: TForm\n  Caption = %s\n  object I: TImage\n    Picture.Data = {00112233}\n  end\nend\n' \
+        "'$GALLERY_TITLE'" >"$dir/binary.dfm"
+    printf 'object F: TForm\n  Caption = %s\n  Left = \n' "'$GALLERY_TITLE'" >"$dir/syntax.dfm"
+    printf 'TPF0\x07TMyForm\x00' >"$dir/binaryform.dfm"
+    local cases=(
+        "missing.dfm|$dir/missing.dfm: cannot open: No such file or directory"
+        "binaryform.dfm|$dir/binaryform.dfm:1: not a text form file"
+        "syntax.dfm|$dir/syntax.dfm:4: unexpected end of text"
+        "class.dfm|$dir/class.dfm:3: Class TNoSuchControl not found"
+        "property.dfm|$dir/property.dfm:3: Property Colour does not exist"
+        "value.dfm|$dir/value.dfm:3: Invalid property value"
+        "binary.dfm|$dir/binary.dfm:4: Unknown picture format"
+    )
+    local c file want mode
+    for c in "${cases[@]}"; do
+        file=${c%%|*} want=${c#*|}
+        for mode in window png; do
+            rm -f "$dir/out.png"
+            if [ $mode = png ]; then start_viewer --png "$dir/out.png" "$dir/$file"; else start_viewer "$dir/$file"; fi
+            local deadline=$((SECONDS + E2E_TIMEOUT))
+            while kill -0 "$E2E_APP" 2>/dev/null; do
+                [ -z "$(xdotool search --pid "$E2E_APP" 2>/dev/null)" ] || fail "$file ($mode): a window was made"
+                [ $SECONDS -ge $deadline ] && fail "$file ($mode): the viewer did not end"
+                sleep 0.02
+            done
+            expect_exit 1
+            [ "$(wc -l <"$E2E_DIR/app.err")" -eq 1 ] || fail "$file ($mode): not one line on stderr: $(cat "$E2E_DIR/app.err")"
+            grep -qF "tavendor-form: $want" "$E2E_DIR/app.err" || fail "$file ($mode): stderr is '$(cat "$E2E_DIR/app.err")'"
+            [ -z "$(ls "$dir" | grep 'out\.png')" ] || fail "$file ($mode): an output file was left: $(ls "$dir")"
+            log "ok: $file ($mode): $(cat "$E2E_DIR/app.err")"
+        done
+    done
+    # A wrong command line is not a bad file: the usage, and exit code 2.
+    local args rc
+    for args in "" "--after 5 $gallery" "--png" "--png x.png --after -1 $gallery" "--text --png x.png $gallery" \
+                "$gallery $gallery" "--frobnicate $gallery"; do
+        # shellcheck disable=SC2086
+        "$bin" $args >/dev/null 2>"$E2E_DIR/app.err"
+        rc=$?
+        [ $rc = 2 ] && grep -q '^usage: tavendor-form' "$E2E_DIR/app.err" || fail "'$args': exit code $rc, $(cat "$E2E_DIR/app.err")"
+    done
+    log "ok: wrong command lines get the usage"
+}
+
+# Client coordinates a few pixels inside the gallery's control NAME (a child of the form itself).
+inside_control() {
+    awk -v name="$1" '
+        $0 ~ "^  object " name ": " {found=1; next}
+        found && /^  end/ {exit}
+        found && /^    Left = / {x=$3} found && /^    Top = / {y=$3}
+        END {if (x == "" || y == "") exit 1; print x + 6, y + 6}' "$2"
+}
+
+# Puts a marker on the clipboard, so that a copy that does not happen cannot pass.
+reset_clipboard() {
+    printf 'nothing copied yet' | xclip -selection clipboard -i
+    expect_clipboard "nothing copied yet" "clipboard reset"
+}
+
+# Selects all of the edit at client (X, Y) and copies it.
+copy_edit() {
+    click "$WIN" "$1" "$2"
+    xdotool key ctrl+a ctrl+c
+}
+
+case_typing() {
+    start_viewer "$gallery"
+    find_window "$GALLERY_TITLE" "$(client_size_of "$gallery")"
+    local x y
+    read -r x y < <(inside_control NumberEdit1 "$gallery") || fail "the gallery has no NumberEdit1"
+    # Any text can be typed into a number edit, letters too; the copy gives it back as typed.
+    reset_clipboard
+    click "$WIN" "$x" "$y"
+    xdotool key ctrl+a
+    xdotool type --delay 20 -- "-1234.5e2x"
+    copy_edit "$x" "$y"
+    expect_clipboard "-1234.5e2x" "what was typed into the number edit"
+    xdotool key alt+F4
+    expect_exit 0
+}
+
+# A number edit's Value from a form file (always written with a point) is shown in the general
+# format with the separator of the user's numeric locale: a comma for Dutch, a point for C.
+# The Dutch locale is built for the test alone and found through LOCPATH.
+case_locale() {
+    local form="$E2E_DIR/numbers.dfm"
+    cat >"$form" <<'EOF_FORM'
+object Numbers: TNumbersForm
+  ClientWidth = 240
+  ClientHeight = 100
+  Caption = 'Numbers'
+  object Half: TNumberEdit
+    Left = 10
+    Top = 10
+    Width = 200
+    Value = 12.5
+  end
+  object Tenth: TNumberEdit
+    Left = 10
+    Top = 40
+    Width = 200
+    Value = 0.1
+  end
+  object Large: TNumberEdit
+    Left = 10
+    Top = 70
+    Width = 200
+    Value = 12345678
+  end
+end
+EOF_FORM
+    command -v localedef >/dev/null || { log "SKIP: localedef is not installed"; exit 77; }
+    mkdir -p "$E2E_DIR/locale"
+    localedef -i nl_NL -f UTF-8 "$E2E_DIR/locale/nl_NL.UTF-8" >"$E2E_DIR/localedef.log" 2>&1 ||
+        fail "localedef could not build nl_NL.UTF-8: $(tail -3 "$E2E_DIR/localedef.log")"
+    local locale half tenth large
+    for locale in nl_NL.UTF-8 C; do
+        if [ $locale = C ]; then half=12.5 tenth=0.1 large=1.234568E7; else half=12,5 tenth=0,1 large=1,234568E7; fi
+        LOCPATH="$E2E_DIR/locale" LC_ALL=$locale start_viewer "$form"
+        find_window Numbers 240x100
+        reset_clipboard
+        copy_edit 100 20
+        expect_clipboard "$half" "$locale: Value 12.5"
+        reset_clipboard
+        copy_edit 100 50
+        expect_clipboard "$tenth" "$locale: Value 0.1"
+        reset_clipboard
+        copy_edit 100 80
+        expect_clipboard "$large" "$locale: Value 12345678"
+        xdotool key alt+F4
+        expect_exit 0
+    done
+}
+
+# --png at chosen moments of virtual time: a flashing label is blank for its first ten ticks and
+# shown for the next ten; a flying one starts each tick 2 pixels further left.
+case_frames() {
+    local form="$E2E_DIR/animated.dfm"
+    cat >"$form" <<'EOF_FORM'
+object Animated: TAnimatedForm
+  ClientWidth = 200
+  ClientHeight = 60
+  object Flash: TAnimatedLabel
+    Left = 50
+    Top = 10
+    Width = 100
+    Height = 16
+    AutoSize = False
+    AnimationType = atFlash
+    Caption = 'Knipper'
+  end
+  object Fly: TAnimatedLabel
+    Left = 50
+    Top = 34
+    Width = 100
+    Height = 16
+    AutoSize = False
+    AnimationType = atFly
+    Caption = 'IIII'
+  end
+end
+EOF_FORM
+    local after want n shot
+    for after in 0 500 1000 1500 2500; do
+        shot="$E2E_DIR/frame-$after.png"
+        "$bin" --png "$shot" --after "$after" "$form" 2>"$E2E_DIR/app.err" || fail "--after $after: $(cat "$E2E_DIR/app.err")"
+        # Flash: ticks 1-9 (and none yet) blank, 10-19 shown, 20-29 blank again.
+        case $after in 1000 | 1500) want=shown ;; *) want=blank ;; esac
+        n=$(convert "$shot" -crop 100x16+50+10 +repage -format %k info:)
+        if [ $want = blank ]; then [ "$n" = 1 ] || fail "--after $after: the flashing label is not blank ($n colours)"
+        else [ "$n" -gt 1 ] || fail "--after $after: the flashing label shows nothing"; fi
+        # Fly: after n ticks the caption starts at 100 - 2 * (n mod 100) inside the label.
+        local ticks=$((after / 100)) left start
+        start=$((100 - 2 * (ticks % 100)))
+        left=$(convert "$shot" -crop 100x16+50+34 +repage -threshold 50% txt:- |
+            awk -F'[,:]' '/#000000|black/ {if (min == "" || $1 < min) min = $1} END {print min}')
+        if [ $start -ge 100 ]; then
+            [ -z "$left" ] || fail "--after $after: the flying caption shows at $left, expected beyond the right edge"
+        else
+            [ -n "$left" ] && [ "$left" -ge $start ] && [ "$left" -le $((start + 3)) ] ||
+                fail "--after $after: the flying caption starts at '${left:-nowhere}', expected $start"
+        fi
+        log "ok: --after $after: flash $want, fly at ${left:-beyond the edge}"
+    done
+}
+
+start_x
+case "$case_name" in
+gallery) case_gallery ;;
+errors) case_errors ;;
+typing) case_typing ;;
+locale) case_locale ;;
+frames) case_frames ;;
+*) fail "unknown case $case_name" ;;
+esac
+log "PASS"

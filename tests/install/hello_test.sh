@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The library as a product: installs the build into a folder of its own, configures and builds
+# examples/hello against that install tree alone, and runs it until its first frame is shown on
+# SDL's display-less video driver.
+#   hello_test.sh BUILD_DIR SOURCE_DIR CXX_COMPILER [LAUNCHER]
+set -euo pipefail
+build=$1 source=$2 cxx=$3 launcher=${4:-}
+prefix="$build/install-test"
+hello="$build/hello-build"
+rm -rf "$prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in lib/libtavendor_components.a include/tavendor/components/Register.h \
+         include/tavendor/platform/vcl/forms.h lib/cmake/Tavendor/TavendorConfig.cmake; do
+    [ -f "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
+done
+# Only the install tree: the source and build folders are not on any search path.
+cmake -G Ninja -S "$source/examples/hello" -B "$hello" -DCMAKE_PREFIX_PATH="$prefix" \
+      -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"} >"$hello.log" 2>&1 ||
+    { cat "$hello.log" >&2; exit 1; }
+cmake --build "$hello" >>"$hello.log" 2>&1 || { cat "$hello.log" >&2; exit 1; }
+if grep -qE -- "-(I|isystem) ?($source|$build)[ \"]" "$hello/compile_commands.json"; then
+    echo "hello was compiled with the source or build folder on its include path" >&2; exit 1
+fi
+SDL_VIDEODRIVER=dummy TAV_BENCH_EXIT_AFTER_PRESENT=1 timeout 20 "$hello/hello"
+echo "hello built against $prefix and showed its window"
