@@ -75,6 +75,42 @@ HBITMAP StockBitmap()
     return B;
 }
 
+// Device-dependent bitmaps of 4 and 8 bits index the display's palette. The 16 colours are the
+// classic VGA ones; of 256, the 20 static colours sit at both ends as on the original platform,
+// with a 6x6x6 colour cube and a gray ramp between them.
+const std::array<gfx::Pixel, 16>& DevicePalette16()
+{
+    static const std::array<gfx::Pixel, 16> P = {
+        gfx::Rgb(0, 0, 0), gfx::Rgb(128, 0, 0), gfx::Rgb(0, 128, 0), gfx::Rgb(128, 128, 0),
+        gfx::Rgb(0, 0, 128), gfx::Rgb(128, 0, 128), gfx::Rgb(0, 128, 128), gfx::Rgb(192, 192, 192),
+        gfx::Rgb(128, 128, 128), gfx::Rgb(255, 0, 0), gfx::Rgb(0, 255, 0), gfx::Rgb(255, 255, 0),
+        gfx::Rgb(0, 0, 255), gfx::Rgb(255, 0, 255), gfx::Rgb(0, 255, 255), gfx::Rgb(255, 255, 255)};
+    return P;
+}
+
+const std::array<gfx::Pixel, 256>& DevicePalette()
+{
+    static const std::array<gfx::Pixel, 256> P = [] {
+        std::array<gfx::Pixel, 256> A{};
+        const gfx::Pixel Low[10] = {gfx::Rgb(0, 0, 0), gfx::Rgb(128, 0, 0), gfx::Rgb(0, 128, 0), gfx::Rgb(128, 128, 0),
+                                    gfx::Rgb(0, 0, 128), gfx::Rgb(128, 0, 128), gfx::Rgb(0, 128, 128),
+                                    gfx::Rgb(192, 192, 192), gfx::Rgb(192, 220, 192), gfx::Rgb(166, 202, 240)};
+        const gfx::Pixel High[10] = {gfx::Rgb(255, 251, 240), gfx::Rgb(160, 160, 164), gfx::Rgb(128, 128, 128),
+                                     gfx::Rgb(255, 0, 0), gfx::Rgb(0, 255, 0), gfx::Rgb(255, 255, 0),
+                                     gfx::Rgb(0, 0, 255), gfx::Rgb(255, 0, 255), gfx::Rgb(0, 255, 255),
+                                     gfx::Rgb(255, 255, 255)};
+        for (int I = 0; I < 10; ++I) {
+            A[size_t(I)] = Low[I];
+            A[size_t(246 + I)] = High[I];
+        }
+        for (int I = 0; I < 216; ++I)
+            A[size_t(10 + I)] = gfx::Rgb(uint8_t(I / 36 * 51), uint8_t(I / 6 % 6 * 51), uint8_t(I % 6 * 51));
+        for (int I = 0; I < 20; ++I) A[size_t(226 + I)] = gfx::Rgb(uint8_t(8 + I * 12), uint8_t(8 + I * 12), uint8_t(8 + I * 12));
+        return A;
+    }();
+    return P;
+}
+
 HDC NewDC(gfx::Surface* Target)
 {
     auto* DC = new DeviceContext;
@@ -197,7 +233,8 @@ HBITMAP CreateBitmap(int Width, int Height, UINT Planes, UINT BitsPerPixel, cons
                     auto Scale = [](unsigned C) { return uint8_t((C << 3) | (C >> 2)); };
                     P = gfx::Rgb(Scale((V >> 10) & 31), Scale((V >> 5) & 31), Scale(V & 31));
                 }
-                // FIXME: 4 and 8 bits per pixel would need the system palette; they stay black.
+                else if (BitsPerPixel == 8) P = DevicePalette()[Row[X]];
+                else if (BitsPerPixel == 4) P = DevicePalette16()[(Row[X >> 1] >> ((X & 1) ? 0 : 4)) & 0xF];
                 B->Pixels.Set(X, Y, P);
             }
         }

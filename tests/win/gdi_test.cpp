@@ -118,6 +118,17 @@ TEST(MemoryDC, StartsWithAMonochromeOneByOneBitmap)
     for (HBITMAP B : {Mono, Colour, Compatible}) DeleteObject(B);
 }
 
+TEST(Bitmaps, FourAndEightBitBitmapsIndexTheDevicePalette)
+{
+    const uint8_t Nibbles[] = {0x9C, 0xF0};  // red, blue, white, black; row padded to 16 bits
+    EXPECT_EQ(gfx::test::ToRows(*BitmapSurface(CreateBitmap(4, 1, 1, 4, Nibbles)), Pal), Rows{"rbhk"});
+    const uint8_t Bytes[] = {249, 250, 251, 0, 0, 7, 255, 0};  // red, green, yellow; black, silver, white
+    const Rows Got = gfx::test::ToRows(*BitmapSurface(CreateBitmap(3, 2, 1, 8, Bytes)), Pal);
+    EXPECT_EQ(Got[0].substr(0, 2), "rg");
+    EXPECT_EQ(BitmapSurface(CreateBitmap(3, 2, 1, 8, Bytes))->At(2, 0), 0xFFFF00u);
+    EXPECT_EQ(Got[1], "kfh");
+}
+
 TEST(Bitmaps, CreateBitmapReadsWordPaddedRows)
 {
     const uint8_t MonoBits[] = {0b10100000, 0xFF, 0b01000000, 0x00};  // 3 wide: 2 bytes a row
