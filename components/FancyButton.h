@@ -138,7 +138,7 @@ public:
 
     void Loaded() override;
     void Dispatch(void* Message) override;
-    HPALETTE GetPalette() const;
+    HPALETTE GetPalette() const override;
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
 

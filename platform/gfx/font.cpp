@@ -365,10 +365,12 @@ void FreeTypeFont::DrawGlyph(Surface& Dst, const Glyph& G, int PenX, int Baselin
     const bool Mono = Dst.Monochrome();
     const Pixel MonoColor = (Color & 0xFFFFFF) == 0xFFFFFF ? 0xFFFFFF : 0;
     for (int Y = V.Top; Y < V.Bottom; ++Y) {
-        const uint8_t* Cov = G.Coverage.data() + size_t(Y - GY) * size_t(G.Width) - size_t(GX);
+        // Indexed from the glyph's own left edge: a row pointer moved left by GX would point
+        // outside the coverage buffer, which is undefined even when never read there.
+        const uint8_t* Cov = G.Coverage.data() + size_t(Y - GY) * size_t(G.Width);
         Pixel* Row = Dst.Row(Y);
         for (int X = V.Left; X < V.Right; ++X) {
-            const unsigned A = Cov[X];
+            const unsigned A = Cov[X - GX];
             if (Mono) {
                 if (A >= 128) Row[X] = MonoColor;
             } else if (A == 255) {
