@@ -82,5 +82,6 @@ struct UserHooks {
     std::function<BOOL(POINT*)> GetCursorPos;
     std::function<HWND()> GetCapture;
     std::function<void(UINT)> Beep;
+    std::function<void()> SysColorsChanged;  // after SetSysColors
 };
 UserHooks& GetUserHooks();
