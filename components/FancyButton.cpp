@@ -547,7 +547,7 @@ void TFancyButton::WMLButtonDblClk(TWMMouse Message)
     TControl::WMLButtonDown(Message);
 }
 
-void TFancyButton::CMDialogChar(TCMDialogChar& Message)
+void TFancyButton::CMDialogChar(TCMDialogChar Message)
 {
     if (IsAccel(WORD(Message.CharCode), GetCaption()) && FState != fbsDisabled && GetVisible() && GetParent() &&
         GetParent()->Showing()) {
@@ -593,7 +593,7 @@ void TFancyButton::Dispatch(void* Message)
     auto& M = *static_cast<TMessage*>(Message);
     switch (M.Msg) {
     case WM_LBUTTONDBLCLK: WMLButtonDblClk(TWMMouse(M)); break;
-    case CM_DIALOGCHAR: CMDialogChar(reinterpret_cast<TCMDialogChar&>(M)); break;
+    case CM_DIALOGCHAR: CMDialogChar(TCMDialogChar(M)); break;
     case CM_FONTCHANGED: CMFontChanged(M); break;
     case CM_TEXTCHANGED: CMTextChanged(M); break;
     case CM_MOUSEENTER: CMMouseEnter(M); break;

@@ -149,7 +149,7 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
     void WMLButtonDblClk(TWMMouse Message);
-    void CMDialogChar(TCMDialogChar& Message);
+    void CMDialogChar(TCMDialogChar Message);
     void CMFontChanged(TMessage& Message);
     void CMTextChanged(TMessage& Message);
     void CMMouseEnter(TMessage& Message);

@@ -5,9 +5,11 @@
 #    bare SDL2 program (bench/bare_sdl2.cpp) and the same window in FLTK (bench/fltk_lookup.cpp),
 #    on a private Xvfb with openbox: wall time and peak RSS, round robin; and instructions to the
 #    first frame under callgrind, which are exact and free of the machine's noise;
+#  - the form viewer's start-up to the first frame of examples/gallery.dfm, against the same
+#    bare SDL2 program in the same round robin;
 #  - the lookup window's search, sort and repaint (bench/lookup_bench.cpp) against plain code.
 # Every program runs as the user would run it: as an ordinary user with a private home (when
-# started as root, as the user "tavbench", made here if missing: libX11 keeps no compose cache
+# started as root, as the user "tavbench" of tests/e2e/e2e_lib.sh: libX11 keeps no compose cache
 # for root), from its second start on. The program is the real one; a preloaded library
 # (bench/first_frame_exit.cpp, loaded into all three) ends it at its first frame.
 # Usage: tools/bench.sh BUILD_DIR   (BENCH_RUNS sets the start-up runs, 20 by default)
@@ -20,7 +22,7 @@ E2E_NAME=bench
 . "$top/tests/e2e/e2e_lib.sh"
 
 # The FLTK baseline and the first-frame library are built for this script only.
-cmake --build "$build" --target tavendor bare_sdl2 fltk_lookup first_frame_exit lookup_bench >"$build/bench-build.log" 2>&1 ||
+cmake --build "$build" --target tavendor tavendor-form bare_sdl2 fltk_lookup first_frame_exit lookup_bench >"$build/bench-build.log" 2>&1 ||
     fail "building the benchmark programs failed (configure with -DTAV_BENCH=ON; FLTK is Debian's libfltk1.3-dev): see $build/bench-build.log"
 progs=(tavendor bare_sdl2 fltk_lookup)
 hook=$build/lib/first_frame_exit.so
@@ -31,17 +33,12 @@ chmod 711 "$E2E_DIR"
 home=$E2E_DIR/home
 out=$E2E_DIR/out
 mkdir -p "$E2E_DIR/run" "$home" "$out"
-cp "$top/data/TAVENDOR.DAT" "$E2E_DIR/run/"
+cp "$top/data/TAVENDOR.DAT" "$top/examples/gallery.dfm" "$E2E_DIR/run/"
 cd "$E2E_DIR/run" || fail "no scratch folder"
 
-as_user=()
-if [ "$(id -u)" = 0 ]; then
-    id tavbench >/dev/null 2>&1 ||
-        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin tavbench ||
-        fail "cannot make the benchmark user tavbench"
-    chown tavbench: "$home" "$out" "$E2E_DIR/run"
-    as_user=(setpriv --reuid=tavbench --regid=tavbench --clear-groups)
-fi
+ordinary_user
+as_user=("${AS_USER[@]}")
+[ ${#as_user[@]} -eq 0 ] || chown tavbench: "$home" "$out" "$E2E_DIR/run"
 # Only what a desktop session would hand on; the user's locale picks the Compose table.
 user_env=(env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG="${LANG:-C.UTF-8}" LD_PRELOAD="$hook")
 user() { "${as_user[@]}" "${user_env[@]}" "$@"; }
@@ -51,12 +48,16 @@ user test -r "$build/bin/tavendor" -a -r "$hook" || fail "$build is not readable
 for b in "${progs[@]}"; do
     timeout 20 "${as_user[@]}" "${user_env[@]}" "$build/bin/$b" >/dev/null 2>&1 || fail "$b did not end after its first frame"
 done
+viewer="$build/bin/tavendor-form $E2E_DIR/run/gallery.dfm"
+# shellcheck disable=SC2086
+timeout 20 "${as_user[@]}" "${user_env[@]}" $viewer >/dev/null 2>&1 || fail "tavendor-form did not end after its first frame"
 [ ${#as_user[@]} -eq 0 ] || [ -n "$(ls -A "$home/.cache/tavendor/compose" 2>/dev/null)" ] ||
     log "note: no compose cache was made (\$home/.cache/tavendor/compose is empty)"
 
 log "start-up and peak memory: $runs runs each, round robin"
 args=()
 for b in "${progs[@]}"; do args+=("$b=$build/bin/$b"); done
+args+=("viewer=$viewer")
 user python3 "$top/tools/bench_startup.py" "$runs" 2 "${args[@]}" >"$out/startup.json" 2>"$out/startup.err" ||
     { cat "$out/startup.err" >&2; fail "start-up runs failed"; }
 
@@ -77,13 +78,13 @@ log "lookup window benchmarks"
     --benchmark_out="$out/lookup.json" --benchmark_out_format=json >/dev/null 2>"$out/lookup.err" ||
     { cat "$out/lookup.err" >&2; fail "lookup_bench failed"; }
 
-python3 - "$out" <<'EOF'
+python3 - "$out" "${progs[@]}" <<'EOF'
 import json, statistics, sys, os
-out = sys.argv[1]
+out, progs = sys.argv[1], sys.argv[2:]
 st = json.load(open(os.path.join(out, "startup.json")))
 ms = {k: statistics.median(v["ms"]) for k, v in st.items()}
 kb = {k: statistics.median(v["kb"]) for k, v in st.items()}
-ir = {k: int(open(os.path.join(out, k + ".ir")).read()) for k in st}
+ir = {k: int(open(os.path.join(out, k + ".ir")).read()) for k in progs}
 med = {}
 for b in json.load(open(os.path.join(out, "lookup.json")))["benchmarks"]:
     if b.get("aggregate_name") == "median":
@@ -93,6 +94,7 @@ def M(v): return f"{v / 1e6:.1f} M"
 rows = [
     ("start-up vs bare SDL2", f"{ms['tavendor']:.1f} ms", f"{ms['bare_sdl2']:.1f} ms", ms["tavendor"] / ms["bare_sdl2"], "0.9x"),
     ("start-up vs FLTK", f"{ms['tavendor']:.1f} ms", f"{ms['fltk_lookup']:.1f} ms", ms["tavendor"] / ms["fltk_lookup"], "0.9x"),
+    ("viewer start-up, gallery", f"{ms['viewer']:.1f} ms", f"{ms['bare_sdl2']:.1f} ms", ms["viewer"] / ms["bare_sdl2"], "-"),
     ("peak RSS vs bare SDL2", f"{kb['tavendor'] / 1024:.1f} MiB", f"{kb['bare_sdl2'] / 1024:.1f} MiB", kb["tavendor"] / kb["bare_sdl2"], "1.2x"),
     ("peak RSS vs FLTK", f"{kb['tavendor'] / 1024:.1f} MiB", f"{kb['fltk_lookup'] / 1024:.1f} MiB", kb["tavendor"] / kb["fltk_lookup"], "-"),
     ("instructions vs bare SDL2", M(ir["tavendor"]), M(ir["bare_sdl2"]), ir["tavendor"] / ir["bare_sdl2"], "-"),

@@ -5,9 +5,11 @@
 # JSON object: per program the wall times (ms) and peak RSS (KiB) of every run. The peak comes
 # from /usr/bin/time in a run of its own: a child spawned from this process would be charged
 # with the interpreter's resident size, which is about that of the programs.
-# Usage: bench_startup.py RUNS WARMUP NAME=PROGRAM...   (run in the folder the programs need)
+# Usage: bench_startup.py RUNS WARMUP NAME=PROGRAM...   (run in the folder the programs need;
+# PROGRAM may carry arguments after it, separated by spaces)
 import json
 import os
+import shlex
 import sys
 import tempfile
 import time
@@ -20,11 +22,11 @@ def spawn(argv):
         sys.exit(f"{' '.join(argv)} ended with {os.waitstatus_to_exitcode(status)}")
 
 
-def run(path, peak_file):
+def run(argv, peak_file):
     t0 = time.perf_counter_ns()
-    spawn([path])
+    spawn(argv)
     t1 = time.perf_counter_ns()
-    spawn(["/usr/bin/time", "-f", "%M", "-o", peak_file, path])
+    spawn(["/usr/bin/time", "-f", "%M", "-o", peak_file] + argv)
     with open(peak_file) as f:
         kb = int(f.read().split()[-1])
     return (t1 - t0) / 1e6, kb
@@ -32,7 +34,7 @@ def run(path, peak_file):
 
 def main():
     runs, warmup = int(sys.argv[1]), int(sys.argv[2])
-    programs = [a.split("=", 1) for a in sys.argv[3:]]
+    programs = [(name, shlex.split(command)) for name, command in (a.split("=", 1) for a in sys.argv[3:])]
     out = {name: {"ms": [], "kb": []} for name, _ in programs}
     peak_file = tempfile.mkstemp()[1]
     for i in range(warmup + runs):

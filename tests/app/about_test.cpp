@@ -297,3 +297,48 @@ TEST_F(AboutTest, RendersLikeAClassicAboutBox)
         Driver->PressKey(VK_RETURN);
     });
 }
+
+// What the window manager is told: the lookup window offers minimise but no maximise; the box
+// is a dialog of the lookup window with neither.
+TEST_F(AboutTest, TheBoxIsADialogOfTheLookupWindowWithoutMinimiseOrMaximise)
+{
+    Start();
+    const drv::WindowDesc& Main = Driver->Window(TavendorForm->WindowId())->Desc;
+    EXPECT_EQ(Main.Kind, drv::WindowKind::Normal);
+    EXPECT_TRUE(Main.Minimizable);
+    EXPECT_FALSE(Main.Maximizable);
+    EXPECT_EQ(Main.MinSize.Width, 270);
+    EXPECT_EQ(Main.MaxSize.Width, 270);
+
+    drv::WindowDesc Box;
+    WhileShown([&] {
+        Box = Driver->Window(AboutBox->WindowId())->Desc;
+        Driver->PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(Box.Kind, drv::WindowKind::Dialog);
+    EXPECT_EQ(Box.Owner, TavendorForm->WindowId());
+    EXPECT_FALSE(Box.Minimizable);
+    EXPECT_FALSE(Box.Maximizable);
+    EXPECT_FALSE(Box.Resizable);
+}
+
+// Another client destroys the lookup window while the box is up: the program ends as when the
+// window is closed, with 0.
+TEST_F(AboutTest, ALookupWindowDestroyedByAnotherClientEndsTheProgram)
+{
+    int Step = 0;
+    Driver->SetIdleHook([&] {
+        if (Step == 0 && TavendorForm && TavendorForm->GetVisible()) {
+            ++Step;
+            ClickAt(TavendorForm->Button1, 20, 10);
+        } else if (Step == 1 && BoxShowing()) {
+            ++Step;
+            Driver->DestroyByOtherClient(TavendorForm->WindowId());
+        }
+    });
+    EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL), 0);
+    EXPECT_EQ(Step, 2);
+    EXPECT_TRUE(Application->GetTerminated());
+    EXPECT_FALSE(AboutBox->GetVisible());
+    EXPECT_EQ(TavendorForm->WindowId(), 0u) << "the lost window is freed";
+}

@@ -234,3 +234,67 @@ TEST_F(NumberEditTest, FormFilesCarryTheValueWithAPointNotTheText)
     EXPECT_EQ(WriteFormText(Written), Text);
     EXPECT_EQ(TNumberEdit::StaticClassInfo().FindProperty("Text"), nullptr);
 }
+
+namespace {
+
+// A form class with handlers of every drag and dock event's shape.
+class TDragForm : public TForm {
+public:
+    explicit TDragForm(TComponent* AOwner) : TForm(AOwner) {}
+    void BoxDragDrop(TObject*, TObject*, int, int) {}
+    void BoxDragOver(TObject*, TObject*, int, int, TDragState, bool& Accept) { Accept = true; }
+    void BoxEndDrag(TObject*, TObject*, int, int) {}
+    void BoxStartDrag(TObject*, TDragObject*&) {}
+    void BoxStartDock(TObject*, TDragDockObject*&) {}
+    const ClassInfo* GetClassInfo() const override
+    {
+        static const ClassInfo Info = [] {
+            ClassInfo I;
+            I.Name = "TDragForm";
+            I.Parent = &TForm::StaticClassInfo();
+            I.Methods = {Method("BoxDragDrop", &TDragForm::BoxDragDrop), Method("BoxDragOver", &TDragForm::BoxDragOver),
+                         Method("BoxEndDrag", &TDragForm::BoxEndDrag), Method("BoxStartDrag", &TDragForm::BoxStartDrag),
+                         Method("BoxStartDock", &TDragForm::BoxStartDock)};
+            return I;
+        }();
+        return &Info;
+    }
+};
+
+} // namespace
+
+TEST_F(NumberEditTest, FormFilesNamingDragAndDockEventsLoadAndBind)
+{
+    RegisterComponentClasses();
+    const std::string Text =
+        "object Form1: TDragForm\n"
+        "  object Box: TNumberEdit\n"
+        "    Left = 8\n"
+        "    Top = 8\n"
+        "    Width = 80\n"
+        "    Height = 21\n"
+        "    TabOrder = 0\n"
+        "    OnDragDrop = BoxDragDrop\n"
+        "    OnDragOver = BoxDragOver\n"
+        "    OnEndDock = BoxEndDrag\n"
+        "    OnEndDrag = BoxEndDrag\n"
+        "    OnStartDock = BoxStartDock\n"
+        "    OnStartDrag = BoxStartDrag\n"
+        "  end\n"
+        "end\n";
+    auto* Copy = new TDragForm(Application);
+    TReader(Copy).ReadRootComponent(ParseFormText(Text));
+    auto* Box = dynamic_cast<TNumberEdit*>(Copy->FindComponent("Box"));
+    ASSERT_NE(Box, nullptr);
+    bool Accept = false;
+    Box->OnDragOver(Box, nullptr, 1, 2, dsDragMove, Accept);
+    EXPECT_TRUE(Accept) << "bound to the form's handler";
+    FormObject Written = WriteComponent(Copy);
+    Written.Properties.clear();
+    EXPECT_EQ(WriteFormText(Written), Text);
+    // A handler of the wrong shape is refused.
+    auto* Wrong = new TDragForm(Application);
+    std::string Bad = Text;
+    Bad.replace(Bad.find("OnStartDrag = BoxStartDrag"), 26, "OnStartDrag = BoxDragDrop");
+    EXPECT_THROW(TReader(Wrong).ReadRootComponent(ParseFormText(Bad)), EReadError);
+}

@@ -160,6 +160,16 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null; }
 
+# Puts a mark no program writes into the clipboard. Every copy that a check reads comes after
+# this, so the check sees what that copy put there, not what an earlier one left behind.
+CLIPBOARD_MARK="(cleared by the test)"
+clipboard_is_mark() { [ "$(clipboard)" = "$CLIPBOARD_MARK" ]; }
+clear_clipboard() {
+    # xclip stays behind to serve the mark until the program takes the clipboard over.
+    printf '%s' "$CLIPBOARD_MARK" | xclip -i -selection clipboard >/dev/null 2>&1
+    wait_for "the clipboard to be cleared" clipboard_is_mark
+}
+
 # Waits until the clipboard holds exactly $1 (what the program copied lands asynchronously).
 expect_clipboard() {
     local want=$1 what=$2 got="" deadline=$((SECONDS + E2E_TIMEOUT))

@@ -3,7 +3,8 @@
 # End-to-end tests of the real program on a private Xvfb: xdotool types and clicks, xclip
 # reads what the program copied, the exit code is checked.
 #   run_e2e.sh CASE TAVENDOR_BINARY DATA_FILE
-# CASE: lookup, select-row, close-button, close-wm, missing-file, oversized-file.
+# CASE: lookup, select-row, close-button, close-wm, missing-file, oversized-file, odd-files,
+# tab-selects-all, no-display.
 set -uo pipefail
 
 case_name=${1:?case}
@@ -35,16 +36,19 @@ search() {
     xdotool key ctrl+a
     xdotool type --delay 20 -- "$1"
     click "$WIN" $OUT_X $OUT_Y
+    clear_clipboard
     xdotool key ctrl+a ctrl+c
 }
 
 copy_in() {
     click "$WIN" $IN_X $IN_Y
+    clear_clipboard
     xdotool key ctrl+a ctrl+c
 }
 
 copy_out() {
     click "$WIN" $OUT_X $OUT_Y
+    clear_clipboard
     xdotool key ctrl+a ctrl+c
 }
 
@@ -119,8 +123,9 @@ no_lookup_window() {
     return 0
 }
 
-case_missing_file() {
-    start_app "$bin" ""
+# The program was started on a data file it cannot open: exactly one message box, captioned
+# "Tavendor", with the open error; Enter ends the program with 0 and no lookup window is shown.
+expect_open_error() {
     # The error box carries the application's title too; the lookup window is told apart by size.
     find_window Tavendor
     [ "$(geometry_of "$WIN" | cut -d' ' -f1)" != $FORM_SIZE ] || fail "the lookup window was shown"
@@ -128,6 +133,7 @@ case_missing_file() {
     all=$(xdotool search --pid "$E2E_APP" 2>/dev/null | wc -l)
     [ "$all" -eq 1 ] || fail "the program has $all windows, expected only its message box"
     # Ctrl+C in a message box copies its caption and text.
+    clear_clipboard
     xdotool key ctrl+c
     expect_clipboard_contains "Cannot open file TAVENDOR.DAT" "the box tells the open error"
     expect_clipboard_contains "Tavendor" "the box is captioned Tavendor"
@@ -140,12 +146,94 @@ case_missing_file() {
     expect_exit 0
 }
 
+case_missing_file() {
+    start_app "$bin" ""
+    expect_open_error
+}
+
+# A data file that is no regular file cannot be opened as one: the same error as a missing
+# file, and no hang (a FIFO without a writer would block a plain open).
+case_odd_files() {
+    local kind
+    for kind in directory fifo device; do
+        rm -rf "$E2E_DIR/run"
+        mkdir -p "$E2E_DIR/run"
+        case $kind in
+        directory) mkdir "$E2E_DIR/run/TAVENDOR.DAT" ;;
+        fifo) mkfifo "$E2E_DIR/run/TAVENDOR.DAT" ;;
+        device) ln -s /dev/zero "$E2E_DIR/run/TAVENDOR.DAT" ;;
+        esac
+        log "TAVENDOR.DAT is a $kind"
+        start_app "$bin" ""
+        expect_open_error
+    done
+    # A symbolic link to a regular file is read as that file.
+    rm -rf "$E2E_DIR/run"
+    mkdir -p "$E2E_DIR/run"
+    ln -s "$data" "$E2E_DIR/run/TAVENDOR.DAT"
+    start_app "$bin" ""
+    find_window Tavendor $FORM_SIZE
+    local match
+    match=$(first_match amst)
+    search amst
+    expect_clipboard "${match#*	}" "through a symbolic link, 'amst' finds ${match%%	*}"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+# Entering an edit box by keyboard selects all its text every time, also after it was clicked;
+# a click places the caret.
+case_tab_selects_all() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    local utr
+    utr=$(first_match utr)
+    click "$WIN" $IN_X $IN_Y
+    xdotool type --delay 20 -- amst
+    click "$WIN" $OUT_X $OUT_Y
+    click "$WIN" 60 "$(row_y 3)"
+    # From the list Tab goes to In, which holds the clicked row's name: typing replaces it.
+    xdotool key Tab
+    xdotool type --delay 20 -- utr
+    clear_clipboard
+    xdotool key ctrl+a ctrl+c
+    expect_clipboard utr "Tab into In after a click, then typing, replaced the clicked row's name"
+    # Tab on to Out: its whole text is selected, so Ctrl+C alone copies it.
+    xdotool key Tab
+    clear_clipboard
+    xdotool key ctrl+c
+    expect_clipboard "${utr#*	}" "Tab into Out after a click selected its text"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+# Without a display the program says which one it tried, on standard error, and ends with 0.
+case_no_display() {
+    local n=250 out rc
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    mkdir -p "$E2E_DIR/run"
+    cp "$data" "$E2E_DIR/run/TAVENDOR.DAT"
+    out=$(cd "$E2E_DIR/run" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$bin" 2>&1 >/dev/null)
+    rc=$?
+    [ "$rc" = 0 ] || fail "without DISPLAY: exit code $rc, expected 0"
+    case "$out" in *"Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set"*) ;;
+    *) fail "without DISPLAY the program said: '$out'" ;; esac
+    log "ok: without DISPLAY: '$(printf '%s' "$out" | grep Cannot)'"
+    out=$(cd "$E2E_DIR/run" && env -u WAYLAND_DISPLAY DISPLAY=":$n" timeout 20 "$bin" 2>&1 >/dev/null)
+    rc=$?
+    [ "$rc" = 0 ] || fail "with DISPLAY=:$n: exit code $rc, expected 0"
+    case "$out" in *"Cannot open the X display \":$n\""*) ;;
+    *) fail "with DISPLAY=:$n (no server) the program said: '$out'" ;; esac
+    log "ok: with DISPLAY=:$n: '$(printf '%s' "$out" | grep Cannot)'"
+}
+
 case_oversized_file() {
     local big="$E2E_DIR/big.dat"
     head -c 50001 /dev/zero | tr '\0' 'x' > "$big"
     start_app "$bin" "$big"
     find_window Error
     no_lookup_window
+    clear_clipboard
     xdotool key ctrl+c
     expect_clipboard_contains "File too large for buffer" "the box warns of the size"
     xdotool key Return
@@ -158,6 +246,14 @@ case_oversized_file() {
     expect_exit 0
 }
 
+if [ "$case_name" = no-display ]; then
+    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tavendor-e2e.XXXXXX")
+    trap e2e_cleanup EXIT
+    case_no_display
+    log "PASS"
+    exit 0
+fi
+
 start_x
 case "$case_name" in
 lookup) case_lookup ;;
@@ -166,6 +262,8 @@ close-button) case_close_button ;;
 close-wm) case_close_wm ;;
 missing-file) case_missing_file ;;
 oversized-file) case_oversized_file ;;
+odd-files) case_odd_files ;;
+tab-selects-all) case_tab_selects_all ;;
 *) fail "unknown case $case_name" ;;
 esac
 log "PASS"

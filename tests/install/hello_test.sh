@@ -3,9 +3,11 @@
 # The library as a product: installs the build into a folder of its own, configures and builds
 # examples/hello against that install tree alone, and runs it until its first frame is shown on
 # SDL's display-less video driver.
-#   hello_test.sh BUILD_DIR SOURCE_DIR CXX_COMPILER [LAUNCHER]
+#   hello_test.sh BUILD_DIR SOURCE_DIR CXX_COMPILER [LAUNCHER [FIRST_FRAME_EXIT_LIBRARY]]
+# The program runs only where the benchmarks' first-frame library is built: it ends the program
+# at its first frame, as the program carries no such hook.
 set -euo pipefail
-build=$1 source=$2 cxx=$3 launcher=${4:-}
+build=$1 source=$2 cxx=$3 launcher=${4:-} first_frame=${5:-}
 prefix="$build/install-test"
 hello="$build/hello-build"
 rm -rf "$prefix"
@@ -22,5 +24,10 @@ cmake --build "$hello" >>"$hello.log" 2>&1 || { cat "$hello.log" >&2; exit 1; }
 if grep -qE -- "-(I|isystem) ?($source|$build)[ \"]" "$hello/compile_commands.json"; then
     echo "hello was compiled with the source or build folder on its include path" >&2; exit 1
 fi
-SDL_VIDEODRIVER=dummy TAV_BENCH_EXIT_AFTER_PRESENT=1 timeout 20 "$hello/hello"
+if [ -z "$first_frame" ]; then
+    echo "hello built against $prefix (not run: no first-frame library in this build)"
+    exit 0
+fi
+[ -f "$first_frame" ] || { echo "the first-frame library $first_frame is not built" >&2; exit 1; }
+SDL_VIDEODRIVER=dummy LD_PRELOAD="$first_frame" timeout 20 "$hello/hello"
 echo "hello built against $prefix and showed its window"

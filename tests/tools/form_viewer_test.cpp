@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tools/form_viewer.h"
 
+#include "components/Register.h"
 #include "components/URLStatic.h"
 #include "platform/rtl/streaming.h"
 #include "platform/vcl/extctrls.h"
@@ -200,6 +201,24 @@ TEST_F(FormViewerTest, RenderingLetsVirtualTimeRunWithEveryTimerFiringWhenDue)
         viewer::RenderForm(L.Form, Clock, C.After);
         EXPECT_EQ(Ticks, C.Ticks) << C.Interval << " " << C.After;
         EXPECT_EQ(Clock.Now(), C.After);
+    }
+}
+
+TEST_F(FormViewerTest, TheGalleryShowsEveryControlOfThePalette)
+{
+    std::vector<std::string> Palette;
+    SetRegisterComponentsHook([&](const AnsiString&, const std::vector<TComponentClass>& Classes) {
+        for (TComponentClass C : Classes) Palette.push_back(C->Name);
+    });
+    RegisterComponentUnits();
+    SetRegisterComponentsHook({});
+    const viewer::LoadedForm L = Load(viewer::ReadFormFile(TAV_GALLERY));
+    EXPECT_TRUE(Unbound.empty());
+    for (const std::string& Class : Palette) {
+        int Count = 0;
+        for (int I = 0; I < L.Form->ComponentCount(); ++I)
+            Count += L.Form->GetComponent(I)->ClassName() == Class;
+        EXPECT_GE(Count, 2) << Class << " should be on the gallery in more than one setting";
     }
 }
 

@@ -180,6 +180,7 @@ void Sdl2Driver::DestroyWindow(WindowId W) {
     if (It == FWindows.end()) return;
     // Freeing a lost window's handle asks the server to destroy it once more; the error that
     // brings is expected, so a lost window stays watched.
+    if (It->second.Lost) ReadyLostX11WindowForDestroy(It->second.Handle);
     SDL_DestroyWindow(It->second.Handle);
     if (!It->second.Lost) UnwatchX11Window(It->second.XId);
     FWindows.erase(It);
@@ -349,6 +350,9 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
     case SDL_SYSWMEVENT: {
         unsigned long XId = 0;
         if (DestroyedX11Window(E, XId)) MarkLost(XId);  // reported by the next ReportLost
+        if (X11StateChanged(E, XId))
+            for (auto& [Id, Rec] : FWindows)
+                if (Rec.XId == XId && !Rec.Lost && !Rec.Maximizable) UndoX11Maximise(Rec.Handle);
         return false;
     }
 

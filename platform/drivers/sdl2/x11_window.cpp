@@ -64,6 +64,66 @@ void SetX11WindowRole(SDL_Window* Window, const WindowDesc& Desc)
     XFlush(D);
 }
 
+void ReadyLostX11WindowForDestroy(SDL_Window* Window)
+{
+    Display* D = nullptr;
+    ::Window X = 0;
+    if (!NativeOf(Window, D, X)) return;
+    // SDL hides a window it still takes for shown before destroying it, and then waits for the
+    // server's UnmapNotify, which never comes for a window that no longer exists. This one is
+    // found instead; where SDL does not wait, it is dropped as news of an unknown window.
+    XEvent E{};
+    E.xunmap.type = UnmapNotify;
+    E.xunmap.display = D;
+    E.xunmap.event = X;
+    E.xunmap.window = X;
+    XPutBackEvent(D, &E);
+}
+
+bool X11StateChanged(const SDL_Event& E, unsigned long& XId)
+{
+    if (E.type != SDL_SYSWMEVENT || !E.syswm.msg || E.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& X = E.syswm.msg->msg.x11.event;
+    if (X.type != PropertyNotify || X.xproperty.atom != XInternAtom(X.xproperty.display, "_NET_WM_STATE", True))
+        return false;
+    XId = X.xproperty.window;
+    return true;
+}
+
+void UndoX11Maximise(SDL_Window* Window)
+{
+    Display* D = nullptr;
+    ::Window X = 0;
+    if (!NativeOf(Window, D, X)) return;
+    Atom State = XInternAtom(D, "_NET_WM_STATE", False);
+    Atom Vert = XInternAtom(D, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    Atom Horz = XInternAtom(D, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    Atom Type = 0;
+    int Format = 0;
+    unsigned long Count = 0, After = 0;
+    unsigned char* Data = nullptr;
+    bool Maximised = false;
+    if (XGetWindowProperty(D, X, State, 0, 64, False, XA_ATOM, &Type, &Format, &Count, &After, &Data) == Success &&
+        Data && Format == 32) {
+        const auto* Atoms = reinterpret_cast<const Atom*>(Data);
+        for (unsigned long I = 0; I < Count; ++I) Maximised |= Atoms[I] == Vert || Atoms[I] == Horz;
+    }
+    if (Data) XFree(Data);
+    if (!Maximised) return;
+    // Half a maximise (one direction, as openbox's middle and right buttons do) is one too.
+    XEvent E{};
+    E.xclient.type = ClientMessage;
+    E.xclient.window = X;
+    E.xclient.message_type = State;
+    E.xclient.format = 32;
+    E.xclient.data.l[0] = 0;  // remove
+    E.xclient.data.l[1] = long(Vert);
+    E.xclient.data.l[2] = long(Horz);
+    E.xclient.data.l[3] = 1;  // from an application
+    XSendEvent(D, DefaultRootWindow(D), False, SubstructureRedirectMask | SubstructureNotifyMask, &E);
+    XFlush(D);
+}
+
 void ListenForX11Destruction()
 {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -83,6 +143,9 @@ bool DestroyedX11Window(const SDL_Event& E, unsigned long& XId)
 namespace drv {
 unsigned long X11WindowOf(SDL_Window*) { return 0; }
 void SetX11WindowRole(SDL_Window*, const WindowDesc&) {}
+void ReadyLostX11WindowForDestroy(SDL_Window*) {}
+bool X11StateChanged(const SDL_Event&, unsigned long&) { return false; }
+void UndoX11Maximise(SDL_Window*) {}
 void ListenForX11Destruction() {}
 bool DestroyedX11Window(const SDL_Event&, unsigned long&) { return false; }
 } // namespace drv

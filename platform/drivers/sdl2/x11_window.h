@@ -17,7 +17,13 @@ namespace drv {
 unsigned long X11WindowOf(SDL_Window* Window);
 // Sets the type and the Motif hints from the description; call before the window is mapped.
 void SetX11WindowRole(SDL_Window* Window, const WindowDesc& Desc);
-// Asks SDL to pass on X's own events, so that DestroyedX11Window can see them.
+// Call right before SDL_DestroyWindow on a window another client destroyed.
+void ReadyLostX11WindowForDestroy(SDL_Window* Window);
+// True when E reports a change of the window manager's state of the X window XId.
+bool X11StateChanged(const SDL_Event& E, unsigned long& XId);
+// Asks the window manager to take back a maximise, whole or in one direction.
+void UndoX11Maximise(SDL_Window* Window);
+// Asks SDL to pass on X's own events, so that DestroyedX11Window and X11StateChanged see them.
 void ListenForX11Destruction();
 // True when E reports that the X window XId was destroyed.
 bool DestroyedX11Window(const SDL_Event& E, unsigned long& XId);

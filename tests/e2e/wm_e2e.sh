@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end tests of the program's windows as the window manager (openbox) sees them, read
+# back through xprop, xwininfo and wmctrl.
+#   wm_e2e.sh CASE TAVENDOR_BINARY DATA_FILE
+# CASE: maximise   the lookup window offers no maximise, and a maximise request leaves its size;
+#       dialogs    the About box and a message box are dialogs (of the lookup window, for the
+#                  About box) without minimise or maximise, and a minimise request hides nothing;
+#       destroyed  another client destroys the lookup window while the About box is open: the
+#                  program ends as if closed, with 0 and no X error.
+set -uo pipefail
+
+case_name=${1:?case}
+bin=${2:?program}
+data=${3:?data file}
+E2E_NAME="e2e.wm-$case_name"
+# shellcheck source=e2e_lib.sh
+. "$(dirname "$0")/e2e_lib.sh"
+
+take_program_and_data "$bin" "$data"
+command -v wmctrl >/dev/null 2>&1 || { log "SKIP: wmctrl is not installed"; exit 77; }
+command -v python3 >/dev/null 2>&1 || { log "SKIP: python3 is not installed"; exit 77; }
+
+INFO_X=148 INFO_Y=254
+ABOUT_SIZE=257x190
+# The Motif hints' bits for the window manager's functions and decorations.
+MWM_FLAG_FUNCTIONS=1 MWM_FLAG_DECORATIONS=2
+MWM_FUNC_MINIMIZE=8 MWM_FUNC_MAXIMIZE=16
+MWM_DECOR_MINIMIZE=32 MWM_DECOR_MAXIMIZE=64
+
+prop() { xprop -id "$1" "$2" 2>/dev/null; }
+
+# Reads _MOTIF_WM_HINTS of window $1 into FLAGS, FUNCS and DECOR (0 when it is not set).
+motif_hints() {
+    local values
+    values=$(prop "$1" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r FLAGS FUNCS DECOR _ <<<"${values:-0,0,0}"
+    FLAGS=$((FLAGS)) FUNCS=$((FUNCS)) DECOR=$((DECOR))
+}
+
+# Window $1 ($2 names it) offers neither minimise (unless $3 is "keeps-minimise") nor maximise.
+expect_no_buttons() {
+    local id=$1 what=$2 keep=${3:-}
+    motif_hints "$id"
+    [ $((FLAGS & MWM_FLAG_FUNCTIONS)) -ne 0 ] && [ $((FLAGS & MWM_FLAG_DECORATIONS)) -ne 0 ] ||
+        fail "$what: no Motif functions and decorations are set (flags $FLAGS)"
+    [ $((FUNCS & MWM_FUNC_MAXIMIZE)) -eq 0 ] && [ $((DECOR & MWM_DECOR_MAXIMIZE)) -eq 0 ] ||
+        fail "$what offers maximise (functions $FUNCS, decorations $DECOR)"
+    if [ "$keep" = keeps-minimise ]; then
+        [ $((FUNCS & MWM_FUNC_MINIMIZE)) -ne 0 ] && [ $((DECOR & MWM_DECOR_MINIMIZE)) -ne 0 ] ||
+            fail "$what lost its minimise (functions $FUNCS, decorations $DECOR)"
+    else
+        [ $((FUNCS & MWM_FUNC_MINIMIZE)) -eq 0 ] && [ $((DECOR & MWM_DECOR_MINIMIZE)) -eq 0 ] ||
+            fail "$what offers minimise (functions $FUNCS, decorations $DECOR)"
+    fi
+    log "ok: $what: Motif functions $FUNCS, decorations $DECOR"
+}
+
+expect_dialog_type() {
+    prop "$1" _NET_WM_WINDOW_TYPE | grep -q '_NET_WM_WINDOW_TYPE_DIALOG' ||
+        fail "$2 is not a dialog: $(prop "$1" _NET_WM_WINDOW_TYPE)"
+    log "ok: $2 is a dialog"
+}
+
+# Samples the window for a second: it must keep size $2 and never be maximised or hidden.
+expect_steady() {
+    local id=$1 size=$2 what=$3 g state
+    for _ in $(seq 20); do
+        sleep 0.05
+        g=$(geometry_of "$id")
+        state=$(prop "$id" _NET_WM_STATE)
+        [ "${g%% *}" = "$size" ] || fail "$what: the window is $g, expected $size"
+        [ "${g##* }" = viewable ] || fail "$what: the window is no longer shown ($state)"
+        case "$state" in *MAXIMIZED*|*HIDDEN*) fail "$what: $state" ;; esac
+    done
+    log "ok: $what: still $size and shown"
+}
+
+open_about() {
+    click "$1" $INFO_X $INFO_Y
+    find_window "About Tavendor" $ABOUT_SIZE
+}
+
+case_maximise() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    local main=$WIN
+    expect_no_buttons "$main" "the lookup window" keeps-minimise
+    wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
+    expect_steady "$main" $FORM_SIZE "after a maximise request the lookup window"
+    wmctrl -i -r "$main" -b add,maximized_vert
+    expect_steady "$main" $FORM_SIZE "after a vertical maximise request the lookup window"
+    click "$main" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+case_dialogs() {
+    local big="$E2E_DIR/big.dat"
+    head -c 50001 /dev/zero | tr '\0' 'x' > "$big"
+    start_app "$bin" "$big"
+    # The warning comes before any other window: a dialog with no owner.
+    find_window Error
+    expect_dialog_type "$WIN" "the message box"
+    expect_no_buttons "$WIN" "the message box"
+    xdotool key Return
+    find_window Tavendor $FORM_SIZE
+    local main=$WIN
+    open_about "$main"
+    local about=$WIN
+    expect_dialog_type "$about" "the About box"
+    local owner
+    owner=$(prop "$about" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+    [ -n "$owner" ] && [ $((owner)) -eq $((main)) ] ||
+        fail "the About box is transient for '${owner:-nothing}', expected the lookup window $(printf 0x%x "$main")"
+    log "ok: the About box is transient for the lookup window"
+    expect_no_buttons "$about" "the About box"
+    xdotool windowminimize "$about"
+    expect_steady "$about" $ABOUT_SIZE "after a minimise request the About box"
+    expect_steady "$main" $FORM_SIZE "after a minimise request of the About box the lookup window"
+    xdotool key Return
+    find_window Tavendor $FORM_SIZE
+    click "$main" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
+# Destroys window $1 from a client of our own, as any X client may.
+destroy_window() {
+    python3 - "$1" <<'PY' || fail "could not destroy window $1"
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+d = x.XOpenDisplay(None)
+if not d:
+    sys.exit(1)
+x.XDestroyWindow(ctypes.c_void_p(d), ctypes.c_ulong(int(sys.argv[1])))
+x.XSync(ctypes.c_void_p(d), 0)
+x.XCloseDisplay(ctypes.c_void_p(d))
+PY
+}
+
+case_destroyed() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    local main=$WIN
+    open_about "$main"
+    destroy_window "$main"
+    log "destroyed the lookup window $(printf 0x%x "$main")"
+    expect_exit 0
+    ! grep -q 'X Error' "$E2E_DIR/app.log" || fail "the program met an X error: $(cat "$E2E_DIR/app.log")"
+    log "ok: no X error"
+}
+
+start_x
+case "$case_name" in
+maximise) case_maximise ;;
+dialogs) case_dialogs ;;
+destroyed) case_destroyed ;;
+*) fail "unknown case $case_name" ;;
+esac
+log "PASS"
