@@ -132,6 +132,7 @@ const ClassInfo& TAnimatedLabel::StaticClassInfo()
             P::ParentColor(true),
             P::ParentFont(),
             P::ParentShowHint(),
+            P::PopupMenu(),
             BoolProp<L>("ShowAccelChar", &L::GetShowAccelChar, &L::SetShowAccelChar, true),
             P::ShowHint(),
             P::Visible(),

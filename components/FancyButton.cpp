@@ -652,6 +652,7 @@ const ClassInfo& TFancyButton::StaticClassInfo()
             vclprops::ParentFont(),
             vclprops::ParentShowHint(),
             ParentBiDiMode,
+            vclprops::PopupMenu(),
             vclprops::ShowHint(),
             vclprops::Visible(),
             vclprops::OnClick(),

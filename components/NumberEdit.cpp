@@ -84,6 +84,7 @@ const ClassInfo& TNumberEdit::StaticClassInfo()
             P::ParentFont(),
             P::ParentShowHint(),
             P::PasswordChar(),
+            P::PopupMenu(),
             BoolProp<C>("ReadOnly", &C::GetReadOnly, &C::SetReadOnly, false),
             P::ShowHint(),
             P::TabOrder(),

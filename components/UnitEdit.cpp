@@ -120,6 +120,7 @@ const ClassInfo& TUnitEdit::StaticClassInfo()
             P::ParentCtl3D(),
             P::ParentFont(),
             P::ParentShowHint(),
+            P::PopupMenu(),
             P::ShowHint(),
             P::TabOrder(),
             P::TabStop(false),
