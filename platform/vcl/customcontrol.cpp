@@ -14,14 +14,8 @@ void TCustomControl::PaintWindow(HDC DC)
     FCanvas->FreeHandle();
     // Patterns line up with the control's own top-left, as in a window of its own.
     SetBrushOrgEx(DC, DC->Origin.X, DC->Origin.Y, nullptr);
-    FCanvas->SetHandle(DC);
-    try {
-        Paint();
-    } catch (...) {
-        FCanvas->SetHandle(nullptr);
-        throw;
-    }
-    FCanvas->SetHandle(nullptr);
+    TCanvasHandleScope Lent(*FCanvas, DC);
+    Paint();
 }
 
 const ClassInfo& TCustomControl::StaticClassInfo()
@@ -54,14 +48,8 @@ void TGraphicControl::WMPaint(TMessage& Message)
 {
     HDC DC = reinterpret_cast<HDC>(Message.WParam);
     if (!DC) return;
-    FCanvas->SetHandle(DC);
-    try {
-        Paint();
-    } catch (...) {
-        FCanvas->SetHandle(nullptr);
-        throw;
-    }
-    FCanvas->SetHandle(nullptr);
+    TCanvasHandleScope Lent(*FCanvas, DC);
+    Paint();
 }
 
 void TGraphicControl::PaintTo(HDC DC, const TRect& FormClip)

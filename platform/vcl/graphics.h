@@ -196,6 +196,18 @@ private:
     bool FFontValid = false, FBrushValid = false, FPenValid = false;
 };
 
+// Lends a DC to a canvas for one scope: set on entry, cleared on every way out.
+class TCanvasHandleScope {
+public:
+    TCanvasHandleScope(TCanvas& ACanvas, HDC DC) : FCanvas(ACanvas) { FCanvas.SetHandle(DC); }
+    ~TCanvasHandleScope() { FCanvas.SetHandle(nullptr); }
+    TCanvasHandleScope(const TCanvasHandleScope&) = delete;
+    TCanvasHandleScope& operator=(const TCanvasHandleScope&) = delete;
+
+private:
+    TCanvas& FCanvas;
+};
+
 // ---- Graphics ---------------------------------------------------------------------------
 
 class TGraphic : public TPersistent {

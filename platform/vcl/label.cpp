@@ -112,11 +112,12 @@ void TCustomLabel::AdjustBounds()
     // Measure on a scratch surface: a label has no DC of its own outside painting.
     gfx::Surface Scratch(1, 1);
     HDC DC = CreateSurfaceDC(&Scratch);
-    FCanvas->SetHandle(DC);
     TRect R = GetClientRect();
-    UINT Flags = DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? UINT(DT_WORDBREAK) : 0u);
-    DoDrawText(R, Flags);
-    FCanvas->SetHandle(nullptr);
+    {
+        TCanvasHandleScope Lent(*FCanvas, DC);
+        UINT Flags = DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? UINT(DT_WORDBREAK) : 0u);
+        DoDrawText(R, Flags);
+    }
     DeleteDC(DC);
     int X = FLeft;
     if (FAlignment == taRightJustify) X = FLeft + FWidth - R.Width();
