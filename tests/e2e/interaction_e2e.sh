@@ -4,7 +4,7 @@
 # edit boxes' context menu and undo, read back from the X server (window attributes, pixels,
 # clipboard).
 #   interaction_e2e.sh CASE TAVENDOR_BINARY DATA_FILE
-# CASE: hint, context-menu, undo, type-ahead, column-resize, thumb-spring-back.
+# CASE: hint, context-menu, undo, type-ahead, column-resize, thumb-spring-back, activating-click.
 set -uo pipefail
 
 case_name=${1:?case}
@@ -281,6 +281,24 @@ case_thumb_spring_back() {
     expect_exit 0
 }
 
+# The click that activates an inactive window acts on the control under it: the input box gets
+# the focus and the typing (at start the list has the focus).
+case_activating_click() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    xdotool mousemove 1000 740 click 1  # the desktop: the window manager takes the activation away
+    wait_for "the window to be inactive" not_active
+    clear_clipboard
+    click "$WIN" $IN_X $IN_Y
+    xdotool key ctrl+a
+    xdotool type --delay 20 zw
+    xdotool key ctrl+a ctrl+c
+    expect_clipboard zw "typing after the activating click went into the clicked box"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+not_active() { [ "$(xdotool getactivewindow 2>/dev/null)" != "$WIN" ]; }
+
 case "$case_name" in
 type-ahead) case_type_ahead ;;
 column-resize) case_column_resize ;;
@@ -288,5 +306,6 @@ thumb-spring-back) case_thumb_spring_back ;;
 hint) case_hint ;;
 context-menu) case_context_menu ;;
 undo) case_undo ;;
+activating-click) case_activating_click ;;
 *) fail "unknown case $case_name" ;;
 esac

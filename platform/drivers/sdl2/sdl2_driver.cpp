@@ -95,6 +95,9 @@ Sdl2Driver::Sdl2Driver() {
     // Double clicks as Windows counts them: 500 ms, within 2 pixels.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(DoubleClickTime()).c_str());
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
+    // The click that activates a window also acts on the control under it, as on the classic
+    // platform; SDL drops it by default.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // An X server may drop a fresh connection now and then (Xvfb does, several times in a
     // hundred); when a display is named, it is worth a few more tries.
     bool DisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
