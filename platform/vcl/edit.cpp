@@ -723,10 +723,10 @@ void TCustomEdit::WMContextMenu(TMessage& Message)
             {"-", {}},
             {"&Alles selecteren", [this] { SelectAll(); }},
         };
-        for (const auto& [Caption, Action] : Items) {
+        for (const auto& Entry : Items) {
             auto* Item = new TMenuItem(nullptr);
-            Item->SetCaption(Caption);
-            if (Action) Item->OnClick = [Action](TObject*) { Action(); };
+            Item->SetCaption(Entry.first);
+            if (const auto& Action = Entry.second) Item->OnClick = [Action](TObject*) { Action(); };
             FEditMenu->GetItems()->Add(Item);
         }
     }
