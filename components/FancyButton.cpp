@@ -180,6 +180,9 @@ int TButtonGlyph::BuildStateImage(TFancyButtonState State, bool Rebuild)
     if (State != fbsDisabled) {
         Tmp->GetCanvas()->CopyRect(Whole, FOriginal->GetCanvas(), Source);
         const TColor Mask = FOriginal->GetTransparentMode() == tmFixed ? FTransparentColor : clDefault;
+        // A rebuild takes a new slot; the old one is handed back first, or it would stay used
+        // with no owner and the list would only grow.
+        if (Old != -1) FGlyphList->FreeSlot(Old);
         Slot = FGlyphList->AddSlot(Tmp.get(), Mask);
         return Slot;
     }

@@ -102,6 +102,10 @@ TEST_F(ButtonGlyphTest, SlotsFollowThePictureCount)
     // Three slots of its own and the two-picture glyph's one: images of one size share a list.
     EXPECT_EQ(Four.GlyphList(), Two.GlyphList());
     EXPECT_EQ(Four.GlyphList()->UsedCount(), 4);
+
+    // Rebuilding a picture look hands its old slot back: nothing stays used without an owner.
+    for (int I = 0; I < 3; ++I) Four.BuildStateImage(fbsDown, true);
+    EXPECT_EQ(Four.GlyphList()->UsedCount(), 4);
 }
 
 TEST_F(ButtonGlyphTest, AssigningCountsSquarePicturesOnly)
