@@ -222,6 +222,15 @@ take_program_and_data() {
     need_tools
 }
 
+# The same for the form viewer and the gallery file it shows: sets bin and gallery.
+take_viewer_and_gallery() {
+    [ -x "$1" ] || fail "no program at $1"
+    [ -f "$2" ] || fail "no gallery at $2"
+    bin=$(realpath "$1")
+    gallery=$(realpath "$2")
+    need_tools
+}
+
 # The lookup window's client size, and where its "Sluiten" button is (client pixels).
 FORM_SIZE=270x271
 SLUITEN_X=228 SLUITEN_Y=254

@@ -12,11 +12,7 @@ E2E_NAME="e2e.fancy-buttons"
 # shellcheck source=e2e_lib.sh
 . "$(dirname "$0")/e2e_lib.sh"
 
-[ -x "$bin" ] || fail "no program at $bin"
-[ -f "$gallery" ] || fail "no gallery at $gallery"
-bin=$(realpath "$bin")
-gallery=$(realpath "$gallery")
-need_tools
+take_viewer_and_gallery "$bin" "$gallery"
 start_x
 
 size=$(awk '/^  ClientWidth = / {w=$3} /^  ClientHeight = / {h=$3} END {print w "x" h}' "$gallery")

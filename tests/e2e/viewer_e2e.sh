@@ -12,11 +12,7 @@ E2E_NAME="e2e.viewer-$case_name"
 # shellcheck source=e2e_lib.sh
 . "$(dirname "$0")/e2e_lib.sh"
 
-[ -x "$bin" ] || fail "no program at $bin"
-[ -f "$gallery" ] || fail "no gallery at $gallery"
-bin=$(realpath "$bin")
-gallery=$(realpath "$gallery")
-need_tools
+take_viewer_and_gallery "$bin" "$gallery"
 
 GALLERY_TITLE="Tavendor controls"
 
