@@ -160,11 +160,14 @@ WindowId Sdl2Driver::CreateWindow(const WindowDesc& Desc) {
     int W = std::max(1, Desc.Bounds.Width()), H = std::max(1, Desc.Bounds.Height());
     SDL_Window* Handle = SDL_CreateWindow(Desc.Title.c_str(), Desc.Bounds.Left, Desc.Bounds.Top, W, H, Flags);
     if (!Handle) Fail("cannot create a window");
-    if (Desc.MinSize.Width > 0 || Desc.MinSize.Height > 0)
-        SDL_SetWindowMinimumSize(Handle, std::max(1, Desc.MinSize.Width), std::max(1, Desc.MinSize.Height));
-    if (Desc.MaxSize.Width > 0 || Desc.MaxSize.Height > 0)
-        SDL_SetWindowMaximumSize(Handle, Desc.MaxSize.Width > 0 ? Desc.MaxSize.Width : INT_MAX / 2,
-                                 Desc.MaxSize.Height > 0 ? Desc.MaxSize.Height : INT_MAX / 2);
+    // SDL pins a fixed window's size in its hints already.
+    if (Desc.Resizable && !SetX11SizeLimits(Handle, Desc.MinSize, Desc.MaxSize)) {
+        if (Desc.MinSize.Width > 0 || Desc.MinSize.Height > 0)
+            SDL_SetWindowMinimumSize(Handle, std::max(1, Desc.MinSize.Width), std::max(1, Desc.MinSize.Height));
+        if (Desc.MaxSize.Width > 0 || Desc.MaxSize.Height > 0)
+            SDL_SetWindowMaximumSize(Handle, Desc.MaxSize.Width > 0 ? Desc.MaxSize.Width : INT_MAX / 2,
+                                     Desc.MaxSize.Height > 0 ? Desc.MaxSize.Height : INT_MAX / 2);
+    }
     if (Desc.Kind == WindowKind::Dialog && Desc.Owner)
         if (WindowRec* Owner = Find(Desc.Owner)) SDL_SetWindowModalFor(Handle, Owner->Handle);
 
