@@ -31,6 +31,7 @@ protected:
         Env.Home = Home.c_str();
         Env.Uid = geteuid();
         Env.Privileged = false;
+        Env.SetId = false;
         Env.SystemCache = (Root / "no-system-cache").string();
     }
     void TearDown() override { fs::remove_all(Root); }

@@ -2,6 +2,7 @@
 #include "platform/drivers/sdl2/sdl2_driver.h"
 
 #include "platform/drivers/sdl2/compose_cache.h"
+#include "platform/gfx/glyph_cache.h"
 #include "platform/drivers/sdl2/x11_errors.h"
 #include "platform/drivers/sdl2/x11_window.h"
 
@@ -101,9 +102,12 @@ Sdl2Driver::Sdl2Driver() {
     // An X server may drop a fresh connection now and then (Xvfb does, several times in a
     // hundred); when a display is named, it is worth a few more tries.
     bool DisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    const ComposeCacheEnv CacheEnv = ComposeCacheEnv::FromProcess();
+    // Text drawn from glyphs kept since the last start: no font library to load, no face to read.
+    gfx::SetGlyphCacheDir(PrivateCacheDir(CacheEnv, "glyphs"));
     {
         // SDL opens the X input method while the video subsystem starts.
-        ScopedComposeCache Cache(ComposeCacheDir(ComposeCacheEnv::FromProcess()));
+        ScopedComposeCache Cache(ComposeCacheDir(CacheEnv));
         for (int Attempt = 1; !StartVideo(); ++Attempt) {
             if (!DisplayNamed || Attempt == 5) FailNoDisplay();
             SDL_Delay(20);
