@@ -131,6 +131,18 @@ TEST_F(ComposeCache, AFolderThatCannotBeMadeOrIsNotPrivateIsNotUsed)
     EXPECT_EQ(ComposeCacheDir(Env), "");
 }
 
+TEST_F(ComposeCache, OurOtherCachesAreKeptForRootButNotForASetIdProcess)
+{
+    std::string Xdg = (Root / "xdg").string();
+    Env.XdgCacheHome = Xdg.c_str();
+    Env.Privileged = true;  // root: libX11 keeps no compose cache, but fonts are ours to keep
+    EXPECT_EQ(ComposeCacheDir(Env), "");
+    EXPECT_EQ(drv::PrivateCacheDir(Env, "glyphs"), Xdg + "/tavendor/glyphs");
+    EXPECT_EQ(Mode(Xdg + "/tavendor/glyphs"), 0700u);
+    Env.SetId = true;
+    EXPECT_EQ(drv::PrivateCacheDir(Env, "glyphs"), "");
+}
+
 TEST(ScopedComposeCache, NamesTheFolderOnlyWhileItLives)
 {
     const char* Outer = std::getenv("XCOMPOSECACHE");
