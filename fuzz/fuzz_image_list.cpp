@@ -44,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     }
     TImageList Copy(1, 1);
     Copy.ReadData(Again);
-    Check(Copy.GetCount() == List.GetCount() && Copy.GetWidth() == List.GetWidth());
+    // An empty list is no data, so its size is not carried.
+    Check(Copy.GetCount() == List.GetCount());
+    Check(List.GetCount() == 0 || (Copy.GetWidth() == List.GetWidth() && Copy.GetHeight() == List.GetHeight()));
     Check(Copy.GetHandle()->Images == H->Images && Copy.GetHandle()->Masks == H->Masks);
     return 0;
 }
