@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The font engine: a Windows family name maps to a Liberation face, found where Debian installs
-// it or else through fontconfig; FreeType renders hinted 8-bit coverage per byte, cached per face.
+// it or else through fontconfig; FreeType renders hinted 8-bit coverage per byte, cached per face
+// and, where a cache folder is set, kept on disk for the next start.
+#include "platform/gfx/libraries.h"
+#include "platform/gfx/glyph_cache.h"
 #include "platform/gfx/raster.h"
 #include "platform/gfx/text.h"
-
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_TRUETYPE_TABLES_H
-#include <fontconfig/fontconfig.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -90,6 +88,7 @@ public:
     FontFile Resolve(const std::string& Family, bool Bold, bool Italic);
     FT_Face OpenFace(const FontFile& File);
     void CloseFace(FT_Face Face);
+    const FreeTypeCalls& Ft() const { return *FCalls; }
 
 private:
     FontEngine();
@@ -98,7 +97,8 @@ private:
     FcConfig* LiberationConfig();
     FcConfig* SystemConfig();
     std::mutex FLock;
-    FT_Library FLibrary = nullptr;
+    const FreeTypeCalls* FCalls = nullptr;
+    FT_Library FLibrary = nullptr;  // made with the first face
     FcConfig* FLiberation = nullptr;  // only the Liberation folders, with the system's caches
     bool FLiberationTried = false;
     bool FSystemLoaded = false;
@@ -128,14 +128,15 @@ bool FindInstalledLiberation(const std::string& Wanted, bool Bold, bool Italic, 
 
 FontEngine::FontEngine()
 {
-    if (FT_Init_FreeType(&FLibrary)) throw std::runtime_error("FreeType could not be initialised");
     // The engine holds no fontconfig objects between calls, so its configuration can go at
     // exit; this also keeps leak checkers quiet about fontconfig's one-time allocations.
     std::atexit([] {
         FontEngine& E = Instance();
-        if (E.FLiberation) FcConfigDestroy(E.FLiberation);
+        if (!FontconfigLoaded()) return;
+        const FontconfigCalls& Fc = Fontconfig();
+        if (E.FLiberation) Fc.FcConfigDestroy(E.FLiberation);
         E.FLiberation = nullptr;
-        if (E.FLiberationTried || E.FSystemLoaded) FcFini();
+        if (E.FLiberationTried || E.FSystemLoaded) Fc.FcFini();
     });
 }
 
@@ -150,22 +151,24 @@ FcConfig* FontEngine::LiberationConfig()
         "<dir>/usr/share/fonts/truetype/liberation</dir><dir>/usr/share/fonts/truetype/liberation2</dir>"
         "<cachedir>/var/cache/fontconfig</cachedir><cachedir prefix=\"xdg\">fontconfig</cachedir>"
         "</fontconfig>";
-    FcConfig* Config = FcConfigCreate();
-    if (Config && FcConfigParseAndLoadFromMemory(Config, reinterpret_cast<const FcChar8*>(Small), FcFalse) &&
-        FcConfigBuildFonts(Config))
+    const FontconfigCalls& Fc = Fontconfig();
+    FcConfig* Config = Fc.FcConfigCreate();
+    if (Config && Fc.FcConfigParseAndLoadFromMemory(Config, reinterpret_cast<const FcChar8*>(Small), FcFalse) &&
+        Fc.FcConfigBuildFonts(Config))
         FLiberation = Config;
     else if (Config)
-        FcConfigDestroy(Config);
+        Fc.FcConfigDestroy(Config);
     return FLiberation;
 }
 
 FcConfig* FontEngine::SystemConfig()
 {
+    const FontconfigCalls& Fc = Fontconfig();
     if (!FSystemLoaded) {
-        if (!FcInit()) throw std::runtime_error("fontconfig could not be initialised");
+        if (!Fc.FcInit()) throw std::runtime_error("fontconfig could not be initialised");
         FSystemLoaded = true;
     }
-    return FcConfigGetCurrent();
+    return Fc.FcConfigGetCurrent();
 }
 
 FontFile FontEngine::Resolve(const std::string& Family, bool Bold, bool Italic)
@@ -183,27 +186,28 @@ FontFile FontEngine::Resolve(const std::string& Family, bool Bold, bool Italic)
 
 bool FontEngine::Match(FcConfig* Config, const std::string& Wanted, bool Bold, bool Italic, FontFile& File)
 {
-    FcPattern* Pattern = FcPatternCreate();
-    FcPatternAddString(Pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Wanted.c_str()));
-    FcPatternAddInteger(Pattern, FC_WEIGHT, Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(Pattern, FC_SLANT, Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(Pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(Config, Pattern, FcMatchPattern);
-    FcDefaultSubstitute(Pattern);
+    const FontconfigCalls& Fc = Fontconfig();
+    FcPattern* Pattern = Fc.FcPatternCreate();
+    Fc.FcPatternAddString(Pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Wanted.c_str()));
+    Fc.FcPatternAddInteger(Pattern, FC_WEIGHT, Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    Fc.FcPatternAddInteger(Pattern, FC_SLANT, Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    Fc.FcPatternAddBool(Pattern, FC_SCALABLE, FcTrue);
+    Fc.FcConfigSubstitute(Config, Pattern, FcMatchPattern);
+    Fc.FcDefaultSubstitute(Pattern);
     FcResult Result = FcResultNoMatch;
-    FcPattern* Found = FcFontMatch(Config, Pattern, &Result);
-    FcPatternDestroy(Pattern);
+    FcPattern* Found = Fc.FcFontMatch(Config, Pattern, &Result);
+    Fc.FcPatternDestroy(Pattern);
 
     // fontconfig always offers something; only a face of the wanted family is accepted.
     bool FamilyFound = false;
     if (Found) {
         FcChar8* Name = nullptr;
-        for (int I = 0; FcPatternGetString(Found, FC_FAMILY, I, &Name) == FcResultMatch; ++I)
+        for (int I = 0; Fc.FcPatternGetString(Found, FC_FAMILY, I, &Name) == FcResultMatch; ++I)
             if (Lower(reinterpret_cast<const char*>(Name)) == Lower(Wanted)) FamilyFound = true;
         FcChar8* Path = nullptr;
-        if (FcPatternGetString(Found, FC_FILE, 0, &Path) == FcResultMatch) File.Path = reinterpret_cast<const char*>(Path);
-        FcPatternGetInteger(Found, FC_INDEX, 0, &File.Index);
-        FcPatternDestroy(Found);
+        if (Fc.FcPatternGetString(Found, FC_FILE, 0, &Path) == FcResultMatch) File.Path = reinterpret_cast<const char*>(Path);
+        Fc.FcPatternGetInteger(Found, FC_INDEX, 0, &File.Index);
+        Fc.FcPatternDestroy(Found);
     }
     return FamilyFound && !File.Path.empty();
 }
@@ -234,6 +238,11 @@ void CloseFontFile(FT_Stream Stream)
 FT_Face FontEngine::OpenFace(const FontFile& File)
 {
     std::lock_guard Guard(FLock);
+    if (!FCalls) FCalls = &FreeType();
+    if (!FLibrary && FCalls->FT_Init_FreeType(&FLibrary)) {
+        FLibrary = nullptr;
+        throw std::runtime_error("FreeType could not be initialised");
+    }
     const int Fd = open(File.Path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat St{};
     if (Fd < 0 || fstat(Fd, &St) != 0 || St.st_size <= 0) {
@@ -249,7 +258,7 @@ FT_Face FontEngine::OpenFace(const FontFile& File)
     Args.flags = FT_OPEN_STREAM;
     Args.stream = Stream;
     FT_Face Face = nullptr;
-    if (FT_Open_Face(FLibrary, &Args, File.Index, &Face))
+    if (FCalls->FT_Open_Face(FLibrary, &Args, File.Index, &Face))
         throw std::runtime_error("FreeType could not open " + File.Path);
     return Face;
 }
@@ -257,17 +266,10 @@ FT_Face FontEngine::OpenFace(const FontFile& File)
 void FontEngine::CloseFace(FT_Face Face)
 {
     std::lock_guard Guard(FLock);
-    FT_Done_Face(Face);
+    FCalls->FT_Done_Face(Face);
 }
 
-struct Glyph {
-    int Left = 0;  // bitmap offset from the pen position
-    int Top = 0;   // bitmap top above the baseline
-    int Width = 0;
-    int Rows = 0;
-    int Advance = 0;
-    std::vector<uint8_t> Coverage;
-};
+using Glyph = GlyphImage;
 
 Pixel Blend(Pixel D, Pixel C, unsigned A)
 {
@@ -276,14 +278,22 @@ Pixel Blend(Pixel D, Pixel C, unsigned A)
                uint8_t(Mix(BlueOf(D), BlueOf(C))));
 }
 
-class FreeTypeFont final : public Font {
+class RasterFont final : public Font {
 public:
-    FreeTypeFont(FontSpec ASpec, const FontFile& File);
-    ~FreeTypeFont() override { FontEngine::Instance().CloseFace(FFace); }
+    // A face opened now; its glyphs rendered on first use.
+    RasterFont(FontSpec ASpec, const FontFile& File);
+    // All glyphs from a cached copy: no face, no FreeType.
+    RasterFont(FontSpec ASpec, FontImage Image);
+    ~RasterFont() override
+    {
+        if (FFace) FontEngine::Instance().CloseFace(FFace);
+    }
 
     const FontMetrics& Metrics() const override { return FMetrics; }
     std::vector<int> Advances(std::string_view Text) const override;
     void Draw(Surface& Dst, int X, int Y, std::string_view Text, Pixel Color, const Rect& Clip) const override;
+    // Renders every byte's glyph and stores the font in the glyph cache.
+    void StoreInCache(const FontFile& File, const std::optional<FileStamp>& Stamp) const;
 
 private:
     const Glyph& GlyphOf(uint8_t Byte) const;
@@ -296,14 +306,21 @@ private:
     mutable std::array<std::unique_ptr<Glyph>, 256> FGlyphs;
 };
 
-FreeTypeFont::FreeTypeFont(FontSpec ASpec, const FontFile& File) : Font(std::move(ASpec))
+RasterFont::RasterFont(FontSpec ASpec, FontImage Image)
+    : Font(std::move(ASpec)), FMetrics(Image.Metrics), FStrikeOffset(Image.StrikeOffset)
+{
+    for (size_t I = 0; I < FGlyphs.size(); ++I) FGlyphs[I] = std::make_unique<Glyph>(std::move(Image.Glyphs[I]));
+}
+
+RasterFont::RasterFont(FontSpec ASpec, const FontFile& File) : Font(std::move(ASpec))
 {
     FFace = FontEngine::Instance().OpenFace(File);
+    const FreeTypeCalls& Ft = FontEngine::Instance().Ft();
     const double Units = FFace->units_per_EM;
     const double Asc = FFace->ascender, Desc = FFace->descender;
     const int Em = std::max(1, FSpec.Height < 0 ? -FSpec.Height
                                                 : int(std::lround(FSpec.Height * Units / (Asc - Desc))));
-    FT_Set_Pixel_Sizes(FFace, 0, FT_UInt(Em));
+    Ft.FT_Set_Pixel_Sizes(FFace, 0, FT_UInt(Em));
     const double Scale = Em / Units;
     // The epsilon keeps an exact whole-pixel ascent from rounding up by float noise.
     FMetrics.Ascent = int(std::ceil(Asc * Scale - 1e-6));
@@ -316,23 +333,40 @@ FreeTypeFont::FreeTypeFont(FontSpec ASpec, const FontFile& File) : Font(std::mov
     FMetrics.UnderlineOffset = std::max(1, int(std::lround(-FFace->underline_position * Scale)));
 
     double XHeight = 0;
-    if (auto* OS2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(FFace, FT_SFNT_OS2)); OS2 && OS2->version >= 2)
+    if (auto* OS2 = static_cast<TT_OS2*>(Ft.FT_Get_Sfnt_Table(FFace, FT_SFNT_OS2)); OS2 && OS2->version >= 2)
         XHeight = OS2->sxHeight * Scale;
     if (XHeight <= 0) XHeight = GlyphOf('x').Top;
     FStrikeOffset = std::max(1, int(std::lround(XHeight / 2)));
 }
 
-const Glyph& FreeTypeFont::GlyphOf(uint8_t Byte) const
+void RasterFont::StoreInCache(const FontFile& File, const std::optional<FileStamp>& Stamp) const
+{
+    if (!FFace || !Stamp) return;
+    std::optional<FileStamp> Library = FileStamp::Of(FontEngine::Instance().Ft().LibraryPath);
+    if (!Library) return;
+    CachedFont Copy;
+    Copy.FontFile = *Stamp;
+    Copy.FaceIndex = File.Index;
+    Copy.Height = FSpec.Height;
+    Copy.Library = std::move(*Library);
+    Copy.Image.Metrics = FMetrics;
+    Copy.Image.StrikeOffset = FStrikeOffset;
+    for (size_t I = 0; I < Copy.Image.Glyphs.size(); ++I) Copy.Image.Glyphs[I] = GlyphOf(uint8_t(I));
+    StoreCachedFont(Copy);
+}
+
+const Glyph& RasterFont::GlyphOf(uint8_t Byte) const
 {
     std::lock_guard Guard(FLock);
     if (FGlyphs[Byte]) return *FGlyphs[Byte];
     auto G = std::make_unique<Glyph>();
+    const FreeTypeCalls& Ft = FontEngine::Instance().Ft();
     // Index 0 is .notdef: bytes without a glyph still draw its box and advance.
-    const FT_UInt Index = FT_Get_Char_Index(FFace, FT_ULong(CodePointOf(Byte)));
-    if (!FT_Load_Glyph(FFace, Index, GlyphLoadFlags)) {
+    const FT_UInt Index = Ft.FT_Get_Char_Index(FFace, FT_ULong(CodePointOf(Byte)));
+    if (!Ft.FT_Load_Glyph(FFace, Index, GlyphLoadFlags)) {
         FT_GlyphSlot Slot = FFace->glyph;
         G->Advance = int((Slot->advance.x + 32) >> 6);
-        if (!FT_Render_Glyph(Slot, GlyphRenderMode) && Slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+        if (!Ft.FT_Render_Glyph(Slot, GlyphRenderMode) && Slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
             const FT_Bitmap& Bm = Slot->bitmap;
             G->Left = Slot->bitmap_left;
             G->Top = Slot->bitmap_top;
@@ -350,14 +384,14 @@ const Glyph& FreeTypeFont::GlyphOf(uint8_t Byte) const
     return *FGlyphs[Byte];
 }
 
-std::vector<int> FreeTypeFont::Advances(std::string_view Text) const
+std::vector<int> RasterFont::Advances(std::string_view Text) const
 {
     std::vector<int> Result(Text.size());
     for (size_t I = 0; I < Text.size(); ++I) Result[I] = GlyphOf(uint8_t(Text[I])).Advance;
     return Result;
 }
 
-void FreeTypeFont::DrawGlyph(Surface& Dst, const Glyph& G, int PenX, int Baseline, Pixel Color,
+void RasterFont::DrawGlyph(Surface& Dst, const Glyph& G, int PenX, int Baseline, Pixel Color,
                              const Rect& Clip) const
 {
     const int GX = PenX + G.Left, GY = Baseline - G.Top;
@@ -382,7 +416,7 @@ void FreeTypeFont::DrawGlyph(Surface& Dst, const Glyph& G, int PenX, int Baselin
     }
 }
 
-void FreeTypeFont::Draw(Surface& Dst, int X, int Y, std::string_view Text, Pixel Color, const Rect& Clip) const
+void RasterFont::Draw(Surface& Dst, int X, int Y, std::string_view Text, Pixel Color, const Rect& Clip) const
 {
     const int Baseline = Y + FMetrics.Ascent;
     int PenX = X;
@@ -401,18 +435,45 @@ void FreeTypeFont::Draw(Surface& Dst, int X, int Y, std::string_view Text, Pixel
 
 } // namespace
 
+namespace {
+struct Kept {
+    std::mutex Lock;
+    std::map<std::tuple<std::string, int, bool, bool, bool, bool>, std::shared_ptr<Font>> Fonts;
+};
+Kept& KeptFonts()
+{
+    static Kept K;
+    return K;
+}
+} // namespace
+
+void Font::ReleaseKept()
+{
+    Kept& K = KeptFonts();
+    std::lock_guard Guard(K.Lock);
+    K.Fonts.clear();
+}
+
 std::shared_ptr<Font> Font::Get(const FontSpec& Description)
 {
     FontSpec Key = Description;
     if (Key.Height == 0) Key.Height = -11;
-    static std::mutex Lock;
-    static std::map<std::tuple<std::string, int, bool, bool, bool, bool>, std::shared_ptr<Font>> Cache;
+    Kept& K = KeptFonts();
     const auto Id = std::make_tuple(Lower(Key.Family), Key.Height, Key.Bold, Key.Italic, Key.Underline, Key.StrikeOut);
-    std::lock_guard Guard(Lock);
-    if (auto It = Cache.find(Id); It != Cache.end()) return It->second;
+    std::lock_guard Guard(K.Lock);
+    if (auto It = K.Fonts.find(Id); It != K.Fonts.end()) return It->second;
     const FontFile File = FontEngine::Instance().Resolve(Key.Family, Key.Bold, Key.Italic);
-    auto Face = std::make_shared<FreeTypeFont>(Key, File);
-    Cache.emplace(Id, Face);
+    std::shared_ptr<RasterFont> Face;
+    if (std::optional<FontImage> Copy = LoadCachedFont(File.Path, File.Index, Key.Height)) {
+        Face = std::make_shared<RasterFont>(Key, std::move(*Copy));
+    } else {
+        // Stamped before the face is read: a file replaced meanwhile is not taken for this one.
+        const bool Keep = !GlyphCacheDir().empty();
+        std::optional<FileStamp> Stamp = Keep ? FileStamp::Of(File.Path) : std::nullopt;
+        Face = std::make_shared<RasterFont>(Key, File);
+        if (Keep) Face->StoreInCache(File, Stamp);
+    }
+    K.Fonts.emplace(Id, Face);
     return Face;
 }
 

@@ -4,7 +4,9 @@
 #include "platform/gfx/dib.h"
 #include "platform/gfx/image.h"
 
-#include <png.h>
+#include "platform/gfx/libraries.h"
+
+#include <stdexcept>
 
 #include <fstream>
 
@@ -12,19 +14,31 @@ namespace gfx {
 
 namespace detail {
 
+// libpng is loaded with the first picture; where it cannot be, no PNG can be read or written.
+const PngCalls* Library()
+{
+    try {
+        return &Png();
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
 std::optional<RgbaImage> ReadPng(std::span<const uint8_t> Bytes)
 {
+    const PngCalls* Lib = Library();
+    if (!Lib) return std::nullopt;
     png_image Image{};
     Image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&Image, Bytes.data(), Bytes.size())) return std::nullopt;
+    if (!Lib->png_image_begin_read_from_memory(&Image, Bytes.data(), Bytes.size())) return std::nullopt;
     if (Image.width == 0 || Image.height == 0 || Image.width > MaxImageSide || Image.height > MaxImageSide) {
-        png_image_free(&Image);
+        Lib->png_image_free(&Image);
         return std::nullopt;
     }
     Image.format = PNG_FORMAT_BGRA;
     std::vector<uint8_t> Buffer(PNG_IMAGE_SIZE(Image));
-    if (!png_image_finish_read(&Image, nullptr, Buffer.data(), 0, nullptr)) {
-        png_image_free(&Image);
+    if (!Lib->png_image_finish_read(&Image, nullptr, Buffer.data(), 0, nullptr)) {
+        Lib->png_image_free(&Image);
         return std::nullopt;
     }
     const int W = int(Image.width), H = int(Image.height);
@@ -57,15 +71,17 @@ std::vector<uint8_t> EncodePng(const Surface& S)
         Rgb.push_back(GreenOf(P));
         Rgb.push_back(BlueOf(P));
     }
+    const PngCalls* Lib = detail::Library();
+    if (!Lib) return {};
     png_image Image{};
     Image.version = PNG_IMAGE_VERSION;
     Image.width = png_uint_32(S.Width());
     Image.height = png_uint_32(S.Height());
     Image.format = PNG_FORMAT_RGB;
     png_alloc_size_t Size = 0;
-    if (!png_image_write_to_memory(&Image, nullptr, &Size, 0, Rgb.data(), 0, nullptr)) return {};
+    if (!Lib->png_image_write_to_memory(&Image, nullptr, &Size, 0, Rgb.data(), 0, nullptr)) return {};
     std::vector<uint8_t> Out(Size);
-    if (!png_image_write_to_memory(&Image, Out.data(), &Size, 0, Rgb.data(), 0, nullptr)) return {};
+    if (!Lib->png_image_write_to_memory(&Image, Out.data(), &Size, 0, Rgb.data(), 0, nullptr)) return {};
     Out.resize(Size);
     return Out;
 }

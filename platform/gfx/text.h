@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Fonts and text through FreeType and fontconfig. Text arrives as cp1252 bytes; each byte is
+// Fonts and text through FreeType and fontconfig (or glyphs they rendered at an earlier start). Text arrives as cp1252 bytes; each byte is
 // mapped to its code point only for glyph lookup.
 #pragma once
 
@@ -41,6 +41,9 @@ struct FontMetrics {
 class Font {
 public:
     static std::shared_ptr<Font> Get(const FontSpec& Description);
+    // Lets go of the fonts kept for reuse (those in use live on): the next Get makes them anew,
+    // from the glyph cache where one is set, as a new start would.
+    static void ReleaseKept();
     virtual ~Font() = default;
 
     const FontSpec& Description() const { return FSpec; }

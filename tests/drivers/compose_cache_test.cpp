@@ -31,6 +31,7 @@ protected:
         Env.Home = Home.c_str();
         Env.Uid = geteuid();
         Env.Privileged = false;
+        Env.SetId = false;
         Env.SystemCache = (Root / "no-system-cache").string();
     }
     void TearDown() override { fs::remove_all(Root); }
@@ -128,6 +129,18 @@ TEST_F(ComposeCache, AFolderThatCannotBeMadeOrIsNotPrivateIsNotUsed)
     chmod((Xdg + "/tavendor").c_str(), 0700);
     Env.Uid = geteuid() + 1;
     EXPECT_EQ(ComposeCacheDir(Env), "");
+}
+
+TEST_F(ComposeCache, OurOtherCachesAreKeptForRootButNotForASetIdProcess)
+{
+    std::string Xdg = (Root / "xdg").string();
+    Env.XdgCacheHome = Xdg.c_str();
+    Env.Privileged = true;  // root: libX11 keeps no compose cache, but fonts are ours to keep
+    EXPECT_EQ(ComposeCacheDir(Env), "");
+    EXPECT_EQ(drv::PrivateCacheDir(Env, "glyphs"), Xdg + "/tavendor/glyphs");
+    EXPECT_EQ(Mode(Xdg + "/tavendor/glyphs"), 0700u);
+    Env.SetId = true;
+    EXPECT_EQ(drv::PrivateCacheDir(Env, "glyphs"), "");
 }
 
 TEST(ScopedComposeCache, NamesTheFolderOnlyWhileItLives)

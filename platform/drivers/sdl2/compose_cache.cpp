@@ -33,7 +33,8 @@ ComposeCacheEnv ComposeCacheEnv::FromProcess()
     E.XdgCacheHome = std::getenv("XDG_CACHE_HOME");
     E.Home = std::getenv("HOME");
     E.Uid = geteuid();
-    E.Privileged = E.Uid == 0 || getuid() != E.Uid || getgid() != getegid();
+    E.SetId = getuid() != E.Uid || getgid() != getegid();
+    E.Privileged = E.Uid == 0 || E.SetId;
     return E;
 }
 
@@ -42,7 +43,14 @@ std::string ComposeCacheDir(const ComposeCacheEnv& Env)
     if (Env.ComposeCache || Env.Privileged || Exists(Env.SystemCache)) return {};
     const bool HaveHome = Env.Home && Env.Home[0] == '/';
     if (HaveHome && Exists(std::string(Env.Home) + "/.compose-cache")) return {};
+    return PrivateCacheDir(Env, "compose");
+}
+
+std::string PrivateCacheDir(const ComposeCacheEnv& Env, const char* Name)
+{
+    if (Env.SetId) return {};
     // The cache base must be absolute; a relative one is ignored, as for any XDG folder.
+    const bool HaveHome = Env.Home && Env.Home[0] == '/';
     std::string Base;
     if (Env.XdgCacheHome && Env.XdgCacheHome[0] == '/')
         Base = Env.XdgCacheHome;
@@ -52,7 +60,7 @@ std::string ComposeCacheDir(const ComposeCacheEnv& Env)
         return {};
     // The cache base itself may be shared (it is the user's choice); only our folders are checked.
     if (mkdir(Base.c_str(), 0700) != 0 && errno != EEXIST) return {};
-    std::string Ours = Base + "/tavendor", Dir = Ours + "/compose";
+    std::string Ours = Base + "/tavendor", Dir = Ours + "/" + Name;
     if (!MakePrivateDir(Ours, Env.Uid) || !MakePrivateDir(Dir, Env.Uid)) return {};
     return Dir;
 }

@@ -19,6 +19,7 @@ struct ComposeCacheEnv {
     const char* Home = nullptr;
     uid_t Uid = 0;
     bool Privileged = true;  // root or set-id: libX11 keeps no cache for such a process
+    bool SetId = true;       // set-user-id or set-group-id: keeps no cache of ours either
     std::string SystemCache = "/var/cache/libx11/compose";
 
     static ComposeCacheEnv FromProcess();
@@ -28,6 +29,10 @@ struct ComposeCacheEnv {
 // missing; empty when libX11 has a cache already, will not keep one, or no safe folder can be
 // had (then everything stays as it was).
 std::string ComposeCacheDir(const ComposeCacheEnv& Env);
+
+// Our cache folder Name under the user's XDG cache folder, made (mode 0700) when missing;
+// empty when no safe folder can be had (not for a set-id process).
+std::string PrivateCacheDir(const ComposeCacheEnv& Env, const char* Name);
 
 // Names Dir in XCOMPOSECACHE for the guard's lifetime, then removes the name again, so nothing
 // else the program starts or does sees it. An empty Dir changes nothing.

@@ -2,6 +2,7 @@
 #include "platform/drivers/sdl2/sdl2_driver.h"
 
 #include "platform/drivers/sdl2/compose_cache.h"
+#include "platform/gfx/glyph_cache.h"
 #include "platform/drivers/sdl2/x11_errors.h"
 #include "platform/drivers/sdl2/x11_window.h"
 
@@ -101,9 +102,12 @@ Sdl2Driver::Sdl2Driver() {
     // An X server may drop a fresh connection now and then (Xvfb does, several times in a
     // hundred); when a display is named, it is worth a few more tries.
     bool DisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    const ComposeCacheEnv CacheEnv = ComposeCacheEnv::FromProcess();
+    // Text drawn from glyphs kept since the last start: no font library to load, no face to read.
+    gfx::SetGlyphCacheDir(PrivateCacheDir(CacheEnv, "glyphs"));
     {
         // SDL opens the X input method while the video subsystem starts.
-        ScopedComposeCache Cache(ComposeCacheDir(ComposeCacheEnv::FromProcess()));
+        ScopedComposeCache Cache(ComposeCacheDir(CacheEnv));
         for (int Attempt = 1; !StartVideo(); ++Attempt) {
             if (!DisplayNamed || Attempt == 5) FailNoDisplay();
             SDL_Delay(20);
@@ -160,11 +164,14 @@ WindowId Sdl2Driver::CreateWindow(const WindowDesc& Desc) {
     int W = std::max(1, Desc.Bounds.Width()), H = std::max(1, Desc.Bounds.Height());
     SDL_Window* Handle = SDL_CreateWindow(Desc.Title.c_str(), Desc.Bounds.Left, Desc.Bounds.Top, W, H, Flags);
     if (!Handle) Fail("cannot create a window");
-    if (Desc.MinSize.Width > 0 || Desc.MinSize.Height > 0)
-        SDL_SetWindowMinimumSize(Handle, std::max(1, Desc.MinSize.Width), std::max(1, Desc.MinSize.Height));
-    if (Desc.MaxSize.Width > 0 || Desc.MaxSize.Height > 0)
-        SDL_SetWindowMaximumSize(Handle, Desc.MaxSize.Width > 0 ? Desc.MaxSize.Width : INT_MAX / 2,
-                                 Desc.MaxSize.Height > 0 ? Desc.MaxSize.Height : INT_MAX / 2);
+    // SDL pins a fixed window's size in its hints already.
+    if (Desc.Resizable && !SetX11SizeLimits(Handle, Desc.MinSize, Desc.MaxSize)) {
+        if (Desc.MinSize.Width > 0 || Desc.MinSize.Height > 0)
+            SDL_SetWindowMinimumSize(Handle, std::max(1, Desc.MinSize.Width), std::max(1, Desc.MinSize.Height));
+        if (Desc.MaxSize.Width > 0 || Desc.MaxSize.Height > 0)
+            SDL_SetWindowMaximumSize(Handle, Desc.MaxSize.Width > 0 ? Desc.MaxSize.Width : INT_MAX / 2,
+                                     Desc.MaxSize.Height > 0 ? Desc.MaxSize.Height : INT_MAX / 2);
+    }
     if (Desc.Kind == WindowKind::Dialog && Desc.Owner)
         if (WindowRec* Owner = Find(Desc.Owner)) SDL_SetWindowModalFor(Handle, Owner->Handle);
 

@@ -8,6 +8,10 @@
 #if defined(TAV_SDL2_X11) && defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <climits>
 
 namespace drv {
 
@@ -62,6 +66,33 @@ void SetX11WindowRole(SDL_Window* Window, const WindowDesc& Desc)
     Atom Motif = XInternAtom(D, "_MOTIF_WM_HINTS", False);
     XChangeProperty(D, X, Motif, Motif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(Hints), 5);
     XFlush(D);
+}
+
+bool SetX11SizeLimits(SDL_Window* Window, gfx::Size Min, gfx::Size Max)
+{
+    Display* D = nullptr;
+    ::Window X = 0;
+    if (!NativeOf(Window, D, X)) return false;
+    // SDL's own calls resize the window after each limit and wait to see it taken: a dozen
+    // round trips each. The hints SDL has set (the asked-for position) are kept.
+    XSizeHints* Hints = XAllocSizeHints();
+    if (!Hints) return false;
+    long Supplied = 0;
+    if (!XGetWMNormalHints(D, X, Hints, &Supplied)) Hints->flags = 0;
+    if (Min.Width > 0 || Min.Height > 0) {
+        Hints->min_width = std::max(1, Min.Width);
+        Hints->min_height = std::max(1, Min.Height);
+        Hints->flags |= PMinSize;
+    }
+    if (Max.Width > 0 || Max.Height > 0) {
+        Hints->max_width = Max.Width > 0 ? Max.Width : INT_MAX / 2;
+        Hints->max_height = Max.Height > 0 ? Max.Height : INT_MAX / 2;
+        Hints->flags |= PMaxSize;
+    }
+    XSetWMNormalHints(D, X, Hints);
+    XFree(Hints);
+    XFlush(D);
+    return true;
 }
 
 void ReadyLostX11WindowForDestroy(SDL_Window* Window)
@@ -143,6 +174,7 @@ bool DestroyedX11Window(const SDL_Event& E, unsigned long& XId)
 namespace drv {
 unsigned long X11WindowOf(SDL_Window*) { return 0; }
 void SetX11WindowRole(SDL_Window*, const WindowDesc&) {}
+bool SetX11SizeLimits(SDL_Window*, gfx::Size, gfx::Size) { return false; }
 void ReadyLostX11WindowForDestroy(SDL_Window*) {}
 bool X11StateChanged(const SDL_Event&, unsigned long&) { return false; }
 void UndoX11Maximise(SDL_Window*) {}

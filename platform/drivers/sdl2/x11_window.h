@@ -17,6 +17,9 @@ namespace drv {
 unsigned long X11WindowOf(SDL_Window* Window);
 // Sets the type and the Motif hints from the description; call before the window is mapped.
 void SetX11WindowRole(SDL_Window* Window, const WindowDesc& Desc);
+// Gives a resizable window its size limits (0: none) in one request, before it is mapped; false
+// where that cannot be done here (then SDL's own calls must).
+bool SetX11SizeLimits(SDL_Window* Window, gfx::Size Min, gfx::Size Max);
 // Call right before SDL_DestroyWindow on a window another client destroyed.
 void ReadyLostX11WindowForDestroy(SDL_Window* Window);
 // True when E reports a change of the window manager's state of the X window XId.
