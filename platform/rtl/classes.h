@@ -23,9 +23,10 @@ class TEvent {
 public:
     TEvent() = default;
     TEvent(std::nullptr_t) {}
+    // AObject: the object a published method is bound to, if any.
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&, A...>>>
-    TEvent(F Fn, std::string AName = {})
-        : FFn(std::make_shared<const std::function<void(A...)>>(std::move(Fn))), FName(std::move(AName))
+    TEvent(F Fn, std::string AName = {}, const void* AObject = nullptr)
+        : FFn(std::make_shared<const std::function<void(A...)>>(std::move(Fn))), FName(std::move(AName)), FObject(AObject)
     {
         if (!*FFn) FFn.reset();
     }
@@ -37,17 +38,19 @@ public:
     explicit operator bool() const { return static_cast<bool>(FFn); }
     const std::string& MethodName() const { return FName; }
     // The same handler: one a copy of the other, or both bound from the same published method
-    // (the platform compares code and object of two method pointers). Two empty events are not.
+    // of the same object (the platform compares code and object of two method pointers); the
+    // names alone for handlers left unbound. Two empty events are not.
     bool SameHandler(const TEvent& O) const
     {
         if (FFn && FFn == O.FFn) return true;
-        return !FName.empty() && FName == O.FName;
+        return !FName.empty() && FName == O.FName && FObject == O.FObject;
     }
 
 private:
     // Shared, so that copies of one handler stay recognisable as the same handler.
     std::shared_ptr<const std::function<void(A...)>> FFn;
     std::string FName;
+    const void* FObject = nullptr;
 };
 
 class TObject;

@@ -119,11 +119,15 @@ TEST(TEvent, CopiesAndHandlersOfOneMethodAreTheSameHandler)
     EXPECT_TRUE(Copy.SameHandler(A));
     EXPECT_FALSE(Other.SameHandler(A));
     EXPECT_FALSE(TNotifyEvent().SameHandler(TNotifyEvent()));
-    // Bound twice from one published method: the same handler, as the platform's method
-    // pointers compare equal.
-    TNotifyEvent M1([](TObject*) {}, "SaveExecute"), M2([](TObject*) {}, "SaveExecute");
+    // Bound twice from one published method of one object: the same handler, as the
+    // platform's method pointers compare equal; of another object, not.
+    TObject Form1, Form2;
+    TNotifyEvent M1([](TObject*) {}, "SaveExecute", &Form1), M2([](TObject*) {}, "SaveExecute", &Form1);
+    TNotifyEvent M3([](TObject*) {}, "SaveExecute", &Form2);
     EXPECT_TRUE(M1.SameHandler(M2));
-    EXPECT_TRUE(TNotifyEvent::Unbound("SaveExecute").SameHandler(M1));
+    EXPECT_FALSE(M1.SameHandler(M3));
+    EXPECT_TRUE(TNotifyEvent::Unbound("SaveExecute").SameHandler(TNotifyEvent::Unbound("SaveExecute")));
+    EXPECT_FALSE(TNotifyEvent::Unbound("SaveExecute").SameHandler(M1));
     Copy(nullptr);
     EXPECT_EQ(Calls, 1);
 }
