@@ -4,7 +4,6 @@
 
 #include "platform/drivers/sdl2/sdl2_driver.h"
 #include "platform/vcl/forms.h"
-#include "platform/vcl/forms.h"
 #include "platform/vcl/register.h"
 
 #include <string>
@@ -14,7 +13,9 @@ int main(int argc, char** argv)
     // What the platform does before and after the entry point: the application object, the
     // display driver it will use, the classes forms are read with.
     InitApplication();
-    TApplication::SetDriverFactory([] { return std::make_unique<drv::Sdl2Driver>(); });
+    // The display connection is made while the forms are read and the places loaded.
+    drv::KeepGlyphsBetweenStarts();
+    TApplication::SetDriverFactory([] { return std::make_unique<drv::Sdl2Driver>(); }, true);
     RegisterVclClasses();
     std::string CommandLine;
     for (int I = 1; I < argc; ++I) CommandLine += (I > 1 ? " " : "") + std::string(argv[I]);

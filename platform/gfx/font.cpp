@@ -278,27 +278,28 @@ Pixel Blend(Pixel D, Pixel C, unsigned A)
                uint8_t(Mix(BlueOf(D), BlueOf(C))));
 }
 
-class RasterFont final : public Font {
+// One face at one size: its metrics and glyphs, shared by the fonts that differ only in
+// underline or strike-out.
+class FaceSize {
 public:
     // A face opened now; its glyphs rendered on first use.
-    RasterFont(FontSpec ASpec, const FontFile& File);
+    FaceSize(const FontFile& File, int Height);
     // All glyphs from a cached copy: no face, no FreeType.
-    RasterFont(FontSpec ASpec, FontImage Image);
-    ~RasterFont() override
+    explicit FaceSize(FontImage Image);
+    ~FaceSize()
     {
         if (FFace) FontEngine::Instance().CloseFace(FFace);
     }
+    FaceSize(const FaceSize&) = delete;
+    FaceSize& operator=(const FaceSize&) = delete;
 
-    const FontMetrics& Metrics() const override { return FMetrics; }
-    std::vector<int> Advances(std::string_view Text) const override;
-    void Draw(Surface& Dst, int X, int Y, std::string_view Text, Pixel Color, const Rect& Clip) const override;
-    // Renders every byte's glyph and stores the font in the glyph cache.
-    void StoreInCache(const FontFile& File, const std::optional<FileStamp>& Stamp) const;
+    const FontMetrics& Metrics() const { return FMetrics; }
+    int StrikeOffset() const { return FStrikeOffset; }
+    const Glyph& GlyphOf(uint8_t Byte) const;
+    // Renders every byte's glyph and stores them in the glyph cache.
+    void StoreInCache(const FontFile& File, int Height, const std::optional<FileStamp>& Stamp) const;
 
 private:
-    const Glyph& GlyphOf(uint8_t Byte) const;
-    void DrawGlyph(Surface& Dst, const Glyph& G, int PenX, int Baseline, Pixel Color, const Rect& Clip) const;
-
     FT_Face FFace = nullptr;
     FontMetrics FMetrics;
     int FStrikeOffset = 3;  // strike-out top, in pixels above the baseline
@@ -306,20 +307,31 @@ private:
     mutable std::array<std::unique_ptr<Glyph>, 256> FGlyphs;
 };
 
-RasterFont::RasterFont(FontSpec ASpec, FontImage Image)
-    : Font(std::move(ASpec)), FMetrics(Image.Metrics), FStrikeOffset(Image.StrikeOffset)
+class RasterFont final : public Font {
+public:
+    RasterFont(FontSpec ASpec, std::shared_ptr<const FaceSize> Face) : Font(std::move(ASpec)), FFace(std::move(Face)) {}
+
+    const FontMetrics& Metrics() const override { return FFace->Metrics(); }
+    std::vector<int> Advances(std::string_view Text) const override;
+    void Draw(Surface& Dst, int X, int Y, std::string_view Text, Pixel Color, const Rect& Clip) const override;
+
+private:
+    void DrawGlyph(Surface& Dst, const Glyph& G, int PenX, int Baseline, Pixel Color, const Rect& Clip) const;
+    std::shared_ptr<const FaceSize> FFace;
+};
+
+FaceSize::FaceSize(FontImage Image) : FMetrics(Image.Metrics), FStrikeOffset(Image.StrikeOffset)
 {
     for (size_t I = 0; I < FGlyphs.size(); ++I) FGlyphs[I] = std::make_unique<Glyph>(std::move(Image.Glyphs[I]));
 }
 
-RasterFont::RasterFont(FontSpec ASpec, const FontFile& File) : Font(std::move(ASpec))
+FaceSize::FaceSize(const FontFile& File, int Height)
 {
     FFace = FontEngine::Instance().OpenFace(File);
     const FreeTypeCalls& Ft = FontEngine::Instance().Ft();
     const double Units = FFace->units_per_EM;
     const double Asc = FFace->ascender, Desc = FFace->descender;
-    const int Em = std::max(1, FSpec.Height < 0 ? -FSpec.Height
-                                                : int(std::lround(FSpec.Height * Units / (Asc - Desc))));
+    const int Em = std::max(1, Height < 0 ? -Height : int(std::lround(Height * Units / (Asc - Desc))));
     Ft.FT_Set_Pixel_Sizes(FFace, 0, FT_UInt(Em));
     const double Scale = Em / Units;
     // The epsilon keeps an exact whole-pixel ascent from rounding up by float noise.
@@ -339,7 +351,7 @@ RasterFont::RasterFont(FontSpec ASpec, const FontFile& File) : Font(std::move(AS
     FStrikeOffset = std::max(1, int(std::lround(XHeight / 2)));
 }
 
-void RasterFont::StoreInCache(const FontFile& File, const std::optional<FileStamp>& Stamp) const
+void FaceSize::StoreInCache(const FontFile& File, int Height, const std::optional<FileStamp>& Stamp) const
 {
     if (!FFace || !Stamp) return;
     std::optional<FileStamp> Library = FileStamp::Of(FontEngine::Instance().Ft().LibraryPath);
@@ -347,7 +359,7 @@ void RasterFont::StoreInCache(const FontFile& File, const std::optional<FileStam
     CachedFont Copy;
     Copy.FontFile = *Stamp;
     Copy.FaceIndex = File.Index;
-    Copy.Height = FSpec.Height;
+    Copy.Height = Height;
     Copy.Library = std::move(*Library);
     Copy.Image.Metrics = FMetrics;
     Copy.Image.StrikeOffset = FStrikeOffset;
@@ -355,7 +367,7 @@ void RasterFont::StoreInCache(const FontFile& File, const std::optional<FileStam
     StoreCachedFont(Copy);
 }
 
-const Glyph& RasterFont::GlyphOf(uint8_t Byte) const
+const Glyph& FaceSize::GlyphOf(uint8_t Byte) const
 {
     std::lock_guard Guard(FLock);
     if (FGlyphs[Byte]) return *FGlyphs[Byte];
@@ -387,7 +399,7 @@ const Glyph& RasterFont::GlyphOf(uint8_t Byte) const
 std::vector<int> RasterFont::Advances(std::string_view Text) const
 {
     std::vector<int> Result(Text.size());
-    for (size_t I = 0; I < Text.size(); ++I) Result[I] = GlyphOf(uint8_t(Text[I])).Advance;
+    for (size_t I = 0; I < Text.size(); ++I) Result[I] = FFace->GlyphOf(uint8_t(Text[I])).Advance;
     return Result;
 }
 
@@ -418,19 +430,19 @@ void RasterFont::DrawGlyph(Surface& Dst, const Glyph& G, int PenX, int Baseline,
 
 void RasterFont::Draw(Surface& Dst, int X, int Y, std::string_view Text, Pixel Color, const Rect& Clip) const
 {
-    const int Baseline = Y + FMetrics.Ascent;
+    const int Baseline = Y + FFace->Metrics().Ascent;
     int PenX = X;
     for (char C : Text) {
-        const Glyph& G = GlyphOf(uint8_t(C));
+        const Glyph& G = FFace->GlyphOf(uint8_t(C));
         if (!G.Coverage.empty()) DrawGlyph(Dst, G, PenX, Baseline, Color, Clip);
         PenX += G.Advance;
     }
     const int Width = PenX - X;
     if (FSpec.Underline)
-        FillRect(Dst, Rect::FromSize(X, Baseline + FMetrics.UnderlineOffset, Width, FMetrics.UnderlineThickness), Color,
+        FillRect(Dst, Rect::FromSize(X, Baseline + FFace->Metrics().UnderlineOffset, Width, FFace->Metrics().UnderlineThickness), Color,
                  Clip);
     if (FSpec.StrikeOut)
-        FillRect(Dst, Rect::FromSize(X, Baseline - FStrikeOffset, Width, FMetrics.UnderlineThickness), Color, Clip);
+        FillRect(Dst, Rect::FromSize(X, Baseline - FFace->StrikeOffset(), Width, FFace->Metrics().UnderlineThickness), Color, Clip);
 }
 
 } // namespace
@@ -439,6 +451,7 @@ namespace {
 struct Kept {
     std::mutex Lock;
     std::map<std::tuple<std::string, int, bool, bool, bool, bool>, std::shared_ptr<Font>> Fonts;
+    std::map<std::tuple<std::string, int, int>, std::shared_ptr<const FaceSize>> Faces;
 };
 Kept& KeptFonts()
 {
@@ -452,6 +465,7 @@ void Font::ReleaseKept()
     Kept& K = KeptFonts();
     std::lock_guard Guard(K.Lock);
     K.Fonts.clear();
+    K.Faces.clear();
 }
 
 std::shared_ptr<Font> Font::Get(const FontSpec& Description)
@@ -463,18 +477,22 @@ std::shared_ptr<Font> Font::Get(const FontSpec& Description)
     std::lock_guard Guard(K.Lock);
     if (auto It = K.Fonts.find(Id); It != K.Fonts.end()) return It->second;
     const FontFile File = FontEngine::Instance().Resolve(Key.Family, Key.Bold, Key.Italic);
-    std::shared_ptr<RasterFont> Face;
-    if (std::optional<FontImage> Copy = LoadCachedFont(File.Path, File.Index, Key.Height)) {
-        Face = std::make_shared<RasterFont>(Key, std::move(*Copy));
-    } else {
-        // Stamped before the face is read: a file replaced meanwhile is not taken for this one.
-        const bool Keep = !GlyphCacheDir().empty();
-        std::optional<FileStamp> Stamp = Keep ? FileStamp::Of(File.Path) : std::nullopt;
-        Face = std::make_shared<RasterFont>(Key, File);
-        if (Keep) Face->StoreInCache(File, Stamp);
+    std::shared_ptr<const FaceSize>& Face = K.Faces[std::make_tuple(File.Path, File.Index, Key.Height)];
+    if (!Face) {
+        if (std::optional<FontImage> Copy = LoadCachedFont(File.Path, File.Index, Key.Height)) {
+            Face = std::make_shared<const FaceSize>(std::move(*Copy));
+        } else {
+            // Stamped before the face is read: a file replaced meanwhile is not taken for this one.
+            const bool Keep = !GlyphCacheDir().empty();
+            std::optional<FileStamp> Stamp = Keep ? FileStamp::Of(File.Path) : std::nullopt;
+            auto Made = std::make_shared<const FaceSize>(File, Key.Height);
+            if (Keep) Made->StoreInCache(File, Key.Height, Stamp);
+            Face = std::move(Made);
+        }
     }
-    K.Fonts.emplace(Id, Face);
-    return Face;
+    auto Result = std::make_shared<RasterFont>(Key, Face);
+    K.Fonts.emplace(Id, Result);
+    return Result;
 }
 
 int Font::TextWidth(std::string_view Text) const

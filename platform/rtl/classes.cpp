@@ -383,14 +383,10 @@ const ClassInfo* TCollection::GetClassInfo() const
 
 // ---- TList -------------------------------------------------------------------------------------
 
-namespace {
-
 [[noreturn]] void ListIndexError(int Index)
 {
     throw EListError(Format(RtlText::SListIndexError, {IntToStr(Index)}));
 }
-
-} // namespace
 
 int TList::Add(void* Item)
 {
@@ -575,10 +571,9 @@ void TStrings::EndUpdate()
         Changed();
 }
 
-void TStrings::Changed()
+void TStringList::Changed()
 {
-    if (FUpdateCount == 0)
-        OnChange(this);
+    if (!Updating()) OnChange(this);
 }
 
 const ClassInfo& TStrings::StaticClassInfo()

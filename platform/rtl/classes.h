@@ -248,6 +248,9 @@ private:
 };
 
 // Strings with an optional object per line.
+// Raises EListError for an index out of range, with the message every list uses.
+[[noreturn]] void ListIndexError(int Index);
+
 class TStrings : public TPersistent {
 public:
     virtual int Count() const = 0;
@@ -271,10 +274,10 @@ public:
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
 
-    TNotifyEvent OnChange;
-
 protected:
-    virtual void Changed();
+    // After each change of the strings; an update in progress holds it back to EndUpdate.
+    virtual void Changed() {}
+    bool Updating() const { return FUpdateCount > 0; }
     int FUpdateCount = 0;
 };
 
@@ -291,6 +294,11 @@ public:
     using TStrings::Add;
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
+
+    TNotifyEvent OnChange;
+
+protected:
+    void Changed() override;
 
 private:
     struct Entry { AnsiString Text; TObject* Object = nullptr; };

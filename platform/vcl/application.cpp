@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <climits>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 TApplication* Application = nullptr;
 
@@ -75,9 +78,18 @@ TApplication::~TApplication()
     FDriver.reset();
 }
 
-void TApplication::SetDriverFactory(std::function<std::unique_ptr<drv::Driver>()> Factory)
+namespace {
+bool& StartInBackground()
+{
+    static bool InBackground = false;
+    return InBackground;
+}
+} // namespace
+
+void TApplication::SetDriverFactory(std::function<std::unique_ptr<drv::Driver>()> Factory, bool InBackground)
 {
     DriverFactory() = std::move(Factory);
+    StartInBackground() = InBackground;
 }
 
 void TApplication::SetDriver(std::unique_ptr<drv::Driver> ADriver)
@@ -114,9 +126,28 @@ void TApplication::SetDriver(std::unique_ptr<drv::Driver> ADriver)
 
 void TApplication::Initialize()
 {
-    if (FDriver) return;
+    if (FDriver || FPendingDriver.valid()) return;
     auto& Factory = DriverFactory();
     if (!Factory) throw Exception("No display driver is installed");
+    if (StartInBackground() && !FBackgroundTried) {
+        // Once only: after a failure the next Driver() starts it here, and says why it failed.
+        FBackgroundTried = true;
+#ifdef __GLIBC__
+        // The driver's thread allocates from the one heap: an arena of its own would be
+        // resident memory kept for a thread that ends at once.
+        mallopt(M_ARENA_MAX, 1);
+#endif
+        FPendingDriver = std::async(std::launch::async, Factory);
+        // A message before the driver is there waits for it, to show in a window if it can.
+        GetUserHooks().MessageBox = [this](HWND Owner, LPCSTR Text, LPCSTR Caption, UINT Type) {
+            if (Ready()) return ShowMessageBox(Owner, Text, Caption, Type);
+            // Without a display, why there is none comes first.
+            if (!FDriverFailure.empty()) MessageBoxToConsole(FDriverFailure.c_str(), FTitle.c_str());
+            FDriverFailure.clear();
+            return MessageBoxToConsole(Text, Caption);
+        };
+        return;
+    }
     std::unique_ptr<drv::Driver> D;
     try {
         D = Factory();
@@ -130,8 +161,39 @@ void TApplication::Initialize()
 
 drv::Driver& TApplication::Driver()
 {
+    AwaitDriver();
     if (!FDriver) Initialize();
+    AwaitDriver();
     return *FDriver;
+}
+
+void TApplication::AwaitDriver()
+{
+    if (!FPendingDriver.valid()) return;
+    std::unique_ptr<drv::Driver> D;
+    try {
+        D = FPendingDriver.get();
+    } catch (const std::exception& E) {
+        GetUserHooks().MessageBox = nullptr;
+        throw Exception(E.what());
+    }
+    SetDriver(std::move(D));
+}
+
+drv::Driver* TApplication::Ready() const
+{
+    auto* Self = const_cast<TApplication*>(this);
+    try {
+        Self->AwaitDriver();
+    } catch (const Exception& E) {
+        Self->FDriverFailure = E.Message();
+    }
+    return FDriver.get();
+}
+
+bool TApplication::HasDriver() const
+{
+    return Ready() != nullptr;
 }
 
 AnsiString TApplication::GetExeName() const
@@ -223,7 +285,7 @@ void TApplication::SetCaptureControl(TControl* AValue)
     if (FCaptureControl == AValue) return;
     TControl* Old = FCaptureControl;
     FCaptureControl = AValue;
-    if (FDriver) {
+    if (Ready()) {
         TCustomForm* F = AValue ? AValue->GetParentForm() : Old ? Old->GetParentForm() : nullptr;
         if (F && F->FWindow) FDriver->CaptureMouse(F->FWindow, AValue != nullptr);
     }
@@ -268,7 +330,7 @@ void TApplication::ActivateForm(TCustomForm* Form)
         if (Old->FActiveControl) Old->FActiveControl->Invalidate();
     }
     if (Form) {
-        if (FDriver && Form->FWindow) FDriver->Activate(Form->FWindow);
+        if (Ready() && Form->FWindow) FDriver->Activate(Form->FWindow);
         Form->OnActivate(Form);
         if (Form->FActiveControl) Form->FActiveControl->Invalidate();
     }
@@ -342,6 +404,8 @@ void TApplication::ShowException(const Exception& E)
 
 void TApplication::Run()
 {
+    // A driver that could not start ends the program here, as it would have in Initialize.
+    AwaitDriver();
     if (!FMainForm) return;
     SafeCall([this] { FMainForm->Show(); });
     while (!FTerminated) HandleMessage();
@@ -502,7 +566,7 @@ void TApplication::HandleInput(const drv::InputEvent& E)
         break;
     case drv::InputKind::FocusIn:
         if (InputAllowed(Form)) ActivateForm(Form);
-        else if (FDriver && !FModalStack.empty() && FModalStack.back()->FWindow) FDriver->Activate(FModalStack.back()->FWindow);
+        else if (Ready() && !FModalStack.empty() && FModalStack.back()->FWindow) FDriver->Activate(FModalStack.back()->FWindow);
         break;
     case drv::InputKind::FocusOut:
         CancelHint();
@@ -714,7 +778,7 @@ void TApplication::CancelHint()
 
 void TApplication::UpdateHint()
 {
-    if (!FDriver) return;
+    if (!Ready()) return;
     TControl* C = FMouseControl;
     while (C && C->GetHint().empty()) C = C->GetParent();
     if (FMouseButtons || InputPopup()) C = nullptr;

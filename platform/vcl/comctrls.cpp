@@ -96,12 +96,95 @@ void TListColumns::Update(TCollectionItem*)
     if (FOwner && !FAdding) FOwner->ItemsChanged();
 }
 
+// ---- TListSubItems ------------------------------------------------------------------------
+
+void TListSubItems::CheckIndex(int Index, bool AllowEnd) const
+{
+    if (Index < 0 || Index > FCount || (Index == FCount && !AllowEnd)) ListIndexError(Index);
+}
+
+TListSubItems::TMore& TListSubItems::More()
+{
+    if (!FMore) FMore = std::make_unique<TMore>();
+    return *FMore;
+}
+
+const AnsiString& TListSubItems::Text(int Index) const
+{
+    CheckIndex(Index);
+    return Index == 0 ? FFirst : FMore->Rest[size_t(Index - 1)];
+}
+
+void TListSubItems::Put(int Index, const AnsiString& S)
+{
+    CheckIndex(Index);
+    At(Index) = S;
+    Changed();
+}
+
+TObject* TListSubItems::GetObject(int Index) const
+{
+    CheckIndex(Index);
+    return FMore && size_t(Index) < FMore->Objects.size() ? FMore->Objects[size_t(Index)] : nullptr;
+}
+
+void TListSubItems::PutObject(int Index, TObject* AObject)
+{
+    CheckIndex(Index);
+    if ((!FMore || FMore->Objects.empty()) && !AObject) return;
+    std::vector<TObject*>& Objects = More().Objects;
+    Objects.resize(size_t(FCount));
+    Objects[size_t(Index)] = AObject;
+    Changed();
+}
+
+void TListSubItems::Insert(int Index, const AnsiString& S)
+{
+    CheckIndex(Index, true);
+    if (FCount > 0) {
+        // The first string moves into the rest when one comes before it.
+        std::vector<AnsiString>& Rest = More().Rest;
+        if (Index == 0) Rest.insert(Rest.begin(), std::move(FFirst));
+        else Rest.insert(Rest.begin() + (Index - 1), S);
+    }
+    if (Index == 0) FFirst = S;
+    if (FMore && !FMore->Objects.empty()) FMore->Objects.insert(FMore->Objects.begin() + Index, nullptr);
+    ++FCount;
+    Changed();
+}
+
+void TListSubItems::Delete(int Index)
+{
+    CheckIndex(Index);
+    std::vector<AnsiString>* Rest = FMore ? &FMore->Rest : nullptr;
+    if (Index == 0) {
+        FFirst = Rest && !Rest->empty() ? std::move(Rest->front()) : AnsiString();
+        if (Rest && !Rest->empty()) Rest->erase(Rest->begin());
+    } else {
+        Rest->erase(Rest->begin() + (Index - 1));
+    }
+    if (FMore && !FMore->Objects.empty()) FMore->Objects.erase(FMore->Objects.begin() + Index);
+    --FCount;
+    Changed();
+}
+
+void TListSubItems::Clear()
+{
+    if (FCount == 0) return;
+    FFirst.clear();
+    FMore.reset();
+    FCount = 0;
+    Changed();
+}
+
+void TListSubItems::Changed()
+{
+    if (!Updating()) FItem->Changed();
+}
+
 // ---- TListItem ----------------------------------------------------------------------------
 
-TListItem::TListItem(TListItems* AOwner) : FOwner(AOwner), FSubItems(std::make_unique<TStringList>())
-{
-    FSubItems->OnChange = [this](TObject*) { Changed(); };
-}
+TListItem::TListItem(TListItems* AOwner) : FOwner(AOwner) {}
 
 TListItem::~TListItem() = default;
 

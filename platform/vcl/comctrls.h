@@ -59,13 +59,52 @@ private:
 };
 
 // One row: Caption in column 0, SubItems in the following columns.
+class TListItem;
+
+// A row's sub-items. Most rows of a list have one: it is kept in place, the rest in a vector,
+// and each change repaints the row (a list of thousands of rows pays no list object, change
+// event or allocation per row for it).
+class TListSubItems final : public TStrings {
+public:
+    explicit TListSubItems(TListItem* AItem) : FItem(AItem) {}
+    int Count() const override { return FCount; }
+    AnsiString Get(int Index) const override { return Text(Index); }
+    const AnsiString& Text(int Index) const;
+    void Put(int Index, const AnsiString& S) override;
+    TObject* GetObject(int Index) const override;
+    void PutObject(int Index, TObject* AObject) override;
+    void Insert(int Index, const AnsiString& S) override;
+    void Delete(int Index) override;
+    void Clear() override;
+    using TStrings::Add;
+
+protected:
+    void Changed() override;
+
+private:
+    // What few rows need: strings after the first, and objects (empty until one is put).
+    struct TMore {
+        std::vector<AnsiString> Rest;
+        std::vector<TObject*> Objects;
+    };
+    void CheckIndex(int Index, bool AllowEnd = false) const;
+    AnsiString& At(int Index) { return Index == 0 ? FFirst : FMore->Rest[size_t(Index - 1)]; }
+    TMore& More();
+    TListItem* FItem;
+    int FCount = 0;
+    AnsiString FFirst;
+    std::unique_ptr<TMore> FMore;
+};
+
 class TListItem : public TPersistent {
 public:
     explicit TListItem(TListItems* AOwner);
     ~TListItem() override;
     const AnsiString& GetCaption() const { return FCaption; }
     void SetCaption(const AnsiString& AValue);
-    TStrings* GetSubItems() const { return FSubItems.get(); }
+    // As the list's own items are, the row's strings stay changeable through a const row.
+    TStrings* GetSubItems() const { return const_cast<TListSubItems*>(&FSubItems); }
+    const TListSubItems& SubItems() const { return FSubItems; }
     int GetIndex() const;
     bool GetSelected() const { return FSelected; }
     void SetSelected(bool AValue);
@@ -83,10 +122,11 @@ public:
 private:
     friend class TListItems;
     friend class TCustomListView;
+    friend class TListSubItems;
     void Changed();  // repaints the row unless the list is updating
     TListItems* FOwner;
     AnsiString FCaption;
-    std::unique_ptr<TStrings> FSubItems;
+    TListSubItems FSubItems{this};
     bool FSelected = false;
     void* FData = nullptr;
     int FIndex = -1;  // kept current by TListItems on every reorder

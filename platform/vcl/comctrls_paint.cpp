@@ -186,7 +186,7 @@ void TCustomListView::PaintRows(HDC DC, const Layout& L)
             if (S.Right <= L.Rows.Left || S.Left >= L.Rows.Right || S.Right <= S.Left) continue;
             AnsiString Text;
             if (C == 0) Text = Item->FCaption;
-            else if (int(C) - 1 < Item->FSubItems->Count()) Text = Item->FSubItems->Get(int(C) - 1);
+            else if (int(C) - 1 < Item->FSubItems.Count()) Text = Item->FSubItems.Text(int(C) - 1);
             TRect Cell = C == 0 ? TRect{S.Left + 4, Y, S.Right - 2, Y + RowH} : TRect{S.Left + 6, Y, S.Right - 6, Y + RowH};
             bool Selected = Highlight && (FRowSelect || C == 0);
             DrawCellText(DC, Text, Cell, S.Alignment, Selected ? SelText : TextColor);

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -143,11 +144,14 @@ public:
 
     // Chooses and creates the display driver (the one place that does): SDL2 unless a driver
     // was installed with SetDriver (tests install the headless one).
+    // With InBackground, Initialize starts the driver on a thread of its own and returns: the
+    // program builds its forms while the display connection is made, and waits for it where
+    // it first needs it (or in Run). A driver that cannot start then throws there.
     void Initialize();
-    static void SetDriverFactory(std::function<std::unique_ptr<drv::Driver>()> Factory);
+    static void SetDriverFactory(std::function<std::unique_ptr<drv::Driver>()> Factory, bool InBackground = false);
     void SetDriver(std::unique_ptr<drv::Driver> ADriver);
     drv::Driver& Driver();
-    bool HasDriver() const { return FDriver != nullptr; }
+    bool HasDriver() const;
 
     AnsiString GetTitle() const { return FTitle; }
     void SetTitle(const AnsiString& AValue) { FTitle = AValue; }
@@ -239,11 +243,18 @@ private:
     bool InputAllowed(TCustomForm* Form) const;
     void SafeCall(const std::function<void()>& Fn);
 
+    // Waits for a driver started in the background: AwaitDriver passes its failure on, Ready
+    // keeps quiet about it (the next Driver() tries again) and gives the driver or none.
+    void AwaitDriver();
+    drv::Driver* Ready() const;
     std::unique_ptr<drv::Driver> FDriver;
+    std::future<std::unique_ptr<drv::Driver>> FPendingDriver;
+    AnsiString FDriverFailure;  // kept quiet by Ready, said with the next message
     AnsiString FTitle;
     AnsiString FExeName;
     std::unique_ptr<WindowHandle> FHandleObject;
     TCustomForm* FMainForm = nullptr;
+    bool FBackgroundTried = false;
     bool FTerminated = false;
     bool FShowHint = true;
     int FHintPause = 500;

@@ -13,6 +13,11 @@ int MessageBoxA(HWND Owner, LPCSTR Text, LPCSTR Caption, UINT Type)
 {
     auto& Hook = GetUserHooks().MessageBox;
     if (Hook) return Hook(Owner, Text ? Text : "", Caption ? Caption : "Error", Type);
+    return MessageBoxToConsole(Text, Caption);
+}
+
+int MessageBoxToConsole(LPCSTR Text, LPCSTR Caption)
+{
     // No windows to show it in (no display): the message still reaches the user.
     if (Caption && !*Caption)
         std::fprintf(stderr, "%s\n", Text ? Text : "");

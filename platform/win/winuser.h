@@ -66,6 +66,8 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDY
 
 // Modal; returns the button pressed. Owner may be null.
 int MessageBoxA(HWND Owner, LPCSTR Text, LPCSTR Caption, UINT Type);
+// What MessageBoxA does without a display: the text goes to standard error; IDOK.
+int MessageBoxToConsole(LPCSTR Text, LPCSTR Caption);
 BOOL GetCursorPos(POINT* P);
 HWND GetCapture();
 BOOL MessageBeep(UINT Type);

@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -357,6 +359,61 @@ TEST_F(LookupTest, NoDisplayShowsTheDriversWordsAndEndsWithZero)
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_EQ(Boxes[0].Text, "Cannot open the X display \":7\"");
     EXPECT_EQ(TavendorForm, nullptr);
+}
+
+// The program starts its driver in the background and reads its forms meanwhile: the driver
+// comes from another thread, is there when the window opens, and the loop runs as ever.
+TEST_F(LookupTest, ADriverStartedInTheBackgroundServesTheWindow)
+{
+    WriteNumbered(5);
+    DoneApplication();
+    InitApplication();
+    std::atomic<drv::HeadlessDriver*> Started{nullptr};
+    std::thread::id FactoryThread;
+    TApplication::SetDriverFactory(
+        [&]() -> std::unique_ptr<drv::Driver> {
+            FactoryThread = std::this_thread::get_id();
+            auto D = std::make_unique<drv::HeadlessDriver>();
+            D->SetIdleHook([&Started] {
+                if (TavendorForm && TavendorForm->WindowId()) Started.load()->RequestClose(TavendorForm->WindowId());
+            });
+            Started = D.get();
+            return D;
+        },
+        true);
+    const int Result = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
+    TApplication::SetDriverFactory(nullptr);
+    EXPECT_EQ(Result, 0);
+    ASSERT_NE(Started.load(), nullptr);
+    EXPECT_NE(FactoryThread, std::this_thread::get_id());
+    EXPECT_EQ(&Application->Driver(), Started.load());
+    EXPECT_TRUE(Application->GetTerminated());
+    ASSERT_NE(TavendorForm, nullptr);
+    EXPECT_EQ(TavendorForm->ListView1->GetItems()->Count(), 5);
+}
+
+// A driver that fails in the background says so as one that fails at once does: its words reach
+// the user and the program ends with 0. When the data file is missing too, both are said.
+TEST_F(LookupTest, ADriverThatFailsInTheBackgroundIsReported)
+{
+    for (bool DataFile : {true, false}) {
+        std::filesystem::remove("TAVENDOR.DAT");
+        if (DataFile) WriteNumbered(5);
+        DoneApplication();
+        InitApplication();
+        TApplication::SetDriverFactory(
+            []() -> std::unique_ptr<drv::Driver> { throw std::runtime_error("Cannot open the X display \":7\""); },
+            true);
+        testing::internal::CaptureStderr();
+        const int Result = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
+        const std::string Said = testing::internal::GetCapturedStderr();
+        TApplication::SetDriverFactory(nullptr);
+        EXPECT_EQ(Result, 0);
+        std::string Expected = "Tavendor: Cannot open the X display \":7\"\n";
+        if (!DataFile) Expected += "Tavendor: Cannot open file TAVENDOR.DAT\n";
+        EXPECT_EQ(Said, Expected) << "data file: " << DataFile;
+        EXPECT_FALSE(Application->HasDriver());
+    }
 }
 
 TEST_F(LookupTest, SluitenAndTheTitleBarEndTheLoopWithZero)

@@ -551,6 +551,51 @@ TEST_F(ListViewTest, CaptionChangesRepaintUnlessUpdating)
     EXPECT_TRUE(Form->NeedsPaint());
 }
 
+// A row's sub-items behave as any string list: each edit against a plain vector, objects
+// riding along, indexes checked, and every change (but none inside an update) repaints.
+TEST_F(ListViewTest, SubItemsKeepOrderObjectsAndRepaintLikeAStringList)
+{
+    Fill(1);
+    Show();
+    TStrings* Sub = List->GetItems()->GetItem(0)->GetSubItems();
+    std::vector<std::string> Model = {"1000"};
+    TObject Tag;
+    struct Step {
+        const char* What;
+        void (*Apply)(TStrings*, std::vector<std::string>&, TObject*);
+    } Steps[] = {
+        {"insert before the first", [](TStrings* S, std::vector<std::string>& M, TObject*) { S->Insert(0, "a"); M.insert(M.begin(), "a"); }},
+        {"append", [](TStrings* S, std::vector<std::string>& M, TObject*) { S->Add("z"); M.push_back("z"); }},
+        {"insert in the middle", [](TStrings* S, std::vector<std::string>& M, TObject*) { S->Insert(2, "m"); M.insert(M.begin() + 2, "m"); }},
+        {"an object on one", [](TStrings* S, std::vector<std::string>&, TObject* T) { S->PutObject(1, T); }},
+        {"put", [](TStrings* S, std::vector<std::string>& M, TObject*) { S->Put(0, "b"); M[0] = "b"; }},
+        {"delete the first", [](TStrings* S, std::vector<std::string>& M, TObject*) { S->Delete(0); M.erase(M.begin()); }},
+        {"delete the last", [](TStrings* S, std::vector<std::string>& M, TObject*) { S->Delete(S->Count() - 1); M.pop_back(); }},
+    };
+    for (const Step& St : Steps) {
+        Pump();
+        St.Apply(Sub, Model, &Tag);
+        EXPECT_TRUE(Form->NeedsPaint()) << St.What;
+        ASSERT_EQ(Sub->Count(), int(Model.size())) << St.What;
+        for (int I = 0; I < Sub->Count(); ++I) EXPECT_EQ(Sub->Get(I), Model[size_t(I)]) << St.What << " " << I;
+    }
+    // "1000" carried the object from index 1 to index 0 when "b" went.
+    EXPECT_EQ(Sub->GetObject(0), &Tag);
+    EXPECT_EQ(Sub->GetObject(1), nullptr);
+    EXPECT_THROW(Sub->Get(2), EListError);
+    EXPECT_THROW(Sub->Insert(4, "x"), EListError);
+    EXPECT_THROW(Sub->Delete(-1), EListError);
+
+    Pump();
+    Sub->BeginUpdate();
+    Sub->Clear();
+    Sub->Add("9999");
+    EXPECT_FALSE(Form->NeedsPaint());
+    Sub->EndUpdate();
+    EXPECT_TRUE(Form->NeedsPaint());
+    EXPECT_EQ(Sub->GetText(), "9999\r\n");
+}
+
 // ---- Sorting -----------------------------------------------------------------------------------------
 
 struct SortProbe {

@@ -85,6 +85,14 @@ bool StartVideo() {
 
 // ---- Start and end -----------------------------------------------------------------------
 
+void KeepGlyphsBetweenStarts() {
+    static const bool Done = [] {
+        gfx::SetGlyphCacheDir(PrivateCacheDir(ComposeCacheEnv::FromProcess(), "glyphs"));
+        return true;
+    }();
+    (void)Done;
+}
+
 Sdl2Driver::Sdl2Driver() {
     // Before SDL starts: SDL keeps the handler it finds and puts it back when it ends.
     IgnoreLateWakeupErrors();
@@ -102,12 +110,10 @@ Sdl2Driver::Sdl2Driver() {
     // An X server may drop a fresh connection now and then (Xvfb does, several times in a
     // hundred); when a display is named, it is worth a few more tries.
     bool DisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    const ComposeCacheEnv CacheEnv = ComposeCacheEnv::FromProcess();
-    // Text drawn from glyphs kept since the last start: no font library to load, no face to read.
-    gfx::SetGlyphCacheDir(PrivateCacheDir(CacheEnv, "glyphs"));
+    KeepGlyphsBetweenStarts();
     {
         // SDL opens the X input method while the video subsystem starts.
-        ScopedComposeCache Cache(ComposeCacheDir(CacheEnv));
+        ScopedComposeCache Cache(ComposeCacheDir(ComposeCacheEnv::FromProcess()));
         for (int Attempt = 1; !StartVideo(); ++Attempt) {
             if (!DisplayNamed || Attempt == 5) FailNoDisplay();
             SDL_Delay(20);

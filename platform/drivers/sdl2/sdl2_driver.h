@@ -19,6 +19,11 @@ union SDL_Event;
 
 namespace drv {
 
+// Text is drawn from glyphs kept in the user's cache folder since an earlier start. The driver
+// sets this up as it starts; a program that builds its forms before (or while) the driver
+// starts calls it first. Once per process.
+void KeepGlyphsBetweenStarts();
+
 class Sdl2Driver : public Driver {
 public:
     // Starts SDL's video and event subsystems; throws std::runtime_error, naming the display
