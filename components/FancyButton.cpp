@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "components/FancyButton.h"
 
+#include "platform/vcl/actnlist.h"
 #include "platform/vcl/forms.h"
 
 TGlyphCache* TheGlyphCache = nullptr;
@@ -333,6 +334,63 @@ void TFancyButton::SetGlyph(TBitmap* AValue)
 
 void TFancyButton::GlyphChanged(TObject*)
 {
+    // Any change but the action's own makes the glyph the button's.
+    if (!FApplyingActionImage) FGlyphFromAction = false;
+    Invalidate();
+}
+
+// Follows the action's image index, and the picture behind it when the list's images change.
+class TFancyButtonActionLink : public TControlActionLink {
+public:
+    explicit TFancyButtonActionLink(TFancyButton* AClient) : TControlActionLink(AClient) {}
+    void SetImageIndex(int AValue) override
+    {
+        if (auto* A = CustomAction()) static_cast<TFancyButton*>(FClient)->ApplyActionImage(A, AValue);
+    }
+};
+
+std::unique_ptr<TControlActionLink> TFancyButton::CreateActionLink()
+{
+    return std::make_unique<TFancyButtonActionLink>(this);
+}
+
+void TFancyButton::ActionChange(TObject* Sender, bool CheckDefaults)
+{
+    TCustomControl::ActionChange(Sender, CheckDefaults);
+    if (auto* A = dynamic_cast<TCustomAction*>(Sender)) ApplyActionImage(A, A->GetImageIndex());
+}
+
+// The image is drawn over clFuchsia into a one-picture glyph with that transparent colour, so
+// the button shows it in every look and takes its size, as a stored glyph would. A glyph of the
+// button's own is never replaced; one from the action goes when the action has no image.
+void TFancyButton::ApplyActionImage(TCustomAction* Action, int ImageIndex)
+{
+    if (GetComponentState().Contains(TComponentStateItem::csDestroying)) return;
+    if (!FGlyph->SourceBitmap()->GetEmpty() && !FGlyphFromAction) return;
+    TCustomActionList* List = Action->GetActionList();
+    TCustomImageList* Images = List ? List->GetImages() : nullptr;
+    struct Applying {
+        bool& Flag;
+        explicit Applying(bool& F) : Flag(F) { Flag = true; }
+        ~Applying() { Flag = false; }
+    } Guard(FApplyingActionImage);
+    if (Images && ImageIndex >= 0 && ImageIndex < Images->GetCount()) {
+        const int W = Images->GetWidth(), H = Images->GetHeight();
+        TBitmap Image;
+        Image.SetSize(W, H);
+        TCanvas* C = Image.GetCanvas();
+        C->GetBrush()->SetColor(clFuchsia);
+        C->FillRect(Rect(0, 0, W, H));
+        Images->Draw(C, 0, 0, ImageIndex, true);
+        Image.SetTransparentColor(clFuchsia);
+        FGlyph->AssignSource(&Image);
+        FGlyph->SetGlyphCount(1);
+        FGlyphFromAction = true;
+        SetBounds(FLeft, FTop, W, H);
+    } else if (FGlyphFromAction) {
+        FGlyph->AssignSource(nullptr);
+        FGlyphFromAction = false;
+    }
     Invalidate();
 }
 
@@ -633,7 +691,10 @@ const ClassInfo& TFancyButton::StaticClassInfo()
             Inner(O, V, R);
         };
         PropInfo Glyph = ClassProp<B, TBitmap>("Glyph", &B::GetGlyph);
-        Glyph.Stored = [](TPersistent* O) { return !static_cast<B*>(O)->GetGlyph()->GetEmpty(); };
+        Glyph.Stored = [](TPersistent* O) {
+            auto* Button = static_cast<B*>(O);
+            return !Button->GetGlyph()->GetEmpty() && !Button->GlyphFromAction();
+        };
         PropInfo ParentBiDiMode = BoolProp<TControl>("ParentBiDiMode", &TControl::GetParentBiDiMode,
                                                      &TControl::SetParentBiDiMode, true);
         I.Properties = {
@@ -647,6 +708,7 @@ const ClassInfo& TFancyButton::StaticClassInfo()
             IntProp<B, int>("TextOffsetLeft", &B::GetTextOffsetLeft, &B::SetTextOffsetLeft, 0),
             IntProp<B, int>("TextOffsetTop", &B::GetTextOffsetTop, &B::SetTextOffsetTop, 0),
             IntProp<B, TColor>("TextShadowColor", &B::GetTextShadowColor, &B::SetTextShadowColor, clNone, &ColorIdents()),
+            vclprops::Action(),
             vclprops::Anchors(),
             vclprops::BiDiMode(),
             vclprops::Constraints(),

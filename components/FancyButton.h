@@ -106,6 +106,8 @@ private:
 
 // ---- Fancy button ---------------------------------------------------------------------------
 
+class TCustomAction;
+
 class TFancyButton : public TCustomControl {
 public:
     explicit TFancyButton(TComponent* AOwner);
@@ -135,6 +137,8 @@ public:
     bool MouseInControl() const { return FMouseInControl; }
     bool Tracking() const { return FDragging; }
     TButtonGlyph* ButtonGlyph() const { return FGlyph.get(); }
+    // The glyph is the linked action's image (not stored: the action gives it again).
+    bool GlyphFromAction() const { return FGlyphFromAction; }
 
     void Loaded() override;
     void Dispatch(void* Message) override;
@@ -147,6 +151,10 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    // The inherited properties, then the action's image as the glyph while the button has
+    // none of its own.
+    void ActionChange(TObject* Sender, bool CheckDefaults) override;
+    std::unique_ptr<TControlActionLink> CreateActionLink() override;
 
     void WMLButtonDblClk(TWMMouse Message);
     void CMDialogChar(TCMDialogChar Message);
@@ -158,7 +166,9 @@ protected:
     void CMSyscolorChange(TMessage& Message);
 
 private:
+    friend class TFancyButtonActionLink;
     void GlyphChanged(TObject* Sender);
+    void ApplyActionImage(TCustomAction* Action, int ImageIndex);
     void UpdateTracking();
     void UpdateExclusive();
     void ButtonKeyPress(TObject* Sender, char& Key);
@@ -176,6 +186,8 @@ private:
     TColor FTextShadowColor = clNone;
     TFancyButtonState FState = fbsMouseOut;
     TFancyModalResult FModalResult = 0;
+    bool FGlyphFromAction = false;
+    bool FApplyingActionImage = false;
 };
 
 namespace Fancybutton {

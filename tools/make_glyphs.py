@@ -5,8 +5,14 @@ BMP files, and prints them as the Glyph.Data blocks of a form file (a 4-byte lit
 byte count, then the BMP file). Fuchsia is the ground: each picture's bottom-left pixel,
 so it is the transparent colour.
 
+It also draws the gallery's image list, two 84 by 26 button faces with an icon (open, save)
+for the action buttons, and prints it as the image list's Bitmap block: the image count,
+width and height (32-bit little-endian), then an 8-bit BMP with the images side by side and
+their masks below them (white where transparent).
+
     tools/make_glyphs.py examples/glyphs        # writes NAME.bmp for every strip
     tools/make_glyphs.py --dfm NAME             # prints the Glyph.Data block of one strip
+    tools/make_glyphs.py --images               # prints the image list's Bitmap block
 """
 import math
 import os
@@ -134,27 +140,94 @@ def strips():
     return out
 
 
-def bmp(pictures):
-    w, h = S * len(pictures), S
+def bmp_rows(image):
+    """A 24-bit BMP file of an image given as rows of (r, g, b)."""
+    w, h = len(image[0]), len(image)
     stride = (w * 3 + 3) // 4 * 4
     rows = b""
     for y in range(h - 1, -1, -1):
-        row = b"".join(bytes((b, g, r)) for p in pictures for (r, g, b) in p[y])
+        row = b"".join(bytes((b, g, r)) for (r, g, b) in image[y])
         rows += row + b"\0" * (stride - len(row))
     header = struct.pack("<2sIHHI", b"BM", 54 + len(rows), 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(rows), 3780, 3780, 0, 0)
     return header + info + rows
 
 
+def bmp8_rows(image):
+    """An 8-bit BMP file of an image of at most 256 colours, given as rows of (r, g, b)."""
+    colours = sorted({px for row in image for px in row})
+    assert len(colours) <= 256, len(colours)
+    index = {c: i for i, c in enumerate(colours)}
+    w, h = len(image[0]), len(image)
+    stride = (w + 3) // 4 * 4
+    rows = b""
+    for y in range(h - 1, -1, -1):
+        row = bytes(index[px] for px in image[y])
+        rows += row + b"\0" * (stride - len(row))
+    palette = b"".join(bytes((b, g, r, 0)) for (r, g, b) in colours)
+    offset = 54 + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(rows), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 8, 0, len(rows), 3780, 3780, len(colours), 0)
+    return header + info + palette + rows
+
+
+def bmp(pictures):
+    return bmp_rows([[px for p in pictures for px in p[y]] for y in range(S)])
+
+
+FACE_W, FACE_H = 84, 26
+
+
+def face(icon):
+    """A rounded button face with the icon at its left. A one-picture glyph is drawn two pixels
+    right and down and cut by the button, so the face leaves its last two columns and rows
+    to the ground."""
+    w, h = FACE_W - 2, FACE_H - 2
+    img = [[GROUND] * FACE_W for _ in range(FACE_H)]
+    top, bottom = (252, 252, 254), (196, 206, 224)
+    for y in range(h):
+        t = y / (h - 1)
+        fill = tuple(round(a + (b - a) * t) for a, b in zip(top, bottom))
+        for x in range(w):
+            edge = x in (0, w - 1) or y in (0, h - 1)
+            corner = x in (0, w - 1) and y in (0, h - 1)
+            if corner:
+                continue
+            img[y][x] = (88, 96, 120) if edge else WHITE if y == 1 else fill
+    for y in range(S):
+        for x in range(S):
+            if icon[y][x] != GROUND:
+                img[4 + y][5 + x] = icon[y][x]
+    return img
+
+
+def image_list():
+    return [face(folder((255, 220, 60), (230, 180, 40))), face(disk((40, 80, 220), WHITE))]
+
+
+def image_list_data(images):
+    w, h = FACE_W, FACE_H
+    strip = [[px for img in images for px in img[y]] for y in range(h)]
+    masks = [[WHITE if px == GROUND else BLACK for px in row] for row in strip]
+    # Few colours: 8 bits a pixel keep the form file small; the reader takes any BMP.
+    return struct.pack("<III", len(images), w, h) + bmp8_rows(strip + masks)
+
+
+def print_block(name, data):
+    hexed = data.hex().upper()
+    print(name + " = {")
+    for i in range(0, len(hexed), 64):
+        print("  " + hexed[i:i + 64])
+    print("}")
+
+
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--dfm":
         data = bmp(strips()[sys.argv[2]])
-        data = struct.pack("<I", len(data)) + data
-        hexed = data.hex().upper()
-        print("Glyph.Data = {")
-        for i in range(0, len(hexed), 64):
-            print("  " + hexed[i:i + 64])
-        print("}")
+        print_block("Glyph.Data", struct.pack("<I", len(data)) + data)
+        return
+    if len(sys.argv) == 2 and sys.argv[1] == "--images":
+        print_block("Bitmap", image_list_data(image_list()))
         return
     if len(sys.argv) != 2:
         sys.exit(__doc__)

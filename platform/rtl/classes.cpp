@@ -97,6 +97,12 @@ TComponent::TComponent(TComponent* AOwner)
 TComponent::~TComponent()
 {
     Destroying();
+    while (!FFreeNotifies.empty()) {
+        TComponent* Other = FFreeNotifies.back();
+        FFreeNotifies.pop_back();
+        std::erase(Other->FFreeNotifies, this);
+        Other->Notification(this, true);
+    }
     DestroyComponents();
     if (FOwner)
         FOwner->RemoveComponent(this);
@@ -180,6 +186,24 @@ void TComponent::Notification(TComponent* AComponent, bool Removing)
     for (size_t I = FComponents.size(); I-- > 0;)
         if (I < FComponents.size() && FComponents[I] != AComponent)
             FComponents[I]->Notification(AComponent, Removing);
+}
+
+void TComponent::FreeNotification(TComponent* AComponent)
+{
+    if (!AComponent || AComponent == this)
+        return;
+    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
+        FFreeNotifies.push_back(AComponent);
+    if (std::find(AComponent->FFreeNotifies.begin(), AComponent->FFreeNotifies.end(), this) == AComponent->FFreeNotifies.end())
+        AComponent->FFreeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent)
+{
+    if (!AComponent)
+        return;
+    std::erase(FFreeNotifies, AComponent);
+    std::erase(AComponent->FFreeNotifies, this);
 }
 
 void TComponent::SetParentComponent(TComponent*) {}

@@ -23,19 +23,34 @@ class TEvent {
 public:
     TEvent() = default;
     TEvent(std::nullptr_t) {}
+    // AObject: the object a published method is bound to, if any.
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&, A...>>>
-    TEvent(F Fn, std::string AName = {}) : FFn(std::move(Fn)), FName(std::move(AName)) {}
+    TEvent(F Fn, std::string AName = {}, const void* AObject = nullptr)
+        : FFn(std::make_shared<const std::function<void(A...)>>(std::move(Fn))), FName(std::move(AName)), FObject(AObject)
+    {
+        if (!*FFn) FFn.reset();
+    }
 
     // Names a handler without code: calling it does nothing, and it writes back by name.
     static TEvent Unbound(std::string AName) { TEvent E; E.FName = std::move(AName); return E; }
 
-    void operator()(A... Args) const { if (FFn) FFn(Args...); }
+    void operator()(A... Args) const { if (FFn) (*FFn)(Args...); }
     explicit operator bool() const { return static_cast<bool>(FFn); }
     const std::string& MethodName() const { return FName; }
+    // The same handler: one a copy of the other, or both bound from the same published method
+    // of the same object (the platform compares code and object of two method pointers); the
+    // names alone for handlers left unbound. Two empty events are not.
+    bool SameHandler(const TEvent& O) const
+    {
+        if (FFn && FFn == O.FFn) return true;
+        return !FName.empty() && FName == O.FName && FObject == O.FObject;
+    }
 
 private:
-    std::function<void(A...)> FFn;
+    // Shared, so that copies of one handler stay recognisable as the same handler.
+    std::shared_ptr<const std::function<void(A...)>> FFn;
     std::string FName;
+    const void* FObject = nullptr;
 };
 
 class TObject;
@@ -119,6 +134,11 @@ public:
     virtual void Loaded();
     // Told when a component that this one may refer to goes away.
     virtual void Notification(TComponent* AComponent, bool Removing);
+    // Asks to be told (Notification with Removing) when AComponent is destroyed, whoever owns
+    // it; the link goes both ways and ends when either side is destroyed. The notice comes from
+    // the destructor of the component that goes: compare the pointer, call nothing on it.
+    void FreeNotification(TComponent* AComponent);
+    void RemoveFreeNotification(TComponent* AComponent);
     // The form reader hands a control its container; the writer nests by it.
     virtual void SetParentComponent(TComponent* AValue);
     virtual TComponent* GetParentComponent() const { return nullptr; }
@@ -133,6 +153,7 @@ protected:
 private:
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
     std::string FName;
     int FTag = 0;
     TComponentState FComponentState;

@@ -63,7 +63,7 @@ struct IdentMap {
 
 class TReader;
 
-enum class PropType : uint8_t { Integer, Float, Bool, Enum, Set, String, Class, Event };
+enum class PropType : uint8_t { Integer, Float, Bool, Enum, Set, String, Class, Event, Binary };
 
 struct PropInfo {
     std::string Name;

@@ -329,6 +329,7 @@ PublishedMethod Method(std::string Name, void (C::*M)(A...))
     std::string Bound = Name;
     return PublishedMethod{std::move(Name), [M, Bound](TObject* Instance) {
         C* Target = static_cast<C*>(Instance);
-        return std::any(TEvent<A...>([Target, M](A... Args) { (Target->*M)(std::forward<A>(Args)...); }, Bound));
+        return std::any(
+            TEvent<A...>([Target, M](A... Args) { (Target->*M)(std::forward<A>(Args)...); }, Bound, Instance));
     }};
 }

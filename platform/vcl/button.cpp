@@ -205,6 +205,7 @@ const ClassInfo& TButton::StaticClassInfo()
         I.Create = [](TComponent* Owner) -> TComponent* { return new TButton(Owner); };
         using B = TButton;
         I.Properties = {
+            vclprops::Action(),
             vclprops::Anchors(),
             vclprops::BiDiMode(),
             BoolProp<B>("Cancel", &B::GetCancel, &B::SetCancel, false),

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/vcl/actnlist.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/menus.h"
 
@@ -57,6 +58,18 @@ const IdentMap& ImeModeIdents()
 using C = TControl;
 using W = TWinControl;
 
+namespace {
+
+// A property the control has from its action is the action's to store.
+template <class Check>
+bool Linked(TPersistent* O, Check IsLinked)
+{
+    TControlActionLink* L = static_cast<C*>(O)->GetActionLink();
+    return L && L->GetAction() && (L->*IsLinked)();
+}
+
+} // namespace
+
 PropInfo Align() { return EnumProp<C, TAlign>("Align", &C::GetAlign, &C::SetAlign, alNone, &AlignIdents()); }
 PropInfo Anchors()
 {
@@ -75,7 +88,9 @@ PropInfo BiDiMode()
 PropInfo Caption()
 {
     PropInfo P = StringProp<C>("Caption", &C::GetCaption, &C::SetCaption, std::nullopt);
-    P.Stored = [](TPersistent* O) { return !static_cast<C*>(O)->GetCaption().empty(); };
+    P.Stored = [](TPersistent* O) {
+        return !static_cast<C*>(O)->GetCaption().empty() && !Linked(O, &TControlActionLink::IsCaptionLinked);
+    };
     return P;
 }
 PropInfo Text()
@@ -96,14 +111,36 @@ PropInfo Color(TColor Default)
 PropInfo Constraints() { return ClassProp<C, TSizeConstraints>("Constraints", &C::GetConstraints); }
 PropInfo Cursor() { return IntProp<C, TCursor>("Cursor", &C::GetCursor, &C::SetCursor, crDefault, &CursorIdents()); }
 PropInfo DragMode() { return EnumProp<C, TDragMode>("DragMode", &C::GetDragMode, &C::SetDragMode, dmManual, &DragModeIdents()); }
-PropInfo Enabled() { return BoolProp<C>("Enabled", &C::GetEnabled, &C::SetEnabled, true); }
+PropInfo Enabled()
+{
+    PropInfo P = BoolProp<C>("Enabled", &C::GetEnabled, &C::SetEnabled, true);
+    P.Stored = [](TPersistent* O) {
+        return !static_cast<C*>(O)->GetEnabled() && !Linked(O, &TControlActionLink::IsEnabledLinked);
+    };
+    return P;
+}
 PropInfo Font()
 {
     PropInfo P = ClassProp<C, TFont>("Font", &C::GetFont);
     P.Stored = [](TPersistent* O) { return !static_cast<C*>(O)->GetParentFont(); };
     return P;
 }
-PropInfo Hint() { return StringProp<C>("Hint", &C::GetHint, &C::SetHint, AnsiString()); }
+PropInfo Hint()
+{
+    PropInfo P = StringProp<C>("Hint", &C::GetHint, &C::SetHint, AnsiString());
+    P.Stored = [](TPersistent* O) {
+        return !static_cast<C*>(O)->GetHint().empty() && !Linked(O, &TControlActionLink::IsHintLinked);
+    };
+    return P;
+}
+PropInfo HelpContext()
+{
+    PropInfo P = IntProp<C, THelpContext>("HelpContext", &C::GetHelpContext, &C::SetHelpContext, 0);
+    P.Stored = [](TPersistent* O) {
+        return static_cast<C*>(O)->GetHelpContext() != 0 && !Linked(O, &TControlActionLink::IsHelpContextLinked);
+    };
+    return P;
+}
 PropInfo ParentColor(bool Default) { return BoolProp<C>("ParentColor", &C::GetParentColor, &C::SetParentColor, Default); }
 PropInfo ParentFont() { return BoolProp<C>("ParentFont", &C::GetParentFont, &C::SetParentFont, true); }
 PropInfo ParentShowHint() { return BoolProp<C>("ParentShowHint", &C::GetParentShowHint, &C::SetParentShowHint, true); }
@@ -113,13 +150,28 @@ PropInfo ShowHint()
     P.Stored = [](TPersistent* O) { return !static_cast<C*>(O)->GetParentShowHint(); };
     return P;
 }
-PropInfo Visible() { return BoolProp<C>("Visible", &C::GetVisible, &C::SetVisible, true); }
+PropInfo Visible()
+{
+    PropInfo P = BoolProp<C>("Visible", &C::GetVisible, &C::SetVisible, true);
+    P.Stored = [](TPersistent* O) {
+        return !static_cast<C*>(O)->GetVisible() && !Linked(O, &TControlActionLink::IsVisibleLinked);
+    };
+    return P;
+}
 PropInfo PopupMenu() { return ComponentProp<C, TPopupMenu>("PopupMenu", &C::GetPopupMenu, &C::SetPopupMenu); }
+PropInfo Action() { return ComponentProp<C, TBasicAction>("Action", &C::GetAction, &C::SetAction); }
 PropInfo Ctl3D() { return BoolProp<W>("Ctl3D", &W::GetCtl3D, &W::SetCtl3D, true); }
 PropInfo ParentCtl3D() { return BoolProp<W>("ParentCtl3D", &W::GetParentCtl3D, &W::SetParentCtl3D, true); }
 PropInfo TabOrder() { return IntProp<W, int>("TabOrder", &W::GetTabOrder, &W::SetTabOrder, -1); }
 PropInfo TabStop(bool Default) { return BoolProp<W>("TabStop", &W::GetTabStop, &W::SetTabStop, Default); }
-PropInfo OnClick() { return EventProp<C, TNotifyEvent>("OnClick", &C::OnClick); }
+PropInfo OnClick()
+{
+    PropInfo P = EventProp<C, TNotifyEvent>("OnClick", &C::OnClick);
+    P.Stored = [](TPersistent* O) {
+        return !static_cast<C*>(O)->OnClick.MethodName().empty() && !Linked(O, &TControlActionLink::IsOnExecuteLinked);
+    };
+    return P;
+}
 PropInfo OnDblClick() { return EventProp<C, TNotifyEvent>("OnDblClick", &C::OnDblClick); }
 PropInfo OnMouseDown() { return EventProp<C, TMouseEvent>("OnMouseDown", &C::OnMouseDown); }
 PropInfo OnMouseMove() { return EventProp<C, TMouseMoveEvent>("OnMouseMove", &C::OnMouseMove); }

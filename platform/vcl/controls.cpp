@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/controls.h"
 
+#include "platform/vcl/actnlist.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 
@@ -64,6 +65,7 @@ TControl::TControl(TComponent* AOwner)
 
 TControl::~TControl()
 {
+    FActionLink.reset();
     if (FPopupMenu) FPopupMenu->RemoveUser(this);
     if (Application) Application->ControlDestroying(this);
     if (FParent) FParent->RemoveControl(this);
@@ -576,9 +578,63 @@ TCustomForm* TControl::GetParentForm() const
     return dynamic_cast<TCustomForm*>(const_cast<TControl*>(C));
 }
 
+void TControl::SetHelpKeyword(const AnsiString& AValue)
+{
+    if (!IsLoading()) FHelpType = htKeyword;
+    FHelpKeyword = AValue;
+}
+
+void TControl::SetHelpContext(THelpContext AValue)
+{
+    if (!IsLoading()) FHelpType = htContext;
+    FHelpContext = AValue;
+}
+
+TBasicAction* TControl::GetAction() const
+{
+    return FActionLink ? FActionLink->GetAction() : nullptr;
+}
+
+void TControl::SetAction(TBasicAction* AValue)
+{
+    if (!AValue) {
+        FActionLink.reset();
+        return;
+    }
+    if (!FActionLink) FActionLink = CreateActionLink();
+    FActionLink->SetAction(AValue);
+    // While the form is read the stored properties win; Loaded applies the action again.
+    ActionChange(AValue, AValue->GetComponentState().Contains(TComponentStateItem::csLoading) || IsLoading());
+}
+
+std::unique_ptr<TControlActionLink> TControl::CreateActionLink()
+{
+    return std::make_unique<TControlActionLink>(this);
+}
+
+void TControl::ActionChange(TObject* Sender, bool CheckDefaults)
+{
+    auto* A = dynamic_cast<TCustomAction*>(Sender);
+    if (!A) return;
+    if (!CheckDefaults || GetCaption().empty() || GetCaption() == GetName()) SetCaption(A->GetCaption());
+    if (!CheckDefaults || GetEnabled()) SetEnabled(A->GetEnabled());
+    if (!CheckDefaults || GetHint().empty()) SetHint(A->GetHint());
+    if (!CheckDefaults || GetVisible()) SetVisible(A->GetVisible());
+    if (!CheckDefaults || (!OnClick && OnClick.MethodName().empty())) OnClick = A->GetOnExecute();
+    if (!CheckDefaults || GetHelpContext() == 0) SetHelpContext(A->GetHelpContext());
+}
+
 void TControl::Click()
 {
-    OnClick(this);
+    // A handler of the control's own runs instead of the action; the action's own handler,
+    // copied into OnClick by the link, runs once, through the action.
+    const bool OwnHandler = static_cast<bool>(OnClick) || !OnClick.MethodName().empty();
+    if (OwnHandler && GetAction() && !OnClick.SameHandler(GetAction()->GetOnExecute()))
+        OnClick(this);
+    else if (GetAction())
+        FActionLink->Execute(this);
+    else
+        OnClick(this);
 }
 
 void TControl::DblClick()
@@ -605,9 +661,20 @@ void TControl::Loaded()
         if (FParentShowHint) Perform(CM_PARENTSHOWHINTCHANGED);
         if (FParentBiDiMode) Perform(CM_PARENTBIDIMODECHANGED);
     }
+    if (TBasicAction* A = GetAction()) ActionChange(A, true);
 }
 
 void TControl::PaintTo(HDC, const TRect&) {}
+
+namespace {
+
+const IdentMap& HelpTypeIdents()
+{
+    static const IdentMap M{{{0, "htKeyword"}, {1, "htContext"}}};
+    return M;
+}
+
+} // namespace
 
 const ClassInfo& TControl::StaticClassInfo()
 {
@@ -623,6 +690,9 @@ const ClassInfo& TControl::StaticClassInfo()
             IntProp<C, int>("Height", &C::GetHeight, &C::SetHeight, std::nullopt),
             vclprops::Cursor(),
             vclprops::Hint(),
+            EnumProp<C, THelpType>("HelpType", &C::GetHelpType, &C::SetHelpType, htContext, &HelpTypeIdents()),
+            StringProp<C>("HelpKeyword", &C::GetHelpKeyword, &C::SetHelpKeyword, AnsiString()),
+            vclprops::HelpContext(),
         };
         return I;
     }();

@@ -16,6 +16,8 @@
 class TWinControl;
 class TCustomForm;
 class TPopupMenu;
+class TBasicAction;
+class TControlActionLink;
 
 enum class TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 using enum TAlign;
@@ -42,6 +44,10 @@ enum class TImeMode : uint8_t { imDisable, imClose, imOpen, imDontCare, imSAlpha
 using enum TImeMode;
 enum class TBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using enum TBorderStyle;
+
+enum class THelpType : uint8_t { htKeyword, htContext };
+using enum THelpType;
+using THelpContext = int;
 
 using TCursor = int16_t;
 inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6,
@@ -204,6 +210,19 @@ public:
     bool GetParentBiDiMode() const { return FParentBiDiMode; }
     void SetParentBiDiMode(bool AValue);
     UINT DrawTextBiDiModeFlags(UINT Flags) const { return Flags; }
+    THelpType GetHelpType() const { return FHelpType; }
+    void SetHelpType(THelpType AValue) { FHelpType = AValue; }
+    // Setting either one outside loading makes HelpType say which is meant.
+    AnsiString GetHelpKeyword() const { return FHelpKeyword; }
+    void SetHelpKeyword(const AnsiString& AValue);
+    THelpContext GetHelpContext() const { return FHelpContext; }
+    void SetHelpContext(THelpContext AValue);
+    // The action whose caption, enabled state, hint, visibility, click handler and help
+    // context the control takes over (ActionChange) and then follows through its link.
+    // Cleared when the action is destroyed.
+    TBasicAction* GetAction() const;
+    void SetAction(TBasicAction* AValue);
+    TControlActionLink* GetActionLink() const { return FActionLink.get(); }
     // The palette the control's pictures want realised (none: the default palette).
     virtual HPALETTE GetPalette() const { return nullptr; }
 
@@ -229,6 +248,7 @@ public:
     void SendToBack();
     TCustomForm* GetParentForm() const;
 
+    // With an action: OnClick when it is a handler of its own, else the action runs.
     virtual void Click();
     virtual void DblClick();
     void SetParentComponent(TComponent* AValue) override;
@@ -258,6 +278,11 @@ protected:
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void Resize() { OnResize(this); }
     virtual void Changed() {}
+    // Takes over the action's properties: all of them, or with CheckDefaults only those the
+    // control still has at their defaults (after loading, where the form file set the rest).
+    virtual void ActionChange(TObject* Sender, bool CheckDefaults);
+    // The link that carries the action's later changes to this control.
+    virtual std::unique_ptr<TControlActionLink> CreateActionLink();
     // Draws the control (and, for windowed ones, its children) into a DC positioned at the
     // control's top-left. Called by the form's painter.
     virtual void PaintTo(HDC DC, const TRect& FormClip);
@@ -298,6 +323,7 @@ protected:
     friend class TWinControl;
     friend class TApplication;
     friend class TCustomForm;
+    friend class TControlActionLink;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     TWinControl* FParent = nullptr;
     TAlign FAlign = alNone;
@@ -320,6 +346,10 @@ protected:
     TDragKind FDragKind = dkDrag;
     TBiDiMode FBiDiMode = bdLeftToRight;
     bool FParentBiDiMode = true;
+    THelpType FHelpType = htContext;
+    AnsiString FHelpKeyword;
+    THelpContext FHelpContext = 0;
+    std::unique_ptr<TControlActionLink> FActionLink;
     TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     TControlState FControlState;
 };
@@ -522,12 +552,14 @@ PropInfo DragMode();
 PropInfo Enabled();
 PropInfo Font();
 PropInfo Hint();
+PropInfo HelpContext();
 PropInfo ParentColor(bool Default);
 PropInfo ParentFont();
 PropInfo ParentShowHint();
 PropInfo ShowHint();
 PropInfo Visible();
 PropInfo PopupMenu();
+PropInfo Action();
 PropInfo Ctl3D();
 PropInfo ParentCtl3D();
 PropInfo TabOrder();

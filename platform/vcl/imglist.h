@@ -30,6 +30,14 @@ public:
     void Clear();
     // Draws image Index at (X, Y); a disabled image is drawn in the engraved system colours.
     void Draw(TCanvas* Canvas, int X, int Y, int Index, bool Enabled = true);
+    // The images with their masks as a form file keeps them ("Bitmap = {...}"): three 32-bit
+    // little-endian numbers (image count, image width, image height), then a BMP file (written
+    // with 24 bits a pixel; 1, 4, 8 and 32 bits are read too). The BMP holds the images left to right in rows of as many as fit in 4096 pixels, and
+    // below them the masks in the same places, white where an image is transparent and black
+    // where it is opaque. An empty list is no bytes at all. Reading takes the size from the
+    // data; bad data raises EReadError and leaves the list as it was.
+    void ReadData(const std::vector<uint8_t>& Bytes);
+    std::vector<uint8_t> WriteData() const;
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/register.h"
 
+#include "platform/vcl/actnlist.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -12,6 +13,8 @@ void RegisterVclClasses()
     for (const ClassInfo* C : {&TForm::StaticClassInfo(), &TPanel::StaticClassInfo(), &TButton::StaticClassInfo(),
                                &TEdit::StaticClassInfo(), &TLabel::StaticClassInfo(), &TListView::StaticClassInfo(),
                                &TImage::StaticClassInfo(), &TTimer::StaticClassInfo(), &TStaticText::StaticClassInfo(),
-                               &TPopupMenu::StaticClassInfo(), &TMenuItem::StaticClassInfo()})
+                               &TPopupMenu::StaticClassInfo(), &TMenuItem::StaticClassInfo(),
+                               &TImageList::StaticClassInfo(), &TActionList::StaticClassInfo(),
+                               &TAction::StaticClassInfo()})
         RegisterClass(*C);
 }

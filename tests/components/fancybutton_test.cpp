@@ -2,6 +2,7 @@
 #include "components/FancyButton.h"
 #include "components/Register.h"
 #include "platform/rtl/streaming.h"
+#include "platform/vcl/actnlist.h"
 #include "platform/vcl/extctrls.h"
 #include "tests/gfx/pixels.h"
 #include "tests/vcl/vcl_fixture.h"
@@ -398,6 +399,152 @@ TEST_F(FancyButtonTest, FormFilesKeepTheGlyphAndItsCount)
     EXPECT_THROW(TReader(new TForm(Application))
                      .ReadRootComponent(ParseFormText("object F: TForm\n  object B: TFancyButton\n    ModalResult = 9\n  end\nend\n")),
                  EReadError);
+}
+
+// Two 6 by 5 pictures whose bottom-left colour (green) is transparent: red with one green
+// hole and a blue dot, and blue all over.
+const std::map<char, gfx::Pixel> ActionPal = {{'f', Face}, {'r', 0xFF0000}, {'g', 0x00FF00}, {'b', 0x0000FF}};
+
+TImageList* MakeImages(TComponent* Owner)
+{
+    auto* Images = new TImageList(Owner);
+    Images->SetWidth(6);
+    Images->SetHeight(5);
+    TBitmap Pic;
+    Pic.Pixels() = gfx::test::FromRows({"rgrrrr", "rrbrrr", "rrrrrr", "rrrrrr", "grrrrr"}, ActionPal);
+    Images->AddMasked(&Pic, clDefault);
+    Pic.Pixels() = gfx::test::FromRows({"bbbbbb", "bbbbbb", "bbbbbb", "bbbbbb", "gbbbbb"}, ActionPal);
+    Images->AddMasked(&Pic, clDefault);
+    return Images;
+}
+
+class FancyActionTest : public FancyButtonTest {
+protected:
+    void SetUp() override
+    {
+        FancyButtonTest::SetUp();
+        Images = MakeImages(Form);
+        Images->SetName("Pictures");
+        List = new TActionList(Form);
+        List->SetName("Actions");
+        List->SetImages(Images);
+        Action = new TAction(Form);
+        Action->SetName("Save");
+        Action->SetActionList(List);
+        Action->SetImageIndex(0);
+        Linked = new TFancyButton(Form);
+        Linked->SetName("SaveButton");
+        Linked->SetParent(Form);
+        Linked->SetBounds(60, 40, 23, 22);
+    }
+    // The button's client area as presented, one character per pixel.
+    std::vector<std::string> Shown(TControl* C)
+    {
+        const TPoint O = At(C, 0, 0);
+        gfx::Surface S(C->GetWidth(), C->GetHeight());
+        for (int Y = 0; Y < S.Height(); ++Y)
+            for (int X = 0; X < S.Width(); ++X) S.Set(X, Y, PixelAt(O.X + X, O.Y + Y));
+        return gfx::test::ToRows(S, ActionPal);
+    }
+
+    TImageList* Images = nullptr;
+    TActionList* List = nullptr;
+    TAction* Action = nullptr;
+    TFancyButton* Linked = nullptr;
+};
+
+TEST_F(FancyActionTest, TheActionsImageBecomesTheGlyphWhileTheButtonHasNoneOfItsOwn)
+{
+    Linked->SetAction(Action);
+    EXPECT_TRUE(Linked->GlyphFromAction());
+    EXPECT_EQ(Linked->GetNumGlyphs(), 1);
+    EXPECT_EQ(Linked->GetWidth(), 6);
+    EXPECT_EQ(Linked->GetHeight(), 5);
+    Show();
+    // One picture: drawn two pixels in and cut by the button; the hole shows the form.
+    const std::vector<std::string> Red = {"ffffff", "ffffff", "ffrfrr", "ffrrbr", "ffrrrr"};
+    EXPECT_EQ(Shown(Linked), Red);
+
+    // Disabled through the action: the window takes no input, the look stays.
+    Action->SetEnabled(false);
+    Pump();
+    EXPECT_FALSE(Linked->GetEnabled());
+    EXPECT_EQ(Linked->GetState(), fbsMouseOut);
+    EXPECT_EQ(Shown(Linked), Red);
+
+    // The glyph follows the index, and goes (the size stays) when there is no image.
+    Action->SetImageIndex(1);
+    Pump();
+    EXPECT_EQ(Shown(Linked), (std::vector<std::string>{"ffffff", "ffffff", "ffbbbb", "ffbbbb", "ffbbbb"}));
+    Action->SetImageIndex(5);
+    EXPECT_FALSE(Linked->GlyphFromAction());
+    EXPECT_TRUE(Linked->GetGlyph()->GetEmpty());
+    EXPECT_EQ(Linked->GetWidth(), 6);
+    Action->SetImageIndex(0);
+    EXPECT_TRUE(Linked->GlyphFromAction());
+
+    // The image list goes: so does the picture it gave.
+    delete Images;
+    EXPECT_EQ(List->GetImages(), nullptr);
+    EXPECT_TRUE(Linked->GetGlyph()->GetEmpty());
+}
+
+TEST_F(FancyActionTest, AGlyphOfTheButtonsOwnIsNeverReplaced)
+{
+    auto Own = Strip(4);
+    Linked->SetGlyph(Own.get());
+    Linked->SetAction(Action);
+    EXPECT_FALSE(Linked->GlyphFromAction());
+    EXPECT_EQ(Linked->GetGlyph()->Pixels(), Own->Pixels());
+    EXPECT_EQ(Linked->GetWidth(), 8);
+
+    // A glyph given after the action's image replaces it for good.
+    auto* Other = new TFancyButton(Form);
+    Other->SetAction(Action);
+    ASSERT_TRUE(Other->GlyphFromAction());
+    Other->SetGlyph(Own.get());
+    EXPECT_FALSE(Other->GlyphFromAction());
+    Action->SetImageIndex(1);
+    EXPECT_EQ(Other->GetGlyph()->Pixels(), Own->Pixels());
+}
+
+TEST_F(FancyActionTest, AFormFileKeepsTheImageListTheActionAndTheLinkedButton)
+{
+    Action->SetCaption("Opslaan");
+    Action->SetHint("Slaat op");
+    Action->SetImageIndex(1);
+    Linked->SetAction(Action);
+    Linked->SetShowHint(true);
+    const std::string Text = WriteFormText(WriteComponent(Form));
+    EXPECT_NE(Text.find("Bitmap = {"), std::string::npos) << Text;
+    EXPECT_NE(Text.find("Images = Pictures"), std::string::npos);
+    EXPECT_NE(Text.find("Action = Save"), std::string::npos);
+    // The button's caption, hint and picture come from the action, so it does not store them.
+    EXPECT_EQ(Text.find("Caption = 'Opslaan'"), Text.rfind("Caption = 'Opslaan'"));
+    EXPECT_EQ(Text.find("Hint = 'Slaat op'"), Text.rfind("Hint = 'Slaat op'"));
+    const size_t ButtonAt = Text.find("object SaveButton");
+    ASSERT_NE(ButtonAt, std::string::npos);
+    EXPECT_EQ(Text.find("Glyph.Data", ButtonAt), std::string::npos);
+
+    auto* Copy = new TForm(Application);
+    TReader(Copy).ReadRootComponent(ParseFormText(Text));
+    auto* ReadImages = dynamic_cast<TImageList*>(Copy->FindComponent("Pictures"));
+    auto* ReadButton = dynamic_cast<TFancyButton*>(Copy->FindComponent("SaveButton"));
+    ASSERT_NE(ReadImages, nullptr);
+    ASSERT_NE(ReadButton, nullptr);
+    ASSERT_EQ(ReadImages->GetCount(), 2);
+    for (size_t I = 0; I < 2; ++I) {
+        EXPECT_EQ(ReadImages->GetHandle()->Images[I], Images->GetHandle()->Images[I]) << I;
+        EXPECT_EQ(ReadImages->GetHandle()->Masks[I], Images->GetHandle()->Masks[I]) << I;
+    }
+    EXPECT_EQ(ReadButton->GetAction(), Copy->FindComponent("Save"));
+    EXPECT_EQ(ReadButton->GetCaption(), "Opslaan");
+    EXPECT_EQ(ReadButton->GetHint(), "Slaat op");
+    EXPECT_TRUE(ReadButton->GlyphFromAction());
+    EXPECT_EQ(ReadButton->GetGlyph()->Pixels(), Linked->GetGlyph()->Pixels());
+    EXPECT_EQ(ReadButton->GetWidth(), 6);
+    EXPECT_NE(ReadButton->ButtonGlyph()->StateIndex(fbsMouseOut), -1);  // built when loaded
+    EXPECT_EQ(WriteFormText(WriteComponent(Copy)), Text);
 }
 
 } // namespace

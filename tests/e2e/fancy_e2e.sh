@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # End-to-end test of the fancy buttons of the gallery, in the form viewer on a private Xvfb:
-# hover, press, drag out, release outside, and a click in a latching group, each read back
-# from the window's pixels.
+# hover, press, drag out, release outside, a click in a latching group, and a button that
+# shows its action's image and caption, each read back from the window's pixels.
 #   fancy_e2e.sh TAVENDOR_FORM_BINARY GALLERY_FILE
 set -uo pipefail
 
@@ -57,6 +57,19 @@ expect_pixel 192 290 C0C0C0 "the second group member is not"
 click "$WIN" 200 298
 expect_pixel 192 290 FFFFFF "the clicked member is latched"
 expect_pixel 168 290 C0C0C0 "the first member came up"
+
+# The action buttons have neither glyph nor caption in the form file: both come from their
+# actions. SaveButton (432, 318) shows the image list's disk icon, drawn two pixels in, and
+# its caption right of it, where the face alone has no dark pixel.
+dark_pixels() {
+    timeout 5 import -window "$WIN" -crop "$3x$4+$1+$2" +repage -depth 8 txt:- 2>/dev/null |
+        awk -F'[(),]' 'NR > 1 && $3 < 96 && $4 < 96 && $5 < 96 {n++} END {print n + 0}'
+}
+expect_pixel 442 327 2850DC "the action button shows its action's image"
+expect_pixel 447 334 FFFFFF "... with the white label of the disk"
+dark=$(dark_pixels 462 322 50 18)
+[ "${dark:-0}" -ge 20 ] || fail "the action button shows no caption ($dark dark pixels where it belongs)"
+log "ok: the action button shows its action's caption ($dark dark pixels)"
 timeout 5 import -window "$WIN" "$E2E_DIR/fancy.png" 2>/dev/null || true
 
 xdotool key --window "$WIN" alt+F4

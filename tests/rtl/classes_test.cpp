@@ -79,6 +79,59 @@ TEST(TComponent, OwnerAndSiblingsHearOfInsertAndRemove)
     EXPECT_EQ(B->GetOwner(), &Other);
 }
 
+TEST(TComponent, FreeNotificationTellsTheOtherSideWhicheverGoesFirst)
+{
+    Journal J;
+    TLogged RootA(nullptr, "rootA", J), RootB(nullptr, "rootB", J);
+    auto* User = new TLogged(&RootA, "user", J);
+    auto* Used = new TLogged(&RootB, "used", J);
+    User->FreeNotification(Used);
+    User->FreeNotification(Used);  // once is enough
+    J.Lines.clear();
+    delete Used;
+    // Across owners only the free notification reaches the user, once.
+    EXPECT_EQ(J.Lines, (std::vector<std::string>{"~used first", "user hears -used", "rootB hears -used"}));
+
+    // The link ends with the user too: the used one, destroyed later, tells nobody gone.
+    auto* Used2 = new TLogged(&RootB, "used2", J);
+    User->FreeNotification(Used2);
+    delete User;
+    J.Lines.clear();
+    delete Used2;
+    EXPECT_EQ(J.Lines, (std::vector<std::string>{"~used2 first", "rootB hears -used2"}));
+
+    // Removed by hand: no notice.
+    auto* User3 = new TLogged(&RootA, "user3", J);
+    auto* Used3 = new TLogged(&RootB, "used3", J);
+    User3->FreeNotification(Used3);
+    User3->RemoveFreeNotification(Used3);
+    J.Lines.clear();
+    delete Used3;
+    EXPECT_EQ(J.Lines, (std::vector<std::string>{"~used3 first", "rootB hears -used3"}));
+}
+
+TEST(TEvent, CopiesAndHandlersOfOneMethodAreTheSameHandler)
+{
+    int Calls = 0;
+    TNotifyEvent A([&](TObject*) { ++Calls; });
+    TNotifyEvent Copy = A;
+    TNotifyEvent Other([&](TObject*) { ++Calls; });
+    EXPECT_TRUE(Copy.SameHandler(A));
+    EXPECT_FALSE(Other.SameHandler(A));
+    EXPECT_FALSE(TNotifyEvent().SameHandler(TNotifyEvent()));
+    // Bound twice from one published method of one object: the same handler, as the
+    // platform's method pointers compare equal; of another object, not.
+    TObject Form1, Form2;
+    TNotifyEvent M1([](TObject*) {}, "SaveExecute", &Form1), M2([](TObject*) {}, "SaveExecute", &Form1);
+    TNotifyEvent M3([](TObject*) {}, "SaveExecute", &Form2);
+    EXPECT_TRUE(M1.SameHandler(M2));
+    EXPECT_FALSE(M1.SameHandler(M3));
+    EXPECT_TRUE(TNotifyEvent::Unbound("SaveExecute").SameHandler(TNotifyEvent::Unbound("SaveExecute")));
+    EXPECT_FALSE(TNotifyEvent::Unbound("SaveExecute").SameHandler(M1));
+    Copy(nullptr);
+    EXPECT_EQ(Calls, 1);
+}
+
 TEST(TComponent, FindsComponentsByNameIgnoringCase)
 {
     TComponent Root(nullptr);
