@@ -90,6 +90,8 @@ void TApplication::SetDriverFactory(std::function<std::unique_ptr<drv::Driver>()
 {
     DriverFactory() = std::move(Factory);
     StartInBackground() = InBackground;
+    // Started at once: what the program does before it calls Initialize overlaps it too.
+    if (InBackground && Application) Application->Initialize();
 }
 
 void TApplication::SetDriver(std::unique_ptr<drv::Driver> ADriver)

@@ -144,9 +144,10 @@ public:
 
     // Chooses and creates the display driver (the one place that does): SDL2 unless a driver
     // was installed with SetDriver (tests install the headless one).
-    // With InBackground, Initialize starts the driver on a thread of its own and returns: the
-    // program builds its forms while the display connection is made, and waits for it where
-    // it first needs it (or in Run). A driver that cannot start then throws there.
+    // With InBackground, the driver starts at once (or in Initialize, when there is no
+    // application object yet) on a thread of its own: the program builds its forms while the
+    // display connection is made, and waits for it where it first needs it (or in Run). A
+    // driver that cannot start then throws there.
     void Initialize();
     static void SetDriverFactory(std::function<std::unique_ptr<drv::Driver>()> Factory, bool InBackground = false);
     void SetDriver(std::unique_ptr<drv::Driver> ADriver);
