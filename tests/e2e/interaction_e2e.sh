@@ -299,6 +299,20 @@ case_activating_click() {
 }
 not_active() { [ "$(xdotool getactivewindow 2>/dev/null)" != "$WIN" ]; }
 
+# Alt with a letter is a command: nothing is typed, with or without a control it names.
+case_alt_letter() {
+    start_app "$bin" "$data"
+    find_window Tavendor $FORM_SIZE
+    click "$WIN" $IN_X $IN_Y
+    xdotool type --delay 20 utr
+    xdotool key alt+x alt+o
+    xdotool type --delay 20 e
+    copy_in
+    expect_clipboard utre "Alt+X and Alt+O typed nothing"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
 case "$case_name" in
 type-ahead) case_type_ahead ;;
 column-resize) case_column_resize ;;
@@ -307,5 +321,6 @@ hint) case_hint ;;
 context-menu) case_context_menu ;;
 undo) case_undo ;;
 activating-click) case_activating_click ;;
+alt-letter) case_alt_letter ;;
 *) fail "unknown case $case_name" ;;
 esac

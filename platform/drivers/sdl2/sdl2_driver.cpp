@@ -437,6 +437,9 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
 
     case SDL_TEXTINPUT:
         if (!Find(E.text.windowID)) return false;
+        // Left Alt with a key is a command (an accelerator), never typing, as on the classic
+        // platform; X still hands over the key's text. AltGr is not left Alt and still types.
+        if ((SDL_GetModState() & KMOD_LALT) && !(SDL_GetModState() & KMOD_CTRL)) return false;
         Out = {.Kind = InputKind::Text, .Window = E.text.windowID, .Text = E.text.text,
                .Time = EventTime(E.text.timestamp)};
         return true;
