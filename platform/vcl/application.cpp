@@ -614,7 +614,9 @@ void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
     TPoint P{E.X, E.Y};
     TControl* Under = Form->DeepControlAtPos(P, false);
     if (!Under) Under = Form;
-    UpdateMouseControl(Under);
+    // While a control holds the mouse, no other is entered; the one under the pointer is
+    // entered when the capture ends.
+    UpdateMouseControl(FCaptureControl && FCaptureControl != Under ? nullptr : Under);
     if (FMouseControl) FDriver->SetCursor(ShapeOf(FMouseControl->GetCursor()));
 
     TControl* Target = FCaptureControl && FCaptureControl->GetParentForm() == Form ? FCaptureControl : Under;
@@ -687,6 +689,10 @@ void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
         if (FMouseButtons == 0) {
             // The target may be gone by now; only touch it through the application's records.
             if (FCaptureControl) SetCaptureControl(nullptr);
+            // The release may have been over another control: it is entered now. The one
+            // under the pointer is looked up again, as the handlers may have changed the form.
+            TControl* Now = Form->DeepControlAtPos(P, false);
+            UpdateMouseControl(Now ? Now : Form);
         }
         break;
     }

@@ -138,6 +138,23 @@ TEST_F(FancyButtonTest, DraggingOutShowsTheHotLookAndAReleaseOutsideIsNoClick)
     EXPECT_EQ(Middle(Button), Colours[2]);
 }
 
+// A press dragged onto a neighbour: the neighbour takes no hot look while the first button holds
+// the mouse, and takes it when the press is let go over it.
+TEST_F(FancyButtonTest, ANeighbourIsEnteredWhenAPressDraggedOntoItIsLetGo)
+{
+    TFancyButton* Other = Make(Form, 60, 20);
+    Show();
+    Press(Button, 3, 3);
+    Move(Other, 3, 3);
+    EXPECT_FALSE(Other->MouseInControl());
+    Release(Other, 3, 3);
+    EXPECT_TRUE(Log.empty());
+    EXPECT_TRUE(Other->MouseInControl());
+    EXPECT_FALSE(Button->MouseInControl());
+    EXPECT_EQ(Middle(Other), Colours[0]);  // the hot picture
+    EXPECT_EQ(Middle(Button), Colours[2]);
+}
+
 TEST_F(FancyButtonTest, TheRowBelowTheButtonCountsAsInsideForAGroupButNotForAClick)
 {
     Button->SetGroupIndex(1);
