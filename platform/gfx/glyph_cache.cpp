@@ -151,7 +151,8 @@ std::string& Dir()
 
 bool ReadAll(const std::string& Path, std::string& Out)
 {
-    const int Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Not blocking: a FIFO in a copy's place would otherwise hold the start until written to.
+    const int Fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (Fd < 0) return false;
     struct stat St{};
     bool Ok = fstat(Fd, &St) == 0 && S_ISREG(St.st_mode) && St.st_size > 0 && St.st_size <= MaxFile;

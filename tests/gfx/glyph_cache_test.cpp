@@ -159,10 +159,16 @@ TEST_F(GlyphCacheFolder, ACopyIsUsedOnlyForTheSameFontFileAndLibrary)
     EXPECT_EQ(Drawn(Spec, "AAA").Pixels(), Rendered.Pixels());
     EXPECT_TRUE(DecodeCachedFont(ReadFile(File)));
 
-    // A damaged file is rendered anew as well.
+    // A damaged file is rendered anew as well, and so is a FIFO in its place (without waiting
+    // for a writer).
     WriteFile(File, "TAVGLYF1 and then nothing sensible");
     Font::ReleaseKept();
     EXPECT_EQ(Drawn(Spec, "AAA").Pixels(), Rendered.Pixels());
+    fs::remove(File);
+    ASSERT_EQ(mkfifo(File.c_str(), 0600), 0);
+    Font::ReleaseKept();
+    EXPECT_EQ(Drawn(Spec, "AAA").Pixels(), Rendered.Pixels());
+    EXPECT_TRUE(fs::is_regular_file(File)) << "replaced by a fresh copy";
 }
 
 TEST_F(GlyphCacheFolder, AFolderThatCannotBeWrittenChangesNothing)
