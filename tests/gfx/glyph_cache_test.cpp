@@ -79,10 +79,10 @@ protected:
         for (const auto& E : fs::directory_iterator(Dir)) Out.push_back(E.path());
         return Out;
     }
-    static Surface Drawn(const FontSpec& Spec, std::string_view Text)
+    static Surface Drawn(const FontSpec& Wanted, std::string_view Text)
     {
         Surface S(120, 20, 0xFFFFFF);
-        Font::Get(Spec)->Draw(S, 2, 2, Text, 0x000000, S.Bounds());
+        Font::Get(Wanted)->Draw(S, 2, 2, Text, 0x000000, S.Bounds());
         return S;
     }
     static std::string ReadFile(const fs::path& P)
@@ -100,10 +100,10 @@ protected:
 
 TEST_F(GlyphCacheFolder, ANewStartDrawsFromTheCopyTheSamePixels)
 {
-    const FontSpec Spec{"Arial", -11};
+    const FontSpec Wanted{"Arial", -11};
     const std::string Text = "Utrecht \xEB\x80 Wy";  // ë and the euro sign, too
-    const Surface Rendered = Drawn(Spec, Text);
-    const FontMetrics Metrics = Font::Get(Spec)->Metrics();
+    const Surface Rendered = Drawn(Wanted, Text);
+    const FontMetrics Metrics = Font::Get(Wanted)->Metrics();
     ASSERT_EQ(Files().size(), 1u);
     const auto Record = DecodeCachedFont(ReadFile(Files()[0]));
     ASSERT_TRUE(Record);
@@ -115,17 +115,17 @@ TEST_F(GlyphCacheFolder, ANewStartDrawsFromTheCopyTheSamePixels)
     EXPECT_EQ(St.st_mode & 077, 0u);
 
     Font::ReleaseKept();
-    const Surface Cached = Drawn(Spec, Text);
+    const Surface Cached = Drawn(Wanted, Text);
     EXPECT_EQ(Cached.Pixels(), Rendered.Pixels());
-    const FontMetrics& Again = Font::Get(Spec)->Metrics();
+    const FontMetrics& Again = Font::Get(Wanted)->Metrics();
     EXPECT_EQ(std::tie(Again.Ascent, Again.Descent, Again.AveCharWidth, Again.MaxCharWidth),
               std::tie(Metrics.Ascent, Metrics.Descent, Metrics.AveCharWidth, Metrics.MaxCharWidth));
 }
 
 TEST_F(GlyphCacheFolder, ACopyIsUsedOnlyForTheSameFontFileAndLibrary)
 {
-    const FontSpec Spec{"Arial", -11};
-    const Surface Rendered = Drawn(Spec, "AAA");
+    const FontSpec Wanted{"Arial", -11};
+    const Surface Rendered = Drawn(Wanted, "AAA");
     ASSERT_EQ(Files().size(), 1u);
     const fs::path File = Files()[0];
     auto Record = DecodeCachedFont(ReadFile(File));
@@ -151,23 +151,23 @@ TEST_F(GlyphCacheFolder, ACopyIsUsedOnlyForTheSameFontFileAndLibrary)
         C.Change(Doctored);
         WriteFile(File, EncodeCachedFont(Doctored));
         Font::ReleaseKept();
-        const bool Block = Drawn(Spec, "AAA").Pixels() != Rendered.Pixels();
+        const bool Block = Drawn(Wanted, "AAA").Pixels() != Rendered.Pixels();
         EXPECT_EQ(Block, C.Used) << C.What;
     }
     // A refused copy was replaced by a fresh one, which the next start uses.
     Font::ReleaseKept();
-    EXPECT_EQ(Drawn(Spec, "AAA").Pixels(), Rendered.Pixels());
+    EXPECT_EQ(Drawn(Wanted, "AAA").Pixels(), Rendered.Pixels());
     EXPECT_TRUE(DecodeCachedFont(ReadFile(File)));
 
     // A damaged file is rendered anew as well, and so is a FIFO in its place (without waiting
     // for a writer).
     WriteFile(File, "TAVGLYF1 and then nothing sensible");
     Font::ReleaseKept();
-    EXPECT_EQ(Drawn(Spec, "AAA").Pixels(), Rendered.Pixels());
+    EXPECT_EQ(Drawn(Wanted, "AAA").Pixels(), Rendered.Pixels());
     fs::remove(File);
     ASSERT_EQ(mkfifo(File.c_str(), 0600), 0);
     Font::ReleaseKept();
-    EXPECT_EQ(Drawn(Spec, "AAA").Pixels(), Rendered.Pixels());
+    EXPECT_EQ(Drawn(Wanted, "AAA").Pixels(), Rendered.Pixels());
     EXPECT_TRUE(fs::is_regular_file(File)) << "replaced by a fresh copy";
 }
 
