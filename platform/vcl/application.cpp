@@ -97,6 +97,7 @@ void TApplication::SetDriverFactory(std::function<std::unique_ptr<drv::Driver>()
 void TApplication::SetDriver(std::unique_ptr<drv::Driver> ADriver)
 {
     FDriver = std::move(ADriver);
+    if (FDriver) FDriver->Adopted();
     auto& Hooks = GetUserHooks();
     Hooks.MessageBox = [](HWND Owner, LPCSTR Text, LPCSTR Caption, UINT Type) {
         return ShowMessageBox(Owner, Text, Caption, Type);

@@ -143,29 +143,4 @@ TEST_F(ComposeCache, OurOtherCachesAreKeptForRootButNotForASetIdProcess)
     EXPECT_EQ(drv::PrivateCacheDir(Env, "glyphs"), "");
 }
 
-TEST(ScopedComposeCache, NamesTheFolderOnlyWhileItLives)
-{
-    const char* Outer = std::getenv("XCOMPOSECACHE");
-    const std::string Saved = Outer ? Outer : "";
-    unsetenv("XCOMPOSECACHE");
-    {
-        drv::ScopedComposeCache Guard("/some/where");
-        ASSERT_NE(std::getenv("XCOMPOSECACHE"), nullptr);
-        EXPECT_STREQ(std::getenv("XCOMPOSECACHE"), "/some/where");
-    }
-    EXPECT_EQ(std::getenv("XCOMPOSECACHE"), nullptr);
-    {
-        drv::ScopedComposeCache Guard("");
-        EXPECT_EQ(std::getenv("XCOMPOSECACHE"), nullptr);
-    }
-    // A value the user set is the user's: neither replaced nor removed.
-    setenv("XCOMPOSECACHE", "/users/own", 1);
-    {
-        drv::ScopedComposeCache Guard("/some/where");
-        EXPECT_STREQ(std::getenv("XCOMPOSECACHE"), "/users/own");
-    }
-    EXPECT_STREQ(std::getenv("XCOMPOSECACHE"), "/users/own");
-    if (Outer) setenv("XCOMPOSECACHE", Saved.c_str(), 1); else unsetenv("XCOMPOSECACHE");
-}
-
 } // namespace

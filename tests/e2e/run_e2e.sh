@@ -4,7 +4,7 @@
 # reads what the program copied, the exit code is checked.
 #   run_e2e.sh CASE TAVENDOR_BINARY DATA_FILE
 # CASE: lookup, select-row, close-button, close-wm, missing-file, oversized-file, odd-files,
-# tab-selects-all, no-display.
+# tab-selects-all, session-bus, no-display.
 set -uo pipefail
 
 case_name=${1:?case}
@@ -208,6 +208,27 @@ case_tab_selects_all() {
 }
 
 # Without a display the program says which one it tried, on standard error, and ends with 0.
+# Without a session bus address, a dbus-launch the user has is still asked to start a bus (the
+# program only skips the attempt when no launcher exists). A stand-in launcher on PATH notes
+# its run and fails, as a missing bus would; the program starts and works as always.
+case_session_bus() {
+    [ -e /usr/bin/dbus-launch ] && { log "SKIP: /usr/bin/dbus-launch is installed and would run first"; exit 77; }
+    mkdir -p "$E2E_DIR/launcher" "$E2E_DIR/run"
+    printf '#!/bin/sh\necho "$@" >"%s"\nexit 1\n' "$E2E_DIR/launched" >"$E2E_DIR/launcher/dbus-launch"
+    chmod 755 "$E2E_DIR/launcher/dbus-launch"
+    rm -f "$E2E_DIR/launched"
+    cp "$data" "$E2E_DIR/run/TAVENDOR.DAT"
+    (cd "$E2E_DIR/run" && exec env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR \
+        PATH="$E2E_DIR/launcher:/usr/bin:/bin" "$bin") >"$E2E_DIR/app.log" 2>&1 &
+    E2E_APP=$!
+    find_window Tavendor $FORM_SIZE
+    [ -f "$E2E_DIR/launched" ] || fail "the program did not run the user's dbus-launch"
+    grep -q -- --autolaunch "$E2E_DIR/launched" || fail "dbus-launch was run with: $(cat "$E2E_DIR/launched")"
+    log "ok: dbus-launch on PATH was asked for a bus ($(cat "$E2E_DIR/launched"))"
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+}
+
 case_no_display() {
     local n=250 out rc
     while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
@@ -264,6 +285,7 @@ missing-file) case_missing_file ;;
 oversized-file) case_oversized_file ;;
 odd-files) case_odd_files ;;
 tab-selects-all) case_tab_selects_all ;;
+session-bus) case_session_bus ;;
 *) fail "unknown case $case_name" ;;
 esac
 log "PASS"

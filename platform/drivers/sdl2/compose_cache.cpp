@@ -65,14 +65,4 @@ std::string PrivateCacheDir(const ComposeCacheEnv& Env, const char* Name)
     return Dir;
 }
 
-ScopedComposeCache::ScopedComposeCache(const std::string& Dir)
-{
-    if (!Dir.empty() && !std::getenv("XCOMPOSECACHE")) FSet = setenv("XCOMPOSECACHE", Dir.c_str(), 0) == 0;
-}
-
-ScopedComposeCache::~ScopedComposeCache()
-{
-    if (FSet) unsetenv("XCOMPOSECACHE");
-}
-
 } // namespace drv

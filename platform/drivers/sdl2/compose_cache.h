@@ -25,7 +25,7 @@ struct ComposeCacheEnv {
     static ComposeCacheEnv FromProcess();
 };
 
-// The folder to name in XCOMPOSECACHE while the input method opens, made (mode 0700) when
+// The folder to name in XCOMPOSECACHE while the input method opens (start_environment.h), made (mode 0700) when
 // missing; empty when libX11 has a cache already, will not keep one, or no safe folder can be
 // had (then everything stays as it was).
 std::string ComposeCacheDir(const ComposeCacheEnv& Env);
@@ -33,18 +33,5 @@ std::string ComposeCacheDir(const ComposeCacheEnv& Env);
 // Our cache folder Name under the user's XDG cache folder, made (mode 0700) when missing;
 // empty when no safe folder can be had (not for a set-id process).
 std::string PrivateCacheDir(const ComposeCacheEnv& Env, const char* Name);
-
-// Names Dir in XCOMPOSECACHE for the guard's lifetime, then removes the name again, so nothing
-// else the program starts or does sees it. An empty Dir changes nothing.
-class ScopedComposeCache {
-public:
-    explicit ScopedComposeCache(const std::string& Dir);
-    ~ScopedComposeCache();
-    ScopedComposeCache(const ScopedComposeCache&) = delete;
-    ScopedComposeCache& operator=(const ScopedComposeCache&) = delete;
-
-private:
-    bool FSet = false;
-};
 
 } // namespace drv

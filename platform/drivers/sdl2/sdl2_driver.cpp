@@ -2,6 +2,7 @@
 #include "platform/drivers/sdl2/sdl2_driver.h"
 
 #include "platform/drivers/sdl2/compose_cache.h"
+#include "platform/drivers/sdl2/start_environment.h"
 #include "platform/gfx/glyph_cache.h"
 #include "platform/drivers/sdl2/x11_errors.h"
 #include "platform/drivers/sdl2/x11_window.h"
@@ -12,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -93,7 +95,9 @@ void KeepGlyphsBetweenStarts() {
     (void)Done;
 }
 
-Sdl2Driver::Sdl2Driver() {
+Sdl2Driver::Sdl2Driver() : Sdl2Driver(nullptr) {}
+
+Sdl2Driver::Sdl2Driver(StartEnvironment* Prepared) : FPrepared(Prepared) {
     // Before SDL starts: SDL keeps the handler it finds and puts it back when it ends.
     IgnoreLateWakeupErrors();
     // Without this SDL probes OpenGL at start-up (about 200 ms and 85 MiB); we only copy pixels.
@@ -112,8 +116,8 @@ Sdl2Driver::Sdl2Driver() {
     bool DisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     KeepGlyphsBetweenStarts();
     {
-        // SDL opens the X input method while the video subsystem starts.
-        ScopedComposeCache Cache(ComposeCacheDir(ComposeCacheEnv::FromProcess()));
+        std::optional<StartEnvironment> Own;
+        if (!Prepared) Own.emplace();
         for (int Attempt = 1; !StartVideo(); ++Attempt) {
             if (!DisplayNamed || Attempt == 5) FailNoDisplay();
             SDL_Delay(20);
@@ -126,6 +130,11 @@ Sdl2Driver::Sdl2Driver() {
         Fail("no user event left");
     }
     SDL_StartTextInput();
+}
+
+void Sdl2Driver::Adopted() {
+    if (FPrepared) FPrepared->End();
+    FPrepared = nullptr;
 }
 
 Sdl2Driver::~Sdl2Driver() {

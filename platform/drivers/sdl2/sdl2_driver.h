@@ -24,14 +24,22 @@ namespace drv {
 // starts calls it first. Once per process.
 void KeepGlyphsBetweenStarts();
 
+class StartEnvironment;
+
 class Sdl2Driver : public Driver {
 public:
     // Starts SDL's video and event subsystems; throws std::runtime_error, naming the display
-    // that was tried, when there is none to talk to.
+    // that was tried, when there is none to talk to. What SDL reads from the environment as it
+    // starts is put in place for that time (start_environment.h).
     Sdl2Driver();
+    // The same, started on another thread: Prepared was made by the thread that will own the
+    // driver, before this one started, and is ended by Adopted() on that thread.
+    explicit Sdl2Driver(StartEnvironment* Prepared);
     ~Sdl2Driver() override;
     Sdl2Driver(const Sdl2Driver&) = delete;
     Sdl2Driver& operator=(const Sdl2Driver&) = delete;
+
+    void Adopted() override;
 
     WindowId CreateWindow(const WindowDesc& Desc) override;
     void DestroyWindow(WindowId W) override;
@@ -86,6 +94,7 @@ private:
     std::array<SDL_Cursor*, 8> FCursors{};
     uint32_t FWakeEvent = 0;
     std::vector<WindowId> FLostReports;
+    StartEnvironment* FPrepared = nullptr;
 };
 
 } // namespace drv
