@@ -178,13 +178,16 @@ void TCustomForm::CreateFormWindow()
     D.Minimizable = FBorderIcons.Contains(biMinimize) && !Dialog;
     D.Maximizable = FBorderIcons.Contains(biMaximize) && D.Resizable && FBorderStyle != bsDialog;
     D.Owner = OwnerWindow();
+    // What needs no window is made before the driver is asked for one: at start-up it may
+    // still be opening the display.
+    if (FBackBuffer.Width() != C.Width() || FBackBuffer.Height() != C.Height())
+        FBackBuffer = gfx::Surface(C.Width(), C.Height(), ColorRefToPixel(ColorToRGB(FColor)));
+    const gfx::Surface Icon = IconImage();
     FWindow = Application->Driver().CreateWindow(D);
     FWindowKind = D.Kind;
     FWindowOwner = D.Owner;
-    if (FBackBuffer.Width() != C.Width() || FBackBuffer.Height() != C.Height())
-        FBackBuffer = gfx::Surface(C.Width(), C.Height(), ColorRefToPixel(ColorToRGB(FColor)));
     InvalidateFormRect(GetClientRect());
-    ApplyIcon();
+    if (!Icon.Empty()) Application->Driver().SetIcon(FWindow, Icon);
 }
 
 void TCustomForm::WindowLost()
@@ -208,11 +211,17 @@ void TCustomForm::DestroyWnd()
     TWinControl::DestroyWnd();
 }
 
+gfx::Surface TCustomForm::IconImage() const
+{
+    if (FIcon->GetEmpty()) return {};
+    return FIcon->ToSurface(32, ColorRefToPixel(ColorToRGB(clBtnFace)));
+}
+
 void TCustomForm::ApplyIcon()
 {
     if (!FWindow || !Application || !Application->HasDriver()) return;
-    if (FIcon->GetEmpty()) return;
-    Application->Driver().SetIcon(FWindow, FIcon->ToSurface(32, ColorRefToPixel(ColorToRGB(clBtnFace))));
+    const gfx::Surface Icon = IconImage();
+    if (!Icon.Empty()) Application->Driver().SetIcon(FWindow, Icon);
 }
 
 void TCustomForm::Show()

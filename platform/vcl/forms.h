@@ -101,6 +101,7 @@ protected:
     void CMDialogKey(TWMKey Message);
     void WMClose(TMessage& Message);
     void UpdateWindowFromBounds();
+    gfx::Surface IconImage() const;  // the icon at window-icon size, empty without one
     void ApplyIcon();
     // The driver window: what it is and who owns it follow the form's border and modality.
     drv::WindowKind WindowKind() const;
