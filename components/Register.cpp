@@ -10,10 +10,11 @@
 
 void RegisterComponentClasses()
 {
-    for (const ClassInfo* C : {&TVersionLabel::StaticClassInfo(), &TURLStatic::StaticClassInfo(),
-                               &TAnimatedLabel::StaticClassInfo(), &TNumberEdit::StaticClassInfo(),
-                               &TUnitEdit::StaticClassInfo(), &TFancyButton::StaticClassInfo()})
-        RegisterClass(*C);
+    for (ClassRef C : {ClassRef{"TVersionLabel", &TVersionLabel::StaticClassInfo},
+                       {"TURLStatic", &TURLStatic::StaticClassInfo}, {"TAnimatedLabel", &TAnimatedLabel::StaticClassInfo},
+                       {"TNumberEdit", &TNumberEdit::StaticClassInfo}, {"TUnitEdit", &TUnitEdit::StaticClassInfo},
+                       {"TFancyButton", &TFancyButton::StaticClassInfo}})
+        RegisterClass(C);
 }
 
 void RegisterComponentUnits()

@@ -99,30 +99,58 @@ bool ClassInfo::InheritsFrom(const ClassInfo* AClass) const
 
 namespace {
 
-std::vector<const ClassInfo*>& Registry()
+// A class known by name; its table is looked up the first time the name is asked for.
+struct Registered {
+    std::string_view Name;
+    const ClassInfo& (*Get)() = nullptr;
+    const ClassInfo* Info = nullptr;
+
+    const ClassInfo& Table()
+    {
+        if (!Info) {
+            Info = &Get();
+            if (!SameText(Info->Name, Name))
+                throw EStreamError(Format("The class registered as %s is named %s", {std::string(Name), Info->Name}));
+        }
+        return *Info;
+    }
+};
+
+std::vector<Registered>& Registry()
 {
-    static std::vector<const ClassInfo*> Classes;
+    static std::vector<Registered> Classes;
     return Classes;
+}
+
+void Register(Registered R)
+{
+    for (Registered& C : Registry()) {
+        if (!SameText(C.Name, R.Name)) continue;
+        // The same class again is no news; only a name taken twice builds the tables to compare.
+        if (R.Get && C.Get == R.Get) return;
+        if (&C.Table() == (R.Info ? R.Info : &R.Get())) return;
+        throw EStreamError(Format("A class named %s already exists", {std::string(R.Name)}));
+    }
+    Registry().push_back(R);
 }
 
 } // namespace
 
 void RegisterClass(const ClassInfo& AClass)
 {
-    for (const ClassInfo* C : Registry()) {
-        if (C == &AClass)
-            return;
-        if (SameText(C->Name, AClass.Name))
-            throw EStreamError(Format("A class named %s already exists", {AClass.Name}));
-    }
-    Registry().push_back(&AClass);
+    Register({.Name = AClass.Name, .Info = &AClass});
+}
+
+void RegisterClass(ClassRef AClass)
+{
+    Register({.Name = AClass.Name, .Get = AClass.Info});
 }
 
 const ClassInfo* FindClass(std::string_view AName)
 {
-    for (const ClassInfo* C : Registry())
-        if (SameText(C->Name, AName))
-            return C;
+    for (Registered& C : Registry())
+        if (SameText(C.Name, AName))
+            return &C.Table();
     return nullptr;
 }
 

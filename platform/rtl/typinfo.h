@@ -110,6 +110,14 @@ struct ClassInfo {
 };
 
 void RegisterClass(const ClassInfo& AClass);
+// Registers a class by name whose table (the class's StaticClassInfo) is built only when a form
+// first asks for the class: a program knows many classes and reads few. The name must be the
+// table's; FindClass raises EStreamError when it is not.
+struct ClassRef {
+    std::string_view Name;
+    const ClassInfo& (*Info)();
+};
+void RegisterClass(ClassRef AClass);
 const ClassInfo* FindClass(std::string_view AName);  // nullptr when unknown; case-insensitive
 
 // ---- Property builders --------------------------------------------------------------

@@ -10,11 +10,12 @@
 
 void RegisterVclClasses()
 {
-    for (const ClassInfo* C : {&TForm::StaticClassInfo(), &TPanel::StaticClassInfo(), &TButton::StaticClassInfo(),
-                               &TEdit::StaticClassInfo(), &TLabel::StaticClassInfo(), &TListView::StaticClassInfo(),
-                               &TImage::StaticClassInfo(), &TTimer::StaticClassInfo(), &TStaticText::StaticClassInfo(),
-                               &TPopupMenu::StaticClassInfo(), &TMenuItem::StaticClassInfo(),
-                               &TImageList::StaticClassInfo(), &TActionList::StaticClassInfo(),
-                               &TAction::StaticClassInfo()})
-        RegisterClass(*C);
+    for (ClassRef C : {ClassRef{"TForm", &TForm::StaticClassInfo}, {"TPanel", &TPanel::StaticClassInfo},
+                       {"TButton", &TButton::StaticClassInfo}, {"TEdit", &TEdit::StaticClassInfo},
+                       {"TLabel", &TLabel::StaticClassInfo}, {"TListView", &TListView::StaticClassInfo},
+                       {"TImage", &TImage::StaticClassInfo}, {"TTimer", &TTimer::StaticClassInfo},
+                       {"TStaticText", &TStaticText::StaticClassInfo}, {"TPopupMenu", &TPopupMenu::StaticClassInfo},
+                       {"TMenuItem", &TMenuItem::StaticClassInfo}, {"TImageList", &TImageList::StaticClassInfo},
+                       {"TActionList", &TActionList::StaticClassInfo}, {"TAction", &TAction::StaticClassInfo}})
+        RegisterClass(C);
 }

@@ -5,6 +5,7 @@
 #include "components/URLStatic.h"
 #include "components/UnitEdit.h"
 #include "components/Version.h"
+#include "platform/vcl/register.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +55,16 @@ TEST(ComponentRegistration, TheFormReaderCanMakeTheControlsByName)
 {
     RegisterComponentClasses();
     RegisterComponentClasses();  // again: harmless
-    for (const char* Name : {"TVersionLabel", "TURLStatic", "tversionlabel", "TAnimatedLabel", "TNumberEdit", "TUnitEdit"}) {
+    RegisterVclClasses();
+    for (const char* Name : {"TVersionLabel", "TURLStatic", "tversionlabel", "TAnimatedLabel", "TNumberEdit", "TUnitEdit",
+                             "TFancyButton", "TForm", "TPanel", "TButton", "TEdit", "TLabel", "TListView", "TImage",
+                             "TTimer", "TStaticText", "TPopupMenu", "TMenuItem", "TImageList", "TActionList", "TAction"}) {
         const ClassInfo* C = FindClass(Name);
         ASSERT_NE(C, nullptr) << Name;
+        EXPECT_TRUE(SameText(C->Name, Name)) << Name;
+        if (SameText(Name, "TForm")) continue;  // a root: made by its program, not by name
         ASSERT_TRUE(C->Create) << Name;
         std::unique_ptr<TComponent> Made(C->Create(nullptr));
-        EXPECT_TRUE(Made->InheritsFrom(&TControl::StaticClassInfo())) << Name;
         EXPECT_EQ(Made->GetClassInfo(), C) << Name;
     }
 }

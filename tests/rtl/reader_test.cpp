@@ -558,6 +558,42 @@ TEST(ClassRegistry, LooksUpByNameIgnoringCase)
     EXPECT_THROW(RegisterClass(Impostor), EStreamError);
 }
 
+// Tables registered by reference are built when a form first names the class.
+int LazyBuilt = 0;
+const ClassInfo& LazyInfo()
+{
+    static const ClassInfo Info = [] {
+        ++LazyBuilt;
+        return ClassInfo{"TLazyOne"};
+    }();
+    return Info;
+}
+const ClassInfo& MisnamedInfo()
+{
+    static const ClassInfo Info{"TOtherName"};
+    return Info;
+}
+
+TEST(ClassRegistry, ATableRegisteredByReferenceIsBuiltOnFirstLookup)
+{
+    RegisterClass(ClassRef{"TLazyOne", &LazyInfo});
+    RegisterClass(ClassRef{"TLazyOne", &LazyInfo});  // again: harmless
+    EXPECT_EQ(LazyBuilt, 0);
+    EXPECT_EQ(FindClass("TUnknown"), nullptr);
+    EXPECT_EQ(LazyBuilt, 0);
+    EXPECT_EQ(FindClass("tlazyone"), &LazyInfo());
+    EXPECT_EQ(FindClass("TLazyOne"), &LazyInfo());
+    EXPECT_EQ(LazyBuilt, 1);
+    RegisterClass(LazyInfo());  // the same class by its table
+    // Another class under a taken name, by table or by reference, is refused.
+    static const ClassInfo Impostor{"TLazyOne"};
+    EXPECT_THROW(RegisterClass(Impostor), EStreamError);
+    EXPECT_THROW(RegisterClass(ClassRef{"TLazyOne", &MisnamedInfo}), EStreamError);
+    // A reference whose table has another name is a mistake that shows when the class is asked for.
+    RegisterClass(ClassRef{"TMisnamed", &MisnamedInfo});
+    EXPECT_THROW(FindClass("TMisnamed"), EStreamError);
+}
+
 TEST(ClassInfoTables, AncestorsComeFirstAndRedeclarationsKeepTheirPlace)
 {
     static const ClassInfo Base{"TBase", nullptr, {}, {PropInfo{"A"}, PropInfo{"B"}}};
