@@ -407,6 +407,7 @@ void TApplication::ShowException(const Exception& E)
 
 void TApplication::Run()
 {
+    if (FMainForm && FPendingDriver.valid()) SafeCall([this] { FMainForm->PrepareWindow(); });
     // A driver that could not start ends the program here, as it would have in Initialize.
     AwaitDriver();
     if (!FMainForm) return;

@@ -40,7 +40,10 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), FIcon(std::m
     FControlStyle << csAcceptsControls;
     FWidth = 320;
     FHeight = 240;
-    FIcon->OnChange = [this](TObject*) { ApplyIcon(); };
+    FIcon->OnChange = [this](TObject*) {
+        FPreparedIcon.reset();
+        ApplyIcon();
+    };
     if (Application) Application->AddForm(this);
 }
 
@@ -180,14 +183,28 @@ void TCustomForm::CreateFormWindow()
     D.Owner = OwnerWindow();
     // What needs no window is made before the driver is asked for one: at start-up it may
     // still be opening the display.
-    if (FBackBuffer.Width() != C.Width() || FBackBuffer.Height() != C.Height())
-        FBackBuffer = gfx::Surface(C.Width(), C.Height(), ColorRefToPixel(ColorToRGB(FColor)));
-    const gfx::Surface Icon = IconImage();
+    EnsureBackBuffer();
+    const gfx::Surface Icon = FPreparedIcon ? std::move(*FPreparedIcon) : IconImage();
+    FPreparedIcon.reset();
     FWindow = Application->Driver().CreateWindow(D);
     FWindowKind = D.Kind;
     FWindowOwner = D.Owner;
     InvalidateFormRect(GetClientRect());
     if (!Icon.Empty()) Application->Driver().SetIcon(FWindow, Icon);
+}
+
+void TCustomForm::EnsureBackBuffer()
+{
+    const TRect C = GetClientRect();
+    if (FBackBuffer.Width() != C.Width() || FBackBuffer.Height() != C.Height())
+        FBackBuffer = gfx::Surface(C.Width(), C.Height(), ColorRefToPixel(ColorToRGB(FColor)));
+}
+
+void TCustomForm::PrepareWindow()
+{
+    if (FWindow) return;
+    EnsureBackBuffer();
+    FPreparedIcon = IconImage();
 }
 
 void TCustomForm::WindowLost()

@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TTimer;
@@ -107,6 +108,9 @@ protected:
     drv::WindowKind WindowKind() const;
     drv::WindowId OwnerWindow() const;
     void CreateFormWindow();
+    // What showing needs that is not the driver's: the back buffer and the icon's image. TApplication has the main form do it while the driver may still be starting.
+    void PrepareWindow();
+    void EnsureBackBuffer();
     // The window system destroyed the window: the form counts as closed.
     void WindowLost();
 
@@ -125,6 +129,7 @@ protected:
     drv::WindowId FWindowOwner = 0;
     drv::WindowId FModalOwner = 0;  // the window a modal showing belongs to
     gfx::Surface FBackBuffer;
+    std::optional<gfx::Surface> FPreparedIcon;  // IconImage() made ahead, for the next window
     TRect FInvalid;
     bool FPlaced = false;  // position applied (poScreenCenter etc.) for the current showing
 };

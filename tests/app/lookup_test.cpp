@@ -390,6 +390,11 @@ TEST_F(LookupTest, ADriverStartedInTheBackgroundServesTheWindow)
     EXPECT_TRUE(Application->GetTerminated());
     ASSERT_NE(TavendorForm, nullptr);
     EXPECT_EQ(TavendorForm->ListView1->GetItems()->Count(), 5);
+    // The icon was made while the driver started; the window has the form's icon all the same.
+    const drv::HeadlessWindow* W = Started.load()->Window(TavendorForm->WindowId());
+    ASSERT_NE(W, nullptr);
+    ASSERT_FALSE(W->Icon.Empty());
+    EXPECT_EQ(W->Icon.Pixels(), TavendorForm->GetIcon()->ToSurface(32, ColorRefToPixel(ColorToRGB(clBtnFace))).Pixels());
 }
 
 // A driver that fails in the background says so as one that fails at once does: its words reach
