@@ -7,6 +7,8 @@
 #    first frame under callgrind, which are exact and free of the machine's noise;
 #  - the form viewer's start-up to the first frame of examples/gallery.dfm, against the same
 #    bare SDL2 program in the same round robin;
+#  - the first click, key and "Info..." after start, each against the second of its kind
+#    (bench/first_use.cpp), so that what left start-up does not come back as a pause;
 #  - the lookup window's search, sort and repaint (bench/lookup_bench.cpp) against plain code.
 # Every program runs as the user would run it: as an ordinary user with a private home (when
 # started as root, as the user "tavbench" of tests/e2e/e2e_lib.sh: libX11 keeps no compose cache
@@ -22,7 +24,7 @@ E2E_NAME=bench
 . "$top/tests/e2e/e2e_lib.sh"
 
 # The FLTK baseline and the first-frame library are built for this script only.
-cmake --build "$build" --target tavendor tavendor-form bare_sdl2 fltk_lookup first_frame_exit lookup_bench >"$build/bench-build.log" 2>&1 ||
+cmake --build "$build" --target tavendor tavendor-form bare_sdl2 fltk_lookup first_frame_exit first_use lookup_bench >"$build/bench-build.log" 2>&1 ||
     fail "building the benchmark programs failed (configure with -DTAV_BENCH=ON; FLTK is Debian's libfltk1.3-dev): see $build/bench-build.log"
 progs=(tavendor bare_sdl2 fltk_lookup)
 hook=$build/lib/first_frame_exit.so
@@ -71,6 +73,19 @@ for b in "${progs[@]}"; do
     awk '/^summary:|^totals:/ {print $2; exit}' "$out/cg.$b.$pid" >"$out/$b.ir" || fail "no callgrind output for $b"
 done
 
+log "first use after start: $runs runs"
+# What left start-up must not come back as a pause: the first click, key and "Info..." of a fresh
+# program against the second of each (bench/first_use.cpp). Input comes through SDL's queue.
+first_use_env=(env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG="${LANG:-C.UTF-8}"
+    LD_PRELOAD="$build/lib/first_use.so" TAV_BENCH_FIRST_USE="$out/first_use.txt")
+: >"$out/first_use.all"
+for ((i = 0; i < runs; i++)); do
+    rm -f "$out/first_use.txt"
+    timeout 20 "${as_user[@]}" "${first_use_env[@]}" "$build/bin/tavendor" >/dev/null 2>"$out/first_use.err" ||
+        { cat "$out/first_use.err" >&2; fail "the first-use run failed"; }
+    paste -sd' ' "$out/first_use.txt" >>"$out/first_use.all"
+done
+
 log "lookup window benchmarks"
 # Repetitions interleaved at random, so a change of load on a shared machine hits both sides.
 "$build/bin/lookup_bench" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
@@ -106,6 +121,12 @@ for name, base, label, goal in [("BM_SearchLastRow", "BM_SearchLastRowBaseline",
                                 ("BM_SortHeaderClick", "BM_SortBaseline", "sort, header click", "-")]:
     rows.append((label, us(med[name]), us(med[base]), med[name] / med[base], goal))
 rows.append(("paint whole window", us(med["BM_PaintWindow"]), "-", None, "-"))
+# First use after start, each against its second: click, key, key, Info..., Info...
+use = [list(map(float, l.split())) for l in open(os.path.join(out, "first_use.all")) if l.strip()]
+um = [statistics.median(r[i] for r in use) for i in range(5)]
+rows.append(("first click into In", f"{um[0]:.2f} ms", "-", None, "-"))
+rows.append(("first key vs second", f"{um[1]:.2f} ms", f"{um[2]:.2f} ms", um[1] / um[2], "-"))
+rows.append(("first Info... vs second", f"{um[3]:.1f} ms", f"{um[4]:.1f} ms", um[3] / um[4], "-"))
 print(f"{'measure (medians)':<28}{'tavendor':>12}{'baseline':>12}{'ratio':>8}{'goal':>7}")
 for label, a, b, r, goal in rows:
     print(f"{label:<28}{a:>12}{b:>12}{(f'{r:.2f}x' if r else '-'):>8}{goal:>7}")
