@@ -246,6 +246,16 @@ case_no_display() {
     case "$out" in *"Cannot open the X display \":$n\""*) ;;
     *) fail "with DISPLAY=:$n (no server) the program said: '$out'" ;; esac
     log "ok: with DISPLAY=:$n: '$(printf '%s' "$out" | grep Cannot)'"
+    # A session without a runtime folder (su, ssh, cron): the one line is all that is said.
+    local want
+    for display in "" ":$n"; do
+        out=$(cd "$E2E_DIR/run" && env -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR DISPLAY="$display" \
+            timeout 20 "$bin" 2>&1 >/dev/null)
+        want="Tavendor: Cannot open the X display \":$n\""
+        [ -z "$display" ] && want="Tavendor: Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set"
+        [ "$out" = "$want" ] || fail "without XDG_RUNTIME_DIR, DISPLAY='$display': the program said '$out'"
+    done
+    log "ok: without XDG_RUNTIME_DIR one line and nothing else"
 }
 
 case_oversized_file() {

@@ -56,6 +56,22 @@ SDL_SystemCursor SystemCursorOf(CursorShape Shape) {
     return SDL_SYSTEM_CURSOR_ARROW;
 }
 
+// Without a runtime folder libwayland cannot reach a compositor by name, and says so on stderr
+// each time SDL tries it (after X11 failed, once per attempt): there SDL is given its other
+// drivers only. A driver the user names in SDL_VIDEODRIVER still wins over this.
+void SkipUnreachableWayland() {
+    const char* Name = std::getenv("WAYLAND_DISPLAY");
+    const char* RuntimeDir = std::getenv("XDG_RUNTIME_DIR");
+    if (std::getenv("WAYLAND_SOCKET") || (Name && Name[0] == '/') || (RuntimeDir && *RuntimeDir)) return;
+    std::string Others;
+    for (int I = 0; I < SDL_GetNumVideoDrivers(); ++I) {
+        const char* Driver = SDL_GetVideoDriver(I);
+        if (!Driver || std::strcmp(Driver, "wayland") == 0) continue;
+        Others += (Others.empty() ? "" : ",") + std::string(Driver);
+    }
+    if (!Others.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, Others.c_str());
+}
+
 // SDL falls back to a window-less driver when the display refuses it; only a user who asks
 // for such a driver by SDL_VIDEODRIVER gets one.
 bool StartVideo() {
@@ -114,6 +130,7 @@ Sdl2Driver::Sdl2Driver(StartEnvironment* Prepared) : FPrepared(Prepared) {
     // An X server may drop a fresh connection now and then (Xvfb does, several times in a
     // hundred); when a display is named, it is worth a few more tries.
     bool DisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    SkipUnreachableWayland();
     KeepGlyphsBetweenStarts();
     {
         std::optional<StartEnvironment> Own;
