@@ -3,7 +3,7 @@
 // first frame is on the screen, so that a run times start-up alone. SDL's X11 back end ends
 // an update of the window surface with a round trip, so the pixels have reached the server
 // when the real call returns. The program itself carries no such hook.
-#include <dlfcn.h>
+#include "bench/preload.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,26 +27,19 @@ namespace {
     std::_Exit(Result == 0 ? 0 : 2);
 }
 
-template <typename F>
-F Next(const char* Name)
-{
-    void* Real = dlsym(RTLD_NEXT, Name);
-    if (!Real) std::_Exit(3);
-    return reinterpret_cast<F>(Real);
-}
 } // namespace
 
 extern "C" {
 __attribute__((visibility("default"))) int SDL_UpdateWindowSurface(SDL_Window* Window)
 {
-    int Result = Next<int (*)(SDL_Window*)>("SDL_UpdateWindowSurface")(Window);
+    int Result = bench::Next<int (*)(SDL_Window*)>("SDL_UpdateWindowSurface")(Window);
     End(Result);
 }
 
 __attribute__((visibility("default"))) int SDL_UpdateWindowSurfaceRects(SDL_Window* Window, const SDL_Rect* Rects,
                                                                          int NumRects)
 {
-    int Result = Next<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects")(Window, Rects, NumRects);
+    int Result = bench::Next<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects")(Window, Rects, NumRects);
     End(Result);
 }
 }

@@ -9,8 +9,9 @@
 //   box's first frame), Enter to close it, and a second click on "Info...".
 // The five times (ms) go, one a line, to the file named by TAV_BENCH_FIRST_USE; then the
 // process ends.
+#include "bench/preload.h"
+
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -38,13 +39,6 @@ bool Answered = false;
 Clock::time_point Asked;
 double Took = 0;
 
-template <typename F>
-F Next(const char* Name)
-{
-    void* Real = dlsym(RTLD_NEXT, Name);
-    if (!Real) std::_Exit(3);
-    return reinterpret_cast<F>(Real);
-}
 
 void Push(SDL_Event E)
 {
@@ -164,7 +158,7 @@ void Presented(SDL_Window* Window, const SDL_Rect* Rects, int Count)
 extern "C" {
 __attribute__((visibility("default"))) int SDL_UpdateWindowSurface(SDL_Window* Window)
 {
-    static auto Real = Next<int (*)(SDL_Window*)>("SDL_UpdateWindowSurface");
+    static auto Real = bench::Next<int (*)(SDL_Window*)>("SDL_UpdateWindowSurface");
     int Result = Real(Window);
     Presented(Window, nullptr, 0);
     return Result;
@@ -173,7 +167,7 @@ __attribute__((visibility("default"))) int SDL_UpdateWindowSurface(SDL_Window* W
 __attribute__((visibility("default"))) int SDL_UpdateWindowSurfaceRects(SDL_Window* Window, const SDL_Rect* Rects,
                                                                          int NumRects)
 {
-    static auto Real = Next<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+    static auto Real = bench::Next<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
     int Result = Real(Window, Rects, NumRects);
     Presented(Window, Rects, NumRects);
     return Result;

@@ -42,7 +42,8 @@ ordinary_user
 as_user=("${AS_USER[@]}")
 [ ${#as_user[@]} -eq 0 ] || chown tavbench: "$home" "$out" "$E2E_DIR/run"
 # Only what a desktop session would hand on; the user's locale picks the Compose table.
-user_env=(env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG="${LANG:-C.UTF-8}" LD_PRELOAD="$hook")
+session_env=(env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG="${LANG:-C.UTF-8}")
+user_env=("${session_env[@]}" LD_PRELOAD="$hook")
 user() { "${as_user[@]}" "${user_env[@]}" "$@"; }
 user test -r "$build/bin/tavendor" -a -r "$hook" || fail "$build is not readable by the benchmark user"
 
@@ -76,8 +77,7 @@ done
 log "first use after start: $runs runs"
 # What left start-up must not come back as a pause: the first click, key and "Info..." of a fresh
 # program against the second of each (bench/first_use.cpp). Input comes through SDL's queue.
-first_use_env=(env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG="${LANG:-C.UTF-8}"
-    LD_PRELOAD="$build/lib/first_use.so" TAV_BENCH_FIRST_USE="$out/first_use.txt")
+first_use_env=("${session_env[@]}" LD_PRELOAD="$build/lib/first_use.so" TAV_BENCH_FIRST_USE="$out/first_use.txt")
 : >"$out/first_use.all"
 for ((i = 0; i < runs; i++)); do
     rm -f "$out/first_use.txt"

@@ -6,6 +6,7 @@
 #include "platform/gfx/glyph_cache.h"
 #include "platform/gfx/raster.h"
 #include "platform/gfx/text.h"
+#include "platform/gfx/whole_io.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -218,14 +219,8 @@ bool FontEngine::Match(FcConfig* Config, const std::string& Wanted, bool Bold, b
 unsigned long ReadFontFile(FT_Stream Stream, unsigned long Offset, unsigned char* Buffer, unsigned long Count)
 {
     if (Count == 0) return Offset <= Stream->size ? 0 : 1;  // a seek: 0 is success
-    unsigned long Done = 0;
-    while (Done < Count) {
-        ssize_t N = pread(int(Stream->descriptor.value), Buffer + Done, Count - Done, off_t(Offset + Done));
-        if (N < 0 && errno == EINTR) continue;
-        if (N <= 0) break;
-        Done += static_cast<unsigned long>(N);
-    }
-    return Done;
+    const int Fd = int(Stream->descriptor.value);
+    return MoveWhole(Count, [&](size_t Done) { return pread(Fd, Buffer + Done, Count - Done, off_t(Offset + Done)); });
 }
 
 // FreeType calls this when the face goes, or when opening it fails.

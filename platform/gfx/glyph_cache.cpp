@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gfx/glyph_cache.h"
 
+#include "platform/gfx/whole_io.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -158,14 +160,8 @@ bool ReadAll(const std::string& Path, std::string& Out)
     bool Ok = fstat(Fd, &St) == 0 && S_ISREG(St.st_mode) && St.st_size > 0 && St.st_size <= MaxFile;
     if (Ok) {
         Out.resize(size_t(St.st_size));
-        size_t Done = 0;
-        while (Done < Out.size()) {
-            const ssize_t N = read(Fd, Out.data() + Done, Out.size() - Done);
-            if (N < 0 && errno == EINTR) continue;
-            if (N <= 0) break;
-            Done += size_t(N);
-        }
-        Ok = Done == Out.size();
+        Ok = MoveWhole(Out.size(), [&](size_t Done) { return read(Fd, Out.data() + Done, Out.size() - Done); }) ==
+             Out.size();
     }
     close(Fd);
     return Ok;
@@ -269,13 +265,8 @@ void StoreCachedFont(const CachedFont& Font)
     const int Fd = mkostemp(Temp.data(), O_CLOEXEC);
     if (Fd < 0) return;
     const std::string Bytes = EncodeCachedFont(Font);
-    size_t Done = 0;
-    while (Done < Bytes.size()) {
-        const ssize_t N = write(Fd, Bytes.data() + Done, Bytes.size() - Done);
-        if (N < 0 && errno == EINTR) continue;
-        if (N <= 0) break;
-        Done += size_t(N);
-    }
+    const size_t Done =
+        MoveWhole(Bytes.size(), [&](size_t From) { return write(Fd, Bytes.data() + From, Bytes.size() - From); });
     const bool Written = close(Fd) == 0 && Done == Bytes.size();
     // Readers see the old file or the whole new one, never a part.
     if (!Written || rename(Temp.c_str(), Target.c_str()) != 0) unlink(Temp.c_str());

@@ -27,48 +27,46 @@ void Bind(void* Handle, const char* Name, F& Call)
 }
 
 std::mutex Lock;
+FreeTypeCalls* LoadedFreeType = nullptr;
 FontconfigCalls* LoadedFontconfig = nullptr;
+PngCalls* LoadedPng = nullptr;
+
+// Opens the library once and binds its calls (BindAll); kept for the process, as the library is.
+template <typename Calls, typename BindAll>
+const Calls& Load(Calls*& Loaded, const char* Soname, const char* Package, BindAll BindCalls)
+{
+    std::lock_guard Guard(Lock);
+    if (Loaded) return *Loaded;
+    void* Handle = OpenLibrary(Soname, Package);
+    auto Made = std::make_unique<Calls>();
+    BindCalls(Handle, *Made);
+    Loaded = Made.release();
+    return *Loaded;
+}
 
 } // namespace
 
-#define TAV_BIND_CALL(Name) Bind(Handle, #Name, Calls->Name);
+#define TAV_BIND_CALL(Name) Bind(Handle, #Name, Calls.Name);
 
 const FreeTypeCalls& FreeType()
 {
-    static FreeTypeCalls* Loaded = nullptr;
-    std::lock_guard Guard(Lock);
-    if (Loaded) return *Loaded;
-    void* Handle = OpenLibrary("libfreetype.so.6", "libfreetype6");
-    auto Calls = std::make_unique<FreeTypeCalls>();
-    TAV_FREETYPE_CALLS(TAV_BIND_CALL)
-    Dl_info Info{};
-    if (dladdr(reinterpret_cast<void*>(Calls->FT_Init_FreeType), &Info) && Info.dli_fname)
-        Calls->LibraryPath = Info.dli_fname;
-    Loaded = Calls.release();  // kept for the process, as the library is
-    return *Loaded;
+    return Load(LoadedFreeType, "libfreetype.so.6", "libfreetype6", [](void* Handle, FreeTypeCalls& Calls) {
+        TAV_FREETYPE_CALLS(TAV_BIND_CALL)
+        Dl_info Info{};
+        if (dladdr(reinterpret_cast<void*>(Calls.FT_Init_FreeType), &Info) && Info.dli_fname)
+            Calls.LibraryPath = Info.dli_fname;
+    });
 }
 
 const FontconfigCalls& Fontconfig()
 {
-    std::lock_guard Guard(Lock);
-    if (LoadedFontconfig) return *LoadedFontconfig;
-    void* Handle = OpenLibrary("libfontconfig.so.1", "libfontconfig1");
-    auto Calls = std::make_unique<FontconfigCalls>();
-    TAV_FONTCONFIG_CALLS(TAV_BIND_CALL)
-    LoadedFontconfig = Calls.release();
-    return *LoadedFontconfig;
+    return Load(LoadedFontconfig, "libfontconfig.so.1", "libfontconfig1",
+                [](void* Handle, FontconfigCalls& Calls) { TAV_FONTCONFIG_CALLS(TAV_BIND_CALL) });
 }
 
 const PngCalls& Png()
 {
-    static PngCalls* Loaded = nullptr;
-    std::lock_guard Guard(Lock);
-    if (Loaded) return *Loaded;
-    void* Handle = OpenLibrary("libpng16.so.16", "libpng16-16");
-    auto Calls = std::make_unique<PngCalls>();
-    TAV_PNG_CALLS(TAV_BIND_CALL)
-    Loaded = Calls.release();
-    return *Loaded;
+    return Load(LoadedPng, "libpng16.so.16", "libpng16-16", [](void* Handle, PngCalls& Calls) { TAV_PNG_CALLS(TAV_BIND_CALL) });
 }
 
 #undef TAV_BIND_CALL
