@@ -39,8 +39,11 @@ fuzz-smoke: deps
 
 test: test-fast test-sanitize fuzz-smoke
 
-bench: build
+# The bench packages come before the build is configured: the FLTK baseline is a target only
+# where CMake found FLTK.
+bench:
 	@./tools/install-deps.sh --bench
+	@$(MAKE) --no-print-directory build
 	@./tools/bench.sh $(BUILD)
 
 clean:

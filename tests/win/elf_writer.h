@@ -64,8 +64,7 @@ public:
         }
         // The header, now that the table's place is known.
         std::vector<uint8_t> Body = std::move(Out);
-        Out.clear();
-        Out.insert(Out.end(), {0x7F, 'E', 'L', 'F', uint8_t(FShape.Is64 ? 2 : 1), uint8_t(FShape.BigEndian ? 2 : 1), 1, 0});
+        Out = {0x7F, 'E', 'L', 'F', uint8_t(FShape.Is64 ? 2 : 1), uint8_t(FShape.BigEndian ? 2 : 1), 1, 0};
         Out.resize(16, 0);
         Put(2, 2);   // ET_EXEC
         Put(62, 2);  // EM_X86_64
