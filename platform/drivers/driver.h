@@ -4,6 +4,7 @@
 // window positions and the cursor are screen pixels.
 #pragma once
 
+#include "platform/gfx/image.h"
 #include "platform/gfx/surface.h"
 
 #include <cstdint>
@@ -76,7 +77,8 @@ public:
     virtual void SetWindowBounds(WindowId W, const gfx::Rect& Bounds) = 0;
     virtual gfx::Rect GetWindowBounds(WindowId W) const = 0;
     virtual void SetTitle(WindowId W, const std::string& Utf8) = 0;
-    virtual void SetIcon(WindowId /*W*/, const gfx::Surface& /*Image*/) {}
+    // The mask's set pixels are transparent; an empty mask leaves the icon opaque.
+    virtual void SetIcon(WindowId /*W*/, const gfx::IconImage& /*Icon*/) {}
     // Make the window the active, focused one.
     virtual void Activate(WindowId /*W*/) {}
     // Copies finished pixels (the whole client area) to the window; Dirty lists the parts

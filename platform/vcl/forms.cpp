@@ -184,13 +184,13 @@ void TCustomForm::CreateFormWindow()
     // What needs no window is made before the driver is asked for one: at start-up it may
     // still be opening the display.
     EnsureBackBuffer();
-    const gfx::Surface Icon = FPreparedIcon ? std::move(*FPreparedIcon) : IconImage();
+    const gfx::IconImage Icon = FPreparedIcon ? std::move(*FPreparedIcon) : WindowIcon();
     FPreparedIcon.reset();
     FWindow = Application->Driver().CreateWindow(D);
     FWindowKind = D.Kind;
     FWindowOwner = D.Owner;
     InvalidateFormRect(GetClientRect());
-    if (!Icon.Empty()) Application->Driver().SetIcon(FWindow, Icon);
+    if (!Icon.Color.Empty()) Application->Driver().SetIcon(FWindow, Icon);
 }
 
 void TCustomForm::EnsureBackBuffer()
@@ -204,7 +204,7 @@ void TCustomForm::PrepareWindow()
 {
     if (FWindow) return;
     EnsureBackBuffer();
-    FPreparedIcon = IconImage();
+    FPreparedIcon = WindowIcon();
 }
 
 void TCustomForm::WindowLost()
@@ -228,17 +228,17 @@ void TCustomForm::DestroyWnd()
     TWinControl::DestroyWnd();
 }
 
-gfx::Surface TCustomForm::IconImage() const
+gfx::IconImage TCustomForm::WindowIcon() const
 {
-    if (FIcon->GetEmpty()) return {};
-    return FIcon->ToSurface(32, ColorRefToPixel(ColorToRGB(clBtnFace)));
+    const gfx::IconImage* Img = FIcon->ImageFor(32);
+    return Img ? *Img : gfx::IconImage{};
 }
 
 void TCustomForm::ApplyIcon()
 {
     if (!FWindow || !Application || !Application->HasDriver()) return;
-    const gfx::Surface Icon = IconImage();
-    if (!Icon.Empty()) Application->Driver().SetIcon(FWindow, Icon);
+    const gfx::IconImage Icon = WindowIcon();
+    if (!Icon.Color.Empty()) Application->Driver().SetIcon(FWindow, Icon);
 }
 
 void TCustomForm::Show()

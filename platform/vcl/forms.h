@@ -102,7 +102,7 @@ protected:
     void CMDialogKey(TWMKey Message);
     void WMClose(TMessage& Message);
     void UpdateWindowFromBounds();
-    gfx::Surface IconImage() const;  // the icon at window-icon size, empty without one
+    gfx::IconImage WindowIcon() const;  // the icon at window-icon size, empty without one
     void ApplyIcon();
     // The driver window: what it is and who owns it follow the form's border and modality.
     drv::WindowKind WindowKind() const;
@@ -129,7 +129,7 @@ protected:
     drv::WindowId FWindowOwner = 0;
     drv::WindowId FModalOwner = 0;  // the window a modal showing belongs to
     gfx::Surface FBackBuffer;
-    std::optional<gfx::Surface> FPreparedIcon;  // IconImage() made ahead, for the next window
+    std::optional<gfx::IconImage> FPreparedIcon;  // WindowIcon() made ahead, for the next window
     TRect FInvalid;
     bool FPlaced = false;  // position applied (poScreenCenter etc.) for the current showing
 };

@@ -393,8 +393,15 @@ TEST_F(LookupTest, ADriverStartedInTheBackgroundServesTheWindow)
     // The icon was made while the driver started; the window has the form's icon all the same.
     const drv::HeadlessWindow* W = Started.load()->Window(TavendorForm->WindowId());
     ASSERT_NE(W, nullptr);
-    ASSERT_FALSE(W->Icon.Empty());
-    EXPECT_EQ(W->Icon.Pixels(), TavendorForm->GetIcon()->ToSurface(32, ColorRefToPixel(ColorToRGB(clBtnFace))).Pixels());
+    const gfx::IconImage* Own = TavendorForm->GetIcon()->ImageFor(32);
+    ASSERT_NE(Own, nullptr);
+    ASSERT_FALSE(W->Icon.Color.Empty());
+    EXPECT_EQ(W->Icon.Color.Pixels(), Own->Color.Pixels());
+    // The mask goes along: the window manager shows the icon's background as transparent, not
+    // as a square of button face.
+    EXPECT_EQ(W->Icon.Mask.Pixels(), Own->Mask.Pixels());
+    EXPECT_NE(W->Icon.Mask.At(0, 0), 0u);
+    EXPECT_EQ(W->Icon.Mask.At(16, 16), 0u);
 }
 
 // A driver that fails in the background says so as one that fails at once does: its words reach

@@ -4,6 +4,7 @@
 # back through xprop, xwininfo and wmctrl.
 #   wm_e2e.sh CASE TAVENDOR_BINARY DATA_FILE
 # CASE: maximise   the lookup window offers no maximise, and a maximise request leaves its size;
+#                  its icon keeps its transparent background;
 #       dialogs    the About box and a message box are dialogs (of the lookup window, for the
 #                  About box) without minimise or maximise, and a minimise request hides nothing;
 #       destroyed  another client destroys the lookup window while the About box is open: the
@@ -81,10 +82,29 @@ open_about() {
     find_window "About Tavendor" $ABOUT_SIZE
 }
 
+# The window's _NET_WM_ICON is 32x32 with a transparent background (its corner) and an opaque
+# picture (its centre), as the program's icon file has them.
+expect_icon_transparency() {
+    local values
+    values=$(xprop -id "$1" -notype 32c _NET_WM_ICON 2>/dev/null | sed -n 's/.*= //p')
+    python3 - "$values" <<'PY' || fail "the window icon: $(echo "$values" | cut -c1-80)"
+import sys
+v = [int(x) for x in sys.argv[1].split(",")] if sys.argv[1].strip() else []
+if len(v) < 2 or v[0] != 32 or v[1] != 32 or len(v) < 2 + 32 * 32:
+    print("no 32x32 icon", file=sys.stderr); sys.exit(1)
+px = v[2:2 + 32 * 32]
+alpha = lambda x, y: px[y * 32 + x] >> 24
+if alpha(0, 0) != 0 or alpha(16, 16) != 255:
+    print(f"corner alpha {alpha(0, 0)}, centre alpha {alpha(16, 16)}", file=sys.stderr); sys.exit(1)
+PY
+    log "ok: the window icon is 32x32, transparent at its corner, opaque at its centre"
+}
+
 case_maximise() {
     start_app "$bin" "$data"
     find_window Tavendor $FORM_SIZE
     local main=$WIN
+    expect_icon_transparency "$main"
     expect_no_buttons "$main" "the lookup window" keeps-minimise
     wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
     expect_steady "$main" $FORM_SIZE "after a maximise request the lookup window"

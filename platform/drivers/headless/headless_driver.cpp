@@ -127,8 +127,8 @@ void HeadlessDriver::SetTitle(WindowId W, const std::string& Utf8) {
     if (HeadlessWindow* Win = Find(W)) Win->Title = Utf8;
 }
 
-void HeadlessDriver::SetIcon(WindowId W, const gfx::Surface& Image) {
-    if (HeadlessWindow* Win = Find(W)) Win->Icon = Image;
+void HeadlessDriver::SetIcon(WindowId W, const gfx::IconImage& Icon) {
+    if (HeadlessWindow* Win = Find(W)) Win->Icon = Icon;
 }
 
 void HeadlessDriver::Activate(WindowId W) {

@@ -26,7 +26,7 @@ struct HeadlessWindow {
     bool Visible = false;
     gfx::Rect Bounds;      // client area, screen coordinates
     std::string Title;     // UTF-8
-    gfx::Surface Icon;
+    gfx::IconImage Icon;
     gfx::Surface Pixels;   // the client area as presented so far (window-sized)
     int PresentCount = 0;
     std::vector<gfx::Rect> LastDirty;  // what the last Present asked to update (empty = all)
@@ -49,7 +49,7 @@ public:
     void SetWindowBounds(WindowId W, const gfx::Rect& Bounds) override;
     gfx::Rect GetWindowBounds(WindowId W) const override;
     void SetTitle(WindowId W, const std::string& Utf8) override;
-    void SetIcon(WindowId W, const gfx::Surface& Image) override;
+    void SetIcon(WindowId W, const gfx::IconImage& Icon) override;
     void Activate(WindowId W) override;
     // Copies only the dirty rectangles (everything on the first present, after a resize, or
     // when Dirty is empty), as the real screen would: a wrong dirty list shows up as stale

@@ -272,12 +272,17 @@ void Sdl2Driver::SetTitle(WindowId W, const std::string& Utf8) {
     if (WindowRec* R = Find(W)) SDL_SetWindowTitle(R->Handle, Utf8.c_str());
 }
 
-void Sdl2Driver::SetIcon(WindowId W, const gfx::Surface& Image) {
+void Sdl2Driver::SetIcon(WindowId W, const gfx::IconImage& Icon) {
     WindowRec* R = Find(W);
+    const gfx::Surface& Image = Icon.Color;
     if (!R || Image.Empty()) return;
-    // Our pixels carry no alpha: the icon is opaque.
     std::vector<uint32_t> Argb(Image.Pixels().begin(), Image.Pixels().end());
-    for (uint32_t& P : Argb) P |= 0xFF000000u;
+    const gfx::Rect MaskBounds = Icon.Mask.Bounds();
+    for (int Y = 0; Y < Image.Height(); ++Y)
+        for (int X = 0; X < Image.Width(); ++X) {
+            uint32_t& P = Argb[size_t(Y) * size_t(Image.Width()) + size_t(X)];
+            P = MaskBounds.Contains(X, Y) && Icon.Mask.At(X, Y) ? 0 : P | 0xFF000000u;
+        }
     SDL_Surface* S = SDL_CreateRGBSurfaceWithFormatFrom(Argb.data(), Image.Width(), Image.Height(), 32,
                                                         Image.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!S) return;

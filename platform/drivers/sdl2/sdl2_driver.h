@@ -48,7 +48,7 @@ public:
     void SetWindowBounds(WindowId W, const gfx::Rect& Bounds) override;
     gfx::Rect GetWindowBounds(WindowId W) const override;
     void SetTitle(WindowId W, const std::string& Utf8) override;
-    void SetIcon(WindowId W, const gfx::Surface& Image) override;
+    void SetIcon(WindowId W, const gfx::IconImage& Icon) override;
     void Activate(WindowId W) override;
     void Present(WindowId W, const gfx::Surface& Pixels, const std::vector<gfx::Rect>& Dirty) override;
 
