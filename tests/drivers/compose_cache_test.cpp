@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +144,54 @@ TEST_F(ComposeCache, OurOtherCachesAreKeptForRootButNotForASetIdProcess)
     EXPECT_EQ(Mode(Xdg + "/tavendor/glyphs"), 0700u);
     Env.SetId = true;
     EXPECT_EQ(drv::PrivateCacheDir(Env, "glyphs"), "");
+}
+
+// libX11 never replaces a cache file it finds broken: it parses the Compose file at every start
+// instead. Damaged copies in our folder go before the input method opens; sound ones, and what
+// we cannot judge, stay.
+TEST_F(ComposeCache, DamagedCopiesInOurFolderAreRemoved)
+{
+    std::string Xdg = (Root / "xdg").string();
+    Env.XdgCacheHome = Xdg.c_str();
+    const fs::path Dir = ComposeCacheDir(Env);
+    ASSERT_FALSE(Dir.empty());
+
+    const char Order = std::endian::native == std::endian::little ? 'l' : 'b';
+    const char Other = Order == 'l' ? 'b' : 'l';
+    // A header as libX11 writes it: magic, version, five words, the last the file's size.
+    auto Cache = [](int32_t Version, uint32_t DeclaredSize, size_t ActualSize) {
+        std::string Bytes(ActualSize, 'x');
+        const int32_t Head[7] = {'X' | 'i' << 8 | 'm' << 16 | 'C' << 24, Version, 96, 0, 0, 0, int32_t(DeclaredSize)};
+        std::memcpy(Bytes.data(), Head, std::min(sizeof Head, ActualSize));
+        return Bytes;
+    };
+    struct Case {
+        std::string Name, Bytes;
+        bool Kept;
+    };
+    const std::string Sound = Cache(4, 4096, 4096);
+    const std::vector<Case> Cases = {
+        {std::string(1, Order) + "4_030_sound", Sound, true},
+        {std::string(1, Order) + "4_030_cut_short", Sound.substr(0, 1000), false},
+        {std::string(1, Order) + "4_030_longer_than_written", Sound + "tail", false},
+        {std::string(1, Order) + "4_030_empty", "", false},
+        {std::string(1, Order) + "4_030_shorter_than_a_header", Sound.substr(0, 20), false},
+        {std::string(1, Order) + "4_030_garbage", std::string(4096, '\x5a'), false},
+        {std::string(1, Order) + "5_030_another_version", Cache(5, 1, 4096), true},
+        {std::string(1, Other) + "4_030_other_byte_order", std::string(4096, '\x5a'), true},
+        {"notes.txt", "not libX11's", true},
+    };
+    for (const Case& C : Cases) std::ofstream(Dir / C.Name, std::ios::binary) << C.Bytes;
+    // A link or a folder is not a copy of ours, whatever it is called.
+    fs::create_directory(Dir / (std::string(1, Order) + "4_folder"));
+    fs::create_symlink(Root / "elsewhere", Dir / (std::string(1, Order) + "4_link"));
+    std::ofstream(Root / "elsewhere") << "a file not in our folder";
+
+    EXPECT_EQ(ComposeCacheDir(Env), Dir.string());
+    for (const Case& C : Cases) EXPECT_EQ(fs::exists(Dir / C.Name), C.Kept) << C.Name;
+    EXPECT_TRUE(fs::is_directory(Dir / (std::string(1, Order) + "4_folder")));
+    EXPECT_TRUE(fs::is_symlink(Dir / (std::string(1, Order) + "4_link")));
+    EXPECT_TRUE(fs::exists(Root / "elsewhere"));
 }
 
 } // namespace

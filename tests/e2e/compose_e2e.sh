@@ -3,7 +3,7 @@
 # End-to-end test of accented letters typed through a dead key and through a compose sequence,
 # as an ordinary user with a home of its own: the first start makes the compose cache folder
 # (private, under ~/.cache), the second reads the table from it, and "ë" typed either way
-# reaches the left box (read back through Ctrl+C).
+# reaches the left box (read back through Ctrl+C); a damaged cache file is written anew.
 #   compose_e2e.sh TAVENDOR_BINARY DATA_FILE
 set -uo pipefail
 
@@ -58,4 +58,21 @@ for keys in "dead_diaeresis e" "Multi_key quotedbl e"; do
 done
 click "$WIN" $SLUITEN_X $SLUITEN_Y
 expect_exit 0
+
+# A damaged copy (here: overwritten with other bytes of its size) is not used, and the next
+# start writes a sound one; libX11 alone would report it broken and parse at every start.
+copy=$(find "$cache" -maxdepth 1 -type f -name '[lb]*' | head -1)
+[ -n "$copy" ] || fail "no cache file in $cache"
+size=$(stat -c %s "$copy")
+head -c "$size" /dev/zero | tr '\0' 'Z' > "$copy"
+for round in 1 2; do
+    start_as_user
+    find_window Tavendor $FORM_SIZE
+    click "$WIN" $SLUITEN_X $SLUITEN_Y
+    expect_exit 0
+    ! grep -qi 'broken' "$E2E_DIR/app.log" || fail "start $round after the damage: $(cat "$E2E_DIR/app.log")"
+done
+[ "$(head -c 4 "$copy" 2>/dev/null)" != ZZZZ ] && [ "$(stat -c %s "$copy" 2>/dev/null)" = "$size" ] ||
+    fail "the damaged cache was not written anew: $(ls -l "$cache")"
+log "ok: a damaged compose cache is replaced by a sound one, without libX11's complaint"
 log "PASS"

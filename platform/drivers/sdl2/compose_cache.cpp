@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/drivers/sdl2/compose_cache.h"
 
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +29,40 @@ bool MakePrivateDir(const std::string& Path, uid_t Uid)
     return lstat(Path.c_str(), &St) == 0 && S_ISDIR(St.st_mode) && St.st_uid == Uid && (St.st_mode & 022) == 0;
 }
 
+// libX11 writes a cache file only where none exists and, finding one broken, says so and parses
+// the Compose file at every start. A damaged copy in our folder (cut short by a crash, or
+// overwritten) is therefore removed before the input method opens, so the next parse writes it
+// anew. Its header: a magic number, the format version and, in the seventh word, the size of
+// the whole file, in the writer's byte order (the file name starts with 'l' or 'b' for it).
+// A header of another version is left alone: we cannot judge it.
+bool BrokenComposeCache(int Fd, off_t FileSize)
+{
+    constexpr int32_t Magic = 'X' | 'i' << 8 | 'm' << 16 | 'C' << 24, KnownVersion = 4;
+    int32_t Head[7];
+    if (FileSize < off_t(sizeof Head) || pread(Fd, Head, sizeof Head, 0) != ssize_t(sizeof Head)) return true;
+    if (Head[0] != Magic) return true;
+    return Head[1] == KnownVersion && off_t(uint32_t(Head[6])) != FileSize;
+}
+
+void DropBrokenCaches(const std::string& Dir)
+{
+    const char Order = std::endian::native == std::endian::little ? 'l' : 'b';
+    DIR* D = opendir(Dir.c_str());
+    if (!D) return;
+    const int DirFd = dirfd(D);
+    while (const dirent* E = readdir(D)) {
+        // Only the files this machine's libX11 would read; a link is no copy of ours.
+        if (E->d_name[0] != Order) continue;
+        const int Fd = openat(DirFd, E->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (Fd < 0) continue;
+        struct stat St;
+        const bool Broken = fstat(Fd, &St) == 0 && S_ISREG(St.st_mode) && BrokenComposeCache(Fd, St.st_size);
+        close(Fd);
+        if (Broken) unlinkat(DirFd, E->d_name, 0);
+    }
+    closedir(D);
+}
+
 } // namespace
 
 ComposeCacheEnv ComposeCacheEnv::FromProcess()
@@ -43,7 +82,9 @@ std::string ComposeCacheDir(const ComposeCacheEnv& Env)
     if (Env.ComposeCache || Env.Privileged || Exists(Env.SystemCache)) return {};
     const bool HaveHome = Env.Home && Env.Home[0] == '/';
     if (HaveHome && Exists(std::string(Env.Home) + "/.compose-cache")) return {};
-    return PrivateCacheDir(Env, "compose");
+    std::string Dir = PrivateCacheDir(Env, "compose");
+    if (!Dir.empty()) DropBrokenCaches(Dir);
+    return Dir;
 }
 
 std::string PrivateCacheDir(const ComposeCacheEnv& Env, const char* Name)

@@ -27,7 +27,8 @@ struct ComposeCacheEnv {
 
 // The folder to name in XCOMPOSECACHE while the input method opens (start_environment.h), made (mode 0700) when
 // missing; empty when libX11 has a cache already, will not keep one, or no safe folder can be
-// had (then everything stays as it was).
+// had (then everything stays as it was). Damaged copies in our folder are removed, so that
+// libX11 writes them anew.
 std::string ComposeCacheDir(const ComposeCacheEnv& Env);
 
 // Our cache folder Name under the user's XDG cache folder, made (mode 0700) when missing;
