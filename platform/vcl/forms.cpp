@@ -40,10 +40,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), FIcon(std::m
     FControlStyle << csAcceptsControls;
     FWidth = 320;
     FHeight = 240;
-    FIcon->OnChange = [this](TObject*) {
-        FPreparedIcon.reset();
-        ApplyIcon();
-    };
+    FIcon->OnChange = [this](TObject*) { ApplyIcon(); };
     if (Application) Application->AddForm(this);
 }
 
@@ -184,13 +181,11 @@ void TCustomForm::CreateFormWindow()
     // What needs no window is made before the driver is asked for one: at start-up it may
     // still be opening the display.
     EnsureBackBuffer();
-    const gfx::IconImage Icon = FPreparedIcon ? std::move(*FPreparedIcon) : WindowIcon();
-    FPreparedIcon.reset();
     FWindow = Application->Driver().CreateWindow(D);
     FWindowKind = D.Kind;
     FWindowOwner = D.Owner;
     InvalidateFormRect(GetClientRect());
-    if (!Icon.Color.Empty()) Application->Driver().SetIcon(FWindow, Icon);
+    ApplyIcon();
 }
 
 void TCustomForm::EnsureBackBuffer()
@@ -202,9 +197,7 @@ void TCustomForm::EnsureBackBuffer()
 
 void TCustomForm::PrepareWindow()
 {
-    if (FWindow) return;
-    EnsureBackBuffer();
-    FPreparedIcon = WindowIcon();
+    if (!FWindow) EnsureBackBuffer();
 }
 
 void TCustomForm::WindowLost()
@@ -228,17 +221,12 @@ void TCustomForm::DestroyWnd()
     TWinControl::DestroyWnd();
 }
 
-gfx::IconImage TCustomForm::WindowIcon() const
-{
-    const gfx::IconImage* Img = FIcon->ImageFor(32);
-    return Img ? *Img : gfx::IconImage{};
-}
-
 void TCustomForm::ApplyIcon()
 {
     if (!FWindow || !Application || !Application->HasDriver()) return;
-    const gfx::IconImage Icon = WindowIcon();
-    if (!Icon.Color.Empty()) Application->Driver().SetIcon(FWindow, Icon);
+    // The decoded image goes as it is, mask and all: the window manager draws it on its own title.
+    const gfx::IconImage* Icon = FIcon->ImageFor(32);
+    if (Icon && !Icon->Color.Empty()) Application->Driver().SetIcon(FWindow, *Icon);
 }
 
 void TCustomForm::Show()

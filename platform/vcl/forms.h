@@ -10,7 +10,6 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class TTimer;
@@ -102,13 +101,13 @@ protected:
     void CMDialogKey(TWMKey Message);
     void WMClose(TMessage& Message);
     void UpdateWindowFromBounds();
-    gfx::IconImage WindowIcon() const;  // the icon at window-icon size, empty without one
     void ApplyIcon();
     // The driver window: what it is and who owns it follow the form's border and modality.
     drv::WindowKind WindowKind() const;
     drv::WindowId OwnerWindow() const;
     void CreateFormWindow();
-    // What showing needs that is not the driver's: the back buffer and the icon's image. TApplication has the main form do it while the driver may still be starting.
+    // What showing needs that is not the driver's, the back buffer: TApplication has the main
+    // form make it while the driver may still be starting.
     void PrepareWindow();
     void EnsureBackBuffer();
     // The window system destroyed the window: the form counts as closed.
@@ -129,7 +128,6 @@ protected:
     drv::WindowId FWindowOwner = 0;
     drv::WindowId FModalOwner = 0;  // the window a modal showing belongs to
     gfx::Surface FBackBuffer;
-    std::optional<gfx::IconImage> FPreparedIcon;  // WindowIcon() made ahead, for the next window
     TRect FInvalid;
     bool FPlaced = false;  // position applied (poScreenCenter etc.) for the current showing
 };

@@ -390,7 +390,7 @@ TEST_F(LookupTest, ADriverStartedInTheBackgroundServesTheWindow)
     EXPECT_TRUE(Application->GetTerminated());
     ASSERT_NE(TavendorForm, nullptr);
     EXPECT_EQ(TavendorForm->ListView1->GetItems()->Count(), 5);
-    // The icon was made while the driver started; the window has the form's icon all the same.
+    // The form was prepared while the driver started; its window has the form's icon, mask and all.
     const drv::HeadlessWindow* W = Started.load()->Window(TavendorForm->WindowId());
     ASSERT_NE(W, nullptr);
     const gfx::IconImage* Own = TavendorForm->GetIcon()->ImageFor(32);
