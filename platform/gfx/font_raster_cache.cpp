@@ -244,7 +244,7 @@ bool ReadAll(int Fd, size_t Size, std::string& Out)
 }
 
 // A record worth keeping: a whole header, still valid, made by Recipe.
-bool Keep(int DirFd, const char* Name, const RasterRecipe& Recipe)
+bool WorthKeeping(int DirFd, const char* Name, const RasterRecipe& Recipe)
 {
     struct stat St{};
     const int Fd = OpenRegular(DirFd, Name, St);
@@ -280,7 +280,7 @@ void Sweep(const std::string& Dir, const RasterRecipe& Recipe, const std::string
         const time_t Age = Now - St.st_mtim.tv_sec;
         bool Drop;
         if (!Record) Drop = Age > AbandonedAfter;
-        else Drop = Age > RasterUnusedDays * Day || !Keep(DirFd, E->d_name, Recipe);
+        else Drop = Age > RasterUnusedDays * Day || !WorthKeeping(DirFd, E->d_name, Recipe);
         if (Drop) unlinkat(DirFd, E->d_name, 0);
     }
     closedir(D);
