@@ -2,8 +2,8 @@
 // The font engine: a Windows family name maps to a Liberation face, found where Debian installs
 // it or else through fontconfig; FreeType renders hinted 8-bit coverage per byte, cached per face
 // and, where a cache folder is set, kept on disk for the next start.
+#include "platform/gfx/font_raster_cache.h"
 #include "platform/gfx/libraries.h"
-#include "platform/gfx/glyph_cache.h"
 #include "platform/gfx/raster.h"
 #include "platform/gfx/text.h"
 #include "platform/gfx/whole_io.h"
@@ -26,6 +26,12 @@ namespace gfx {
 
 namespace {
 
+// The version of the code that turns a face into metrics and coverage (FaceSize's constructor
+// and GlyphOf): raise it with any change there, or the raster cache serves the old output. The
+// flags and the character map below are part of a cached copy's recipe by themselves; the raster
+// cache test keeps a digest of the output per recipe and fails on a change without a raise.
+constexpr int32_t RasterCodeVersion = 1;
+
 // Full hinting through the TrueType interpreter keeps stems on whole pixels at 8-9 pt,
 // which is the crisp look of classic Windows text; light hinting blurs vertical stems.
 constexpr FT_Int32 GlyphLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL;
@@ -41,6 +47,28 @@ char32_t CodePointOf(uint8_t Byte)
 {
     if (Byte >= 0x80 && Byte < 0xA0 && Cp1252High[Byte - 0x80]) return Cp1252High[Byte - 0x80];
     return Byte;
+}
+
+// Everything besides the font file and the library that decides what a cached copy holds.
+const RasterRecipe& Recipe()
+{
+    static const RasterRecipe R = [] {
+        RasterRecipe Made;
+        Made.LoadFlags = GlyphLoadFlags;
+        Made.RenderMode = GlyphRenderMode;
+        Made.CodeVersion = RasterCodeVersion;
+        uint64_t H = 1469598103934665603ull;
+        for (int Byte = 0; Byte < 256; ++Byte) {
+            const char32_t C = CodePointOf(uint8_t(Byte));
+            for (int Shift = 0; Shift < 32; Shift += 8) H = (H ^ ((C >> Shift) & 0xFF)) * 1099511628211ull;
+        }
+        Made.CharMap = H;
+        // FreeType reads it as it starts (the TrueType interpreter, stem darkening ...); a copy
+        // made under other properties would show them where FreeType is never started.
+        if (const char* P = std::getenv("FREETYPE_PROPERTIES")) Made.Properties = P;
+        return Made;
+    }();
+    return R;
 }
 
 std::string Lower(std::string_view S)
@@ -291,7 +319,7 @@ public:
     const FontMetrics& Metrics() const { return FMetrics; }
     int StrikeOffset() const { return FStrikeOffset; }
     const Glyph& GlyphOf(uint8_t Byte) const;
-    // Renders every byte's glyph and stores them in the glyph cache.
+    // Renders every byte's glyph and stores them in the raster cache.
     void StoreInCache(const FontFile& File, int Height, const std::optional<FileStamp>& Stamp) const;
 
 private:
@@ -351,15 +379,16 @@ void FaceSize::StoreInCache(const FontFile& File, int Height, const std::optiona
     if (!FFace || !Stamp) return;
     std::optional<FileStamp> Library = FileStamp::Of(FontEngine::Instance().Ft().LibraryPath);
     if (!Library) return;
-    CachedFont Copy;
+    FontRasterRecord Copy;
     Copy.FontFile = *Stamp;
     Copy.FaceIndex = File.Index;
     Copy.Height = Height;
     Copy.Library = std::move(*Library);
+    Copy.Recipe = Recipe();
     Copy.Image.Metrics = FMetrics;
     Copy.Image.StrikeOffset = FStrikeOffset;
     for (size_t I = 0; I < Copy.Image.Glyphs.size(); ++I) Copy.Image.Glyphs[I] = GlyphOf(uint8_t(I));
-    StoreCachedFont(Copy);
+    StoreFontRaster(Copy);
 }
 
 const Glyph& FaceSize::GlyphOf(uint8_t Byte) const
@@ -474,11 +503,11 @@ std::shared_ptr<Font> Font::Get(const FontSpec& Description)
     const FontFile File = FontEngine::Instance().Resolve(Key.Family, Key.Bold, Key.Italic);
     std::shared_ptr<const FaceSize>& Face = K.Faces[std::make_tuple(File.Path, File.Index, Key.Height)];
     if (!Face) {
-        if (std::optional<FontImage> Copy = LoadCachedFont(File.Path, File.Index, Key.Height)) {
+        if (std::optional<FontImage> Copy = LoadFontRaster(File.Path, File.Index, Key.Height, Recipe())) {
             Face = std::make_shared<const FaceSize>(std::move(*Copy));
         } else {
             // Stamped before the face is read: a file replaced meanwhile is not taken for this one.
-            const bool Keep = !GlyphCacheDir().empty();
+            const bool Keep = !FontRasterCacheDir().empty();
             std::optional<FileStamp> Stamp = Keep ? FileStamp::Of(File.Path) : std::nullopt;
             auto Made = std::make_shared<const FaceSize>(File, Key.Height);
             if (Keep) Made->StoreInCache(File, Key.Height, Stamp);

@@ -3,7 +3,7 @@
 
 #include "platform/drivers/sdl2/compose_cache.h"
 #include "platform/drivers/sdl2/start_environment.h"
-#include "platform/gfx/glyph_cache.h"
+#include "platform/gfx/font_raster_cache.h"
 #include "platform/drivers/sdl2/x11_errors.h"
 #include "platform/drivers/sdl2/x11_window.h"
 
@@ -105,7 +105,7 @@ bool StartVideo() {
 
 void KeepGlyphsBetweenStarts() {
     static const bool Done = [] {
-        gfx::SetGlyphCacheDir(PrivateCacheDir(ComposeCacheEnv::FromProcess(), "glyphs"));
+        gfx::SetFontRasterCacheDir(PrivateCacheDir(ComposeCacheEnv::FromProcess(), "glyphs"));
         return true;
     }();
     (void)Done;
