@@ -2,24 +2,29 @@
 // The program entry: the application object, the lookup window, the message loop.
 #include "app/Program.h"
 
-#include "platform/drivers/sdl2/sdl2_driver.h"
-#include "platform/drivers/sdl2/start_environment.h"
+#include "platform/drivers/sdl2/sdl2_start.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/register.h"
 
 #include <string>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 int main(int argc, char** argv)
 {
+#ifdef __GLIBC__
+    // The display starts on a thread of its own that allocates from the one heap: an arena of
+    // its own would be resident memory kept for a thread that ends at once.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    // The display connection is made while the forms are read and the places loaded; the parsed
+    // Compose table and the rendered glyphs are kept in the user's cache folder "tavendor".
+    drv::Sdl2Start Display("tavendor");
     // What the platform does before and after the entry point: the application object, the
     // display driver it will use, the classes forms are read with.
     InitApplication();
-    // The display connection is made while the forms are read and the places loaded. What SDL
-    // reads from the environment as it starts is put in place before its thread exists and
-    // taken back on this thread once the driver is handed over.
-    drv::KeepGlyphsBetweenStarts();
-    drv::StartEnvironment StartEnv;
-    TApplication::SetDriverFactory([&StartEnv] { return std::make_unique<drv::Sdl2Driver>(&StartEnv); }, true);
+    TApplication::SetDriverFactory([&Display] { return Display.Take(); }, true);
     RegisterVclClasses();
     std::string CommandLine;
     for (int I = 1; I < argc; ++I) CommandLine += (I > 1 ? " " : "") + std::string(argv[I]);

@@ -24,6 +24,7 @@ struct Scratch {
         if (!mkdtemp(Template)) std::abort();
         Root = Template;
         Env.XdgCacheHome = Root.c_str();
+        Env.Program = "tavendor";
         Env.Uid = geteuid();
         Env.Privileged = false;
         Env.SetId = false;

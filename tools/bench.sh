@@ -12,7 +12,8 @@
 #  - the lookup window's search, sort and repaint (bench/lookup_bench.cpp) against plain code.
 # Every program runs as the user would run it: as an ordinary user with a private home (when
 # started as root, as the user "tavbench" of tests/e2e/e2e_lib.sh: libX11 keeps no compose cache
-# for root), from its second start on. The program is the real one; a preloaded library
+# for root), in a session with a runtime folder and a D-Bus session bus of its own, under the
+# window manager, from its second start on. Start-up is printed as the least and the median run. The program is the real one; a preloaded library
 # (bench/first_frame_exit.cpp, loaded into all three) ends it at its first frame.
 # Usage: tools/bench.sh BUILD_DIR   (BENCH_RUNS sets the start-up runs, 20 by default)
 set -uo pipefail
@@ -28,7 +29,7 @@ cmake --build "$build" --target tavendor tavendor-form bare_sdl2 fltk_lookup fir
     fail "building the benchmark programs failed (configure with -DTAV_BENCH=ON; FLTK is Debian's libfltk1.3-dev): see $build/bench-build.log"
 progs=(tavendor bare_sdl2 fltk_lookup)
 hook=$build/lib/first_frame_exit.so
-for t in python3 valgrind /usr/bin/time; do command -v $t >/dev/null || fail "$t is needed (tools/install-deps.sh --bench)"; done
+for t in python3 valgrind /usr/bin/time dbus-daemon; do command -v $t >/dev/null || fail "$t is needed (tools/install-deps.sh --bench)"; done
 need_tools
 start_x
 chmod 711 "$E2E_DIR"
@@ -41,8 +42,17 @@ cd "$E2E_DIR/run" || fail "no scratch folder"
 ordinary_user
 as_user=("${AS_USER[@]}")
 [ ${#as_user[@]} -eq 0 ] || chown tavbench: "$home" "$out" "$E2E_DIR/run"
+# A desktop session's runtime folder and session bus, as a login would give them.
+runtime=$E2E_DIR/runtime
+mkdir -m 700 "$runtime"
+[ ${#as_user[@]} -eq 0 ] || chown tavbench: "$runtime"
+"${as_user[@]}" dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >"$E2E_DIR/dbus.log" 2>&1 &
+bus=$!
+trap 'kill "$bus" 2>/dev/null; wait "$bus" 2>/dev/null; e2e_cleanup' EXIT
+wait_for "the session bus" test -S "$runtime/bus"
 # Only what a desktop session would hand on; the user's locale picks the Compose table.
-session_env=(env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG="${LANG:-C.UTF-8}")
+session_env=(env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG="${LANG:-C.UTF-8}"
+             XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus")
 user_env=("${session_env[@]}" LD_PRELOAD="$hook")
 user() { "${as_user[@]}" "${user_env[@]}" "$@"; }
 user test -r "$build/bin/tavendor" -a -r "$hook" || fail "$build is not readable by the benchmark user"
@@ -98,6 +108,7 @@ import json, statistics, sys, os
 out, progs = sys.argv[1], sys.argv[2:]
 st = json.load(open(os.path.join(out, "startup.json")))
 ms = {k: statistics.median(v["ms"]) for k, v in st.items()}
+least = {k: min(v["ms"]) for k, v in st.items()}
 kb = {k: statistics.median(v["kb"]) for k, v in st.items()}
 ir = {k: int(open(os.path.join(out, k + ".ir")).read()) for k in progs}
 med = {}
@@ -106,10 +117,11 @@ for b in json.load(open(os.path.join(out, "lookup.json")))["benchmarks"]:
         scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
         med[b["run_name"]] = b["real_time"] * scale  # microseconds
 def M(v): return f"{v / 1e6:.1f} M"
-rows = [
-    ("start-up vs bare SDL2", f"{ms['tavendor']:.1f} ms", f"{ms['bare_sdl2']:.1f} ms", ms["tavendor"] / ms["bare_sdl2"], "0.9x"),
-    ("start-up vs FLTK", f"{ms['tavendor']:.1f} ms", f"{ms['fltk_lookup']:.1f} ms", ms["tavendor"] / ms["fltk_lookup"], "0.9x"),
-    ("viewer start-up, gallery", f"{ms['viewer']:.1f} ms", f"{ms['bare_sdl2']:.1f} ms", ms["viewer"] / ms["bare_sdl2"], "-"),
+def start(label, name, base, goal):
+    return [(label + ", least", f"{least[name]:.1f} ms", f"{least[base]:.1f} ms", least[name] / least[base], goal),
+            (label + ", median", f"{ms[name]:.1f} ms", f"{ms[base]:.1f} ms", ms[name] / ms[base], goal)]
+rows = start("start-up vs bare SDL2", "tavendor", "bare_sdl2", "0.9x") + start("start-up vs FLTK", "tavendor", "fltk_lookup", "0.9x") + \
+    start("viewer start-up, gallery", "viewer", "bare_sdl2", "-") + [
     ("peak RSS vs bare SDL2", f"{kb['tavendor'] / 1024:.1f} MiB", f"{kb['bare_sdl2'] / 1024:.1f} MiB", kb["tavendor"] / kb["bare_sdl2"], "1.2x"),
     ("peak RSS vs FLTK", f"{kb['tavendor'] / 1024:.1f} MiB", f"{kb['fltk_lookup'] / 1024:.1f} MiB", kb["tavendor"] / kb["fltk_lookup"], "-"),
     ("instructions vs bare SDL2", M(ir["tavendor"]), M(ir["bare_sdl2"]), ir["tavendor"] / ir["bare_sdl2"], "-"),
@@ -127,7 +139,7 @@ um = [statistics.median(r[i] for r in use) for i in range(5)]
 rows.append(("first click into In", f"{um[0]:.2f} ms", "-", None, "-"))
 rows.append(("first key vs second", f"{um[1]:.2f} ms", f"{um[2]:.2f} ms", um[1] / um[2], "-"))
 rows.append(("first Info... vs second", f"{um[3]:.1f} ms", f"{um[4]:.1f} ms", um[3] / um[4], "-"))
-print(f"{'measure (medians)':<28}{'tavendor':>12}{'baseline':>12}{'ratio':>8}{'goal':>7}")
+print(f"{'measure (medians unless said)':<36}{'tavendor':>12}{'baseline':>12}{'ratio':>8}{'goal':>7}")
 for label, a, b, r, goal in rows:
-    print(f"{label:<28}{a:>12}{b:>12}{(f'{r:.2f}x' if r else '-'):>8}{goal:>7}")
+    print(f"{label:<36}{a:>12}{b:>12}{(f'{r:.2f}x' if r else '-'):>8}{goal:>7}")
 EOF

@@ -8,7 +8,7 @@
 #include "tools/form_viewer.h"
 
 #include "platform/drivers/headless/headless_driver.h"
-#include "platform/drivers/sdl2/sdl2_driver.h"
+#include "platform/drivers/sdl2/sdl2_start.h"
 #include "platform/gfx/image.h"
 #include "platform/vcl/forms.h"
 
@@ -102,7 +102,7 @@ int Run(const Options& O)
     viewer::RegisterDesignerClasses();
     drv::HeadlessDriver* Headless = nullptr;
     if (O.Mode == Options::Mode::Window) {
-        TApplication::SetDriverFactory([] { return std::make_unique<drv::Sdl2Driver>(); });
+        TApplication::SetDriverFactory([] { return drv::Sdl2Start().Take(); });
     } else {
         auto D = std::make_unique<drv::HeadlessDriver>();
         Headless = D.get();

@@ -102,10 +102,6 @@ public:
 
     virtual gfx::Rect ScreenBounds() const = 0;
     virtual int DoubleClickTime() const { return 500; }
-
-    // The program's thread has taken the driver over (from the thread that started it, too);
-    // what was put in place for the start alone can go.
-    virtual void Adopted() {}
 };
 
 } // namespace drv

@@ -10,9 +10,6 @@
 #include <algorithm>
 #include <climits>
 #include <unistd.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 TApplication* Application = nullptr;
 
@@ -79,25 +76,24 @@ TApplication::~TApplication()
 }
 
 namespace {
-bool& StartInBackground()
+bool& DriverStartedElsewhere()
 {
-    static bool InBackground = false;
-    return InBackground;
+    static bool Started = false;
+    return Started;
 }
 } // namespace
 
-void TApplication::SetDriverFactory(std::function<std::unique_ptr<drv::Driver>()> Factory, bool InBackground)
+void TApplication::SetDriverFactory(std::function<std::unique_ptr<drv::Driver>()> Factory, bool Started)
 {
     DriverFactory() = std::move(Factory);
-    StartInBackground() = InBackground;
-    // Started at once: what the program does before it calls Initialize overlaps it too.
-    if (InBackground && Application) Application->Initialize();
+    DriverStartedElsewhere() = Started;
+    // A message shown before Initialize waits for that driver too.
+    if (Started && Application) Application->Initialize();
 }
 
 void TApplication::SetDriver(std::unique_ptr<drv::Driver> ADriver)
 {
     FDriver = std::move(ADriver);
-    if (FDriver) FDriver->Adopted();
     auto& Hooks = GetUserHooks();
     Hooks.MessageBox = [](HWND Owner, LPCSTR Text, LPCSTR Caption, UINT Type) {
         return ShowMessageBox(Owner, Text, Caption, Type);
@@ -129,18 +125,12 @@ void TApplication::SetDriver(std::unique_ptr<drv::Driver> ADriver)
 
 void TApplication::Initialize()
 {
-    if (FDriver || FPendingDriver.valid()) return;
+    if (FDriver || FAwaitingDriver) return;
     auto& Factory = DriverFactory();
     if (!Factory) throw Exception("No display driver is installed");
-    if (StartInBackground() && !FBackgroundTried) {
-        // Once only: after a failure the next Driver() starts it here, and says why it failed.
-        FBackgroundTried = true;
-#ifdef __GLIBC__
-        // The driver's thread allocates from the one heap: an arena of its own would be
-        // resident memory kept for a thread that ends at once.
-        mallopt(M_ARENA_MAX, 1);
-#endif
-        FPendingDriver = std::async(std::launch::async, Factory);
+    if (DriverStartedElsewhere() && !FStartTaken) {
+        // Taken once; after a failure the next Driver() asks the factory here, which says why.
+        FAwaitingDriver = true;
         // A message before the driver is there waits for it, to show in a window if it can.
         GetUserHooks().MessageBox = [this](HWND Owner, LPCSTR Text, LPCSTR Caption, UINT Type) {
             if (Ready()) return ShowMessageBox(Owner, Text, Caption, Type);
@@ -172,10 +162,12 @@ drv::Driver& TApplication::Driver()
 
 void TApplication::AwaitDriver()
 {
-    if (!FPendingDriver.valid()) return;
+    if (!FAwaitingDriver) return;
+    FAwaitingDriver = false;
+    FStartTaken = true;
     std::unique_ptr<drv::Driver> D;
     try {
-        D = FPendingDriver.get();
+        D = DriverFactory()();
     } catch (const std::exception& E) {
         GetUserHooks().MessageBox = nullptr;
         throw Exception(E.what());
@@ -407,7 +399,7 @@ void TApplication::ShowException(const Exception& E)
 
 void TApplication::Run()
 {
-    if (FMainForm && FPendingDriver.valid()) SafeCall([this] { FMainForm->PrepareWindow(); });
+    if (FMainForm && FAwaitingDriver) SafeCall([this] { FMainForm->PrepareWindow(); });
     // A driver that could not start ends the program here, as it would have in Initialize.
     AwaitDriver();
     if (!FMainForm) return;

@@ -8,7 +8,6 @@
 
 #include <deque>
 #include <functional>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -146,14 +145,13 @@ public:
     explicit TApplication(TComponent* AOwner);
     ~TApplication() override;
 
-    // Chooses and creates the display driver (the one place that does): SDL2 unless a driver
-    // was installed with SetDriver (tests install the headless one).
-    // With InBackground, the driver starts at once (or in Initialize, when there is no
-    // application object yet) on a thread of its own: the program builds its forms while the
-    // display connection is made, and waits for it where it first needs it (or in Run). A
-    // driver that cannot start then throws there.
+    // Creates the display driver through the program's factory, unless a driver was installed
+    // with SetDriver (tests install the headless one). With Started, the factory hands over a
+    // driver that is being started elsewhere (drv::Sdl2Start) and waits for it: the program
+    // builds its forms meanwhile, and the application takes the driver where something first
+    // needs it, at the latest in Run. A driver that could not start throws there.
     void Initialize();
-    static void SetDriverFactory(std::function<std::unique_ptr<drv::Driver>()> Factory, bool InBackground = false);
+    static void SetDriverFactory(std::function<std::unique_ptr<drv::Driver>()> Factory, bool Started = false);
     void SetDriver(std::unique_ptr<drv::Driver> ADriver);
     drv::Driver& Driver();
     bool HasDriver() const;
@@ -248,18 +246,18 @@ private:
     bool InputAllowed(TCustomForm* Form) const;
     void SafeCall(const std::function<void()>& Fn);
 
-    // Waits for a driver started in the background: AwaitDriver passes its failure on, Ready
-    // keeps quiet about it (the next Driver() tries again) and gives the driver or none.
+    // Takes a driver started elsewhere: AwaitDriver passes its failure on, Ready keeps quiet
+    // about it (the next Driver() asks the factory again) and gives the driver or none.
     void AwaitDriver();
     drv::Driver* Ready() const;
     std::unique_ptr<drv::Driver> FDriver;
-    std::future<std::unique_ptr<drv::Driver>> FPendingDriver;
     AnsiString FDriverFailure;  // kept quiet by Ready, said with the next message
     AnsiString FTitle;
     AnsiString FExeName;
     std::unique_ptr<WindowHandle> FHandleObject;
     TCustomForm* FMainForm = nullptr;
-    bool FBackgroundTried = false;
+    bool FAwaitingDriver = false;  // a driver started elsewhere is still to be taken
+    bool FStartTaken = false;
     bool FTerminated = false;
     bool FShowHint = true;
     int FHintPause = 500;

@@ -361,31 +361,41 @@ TEST_F(LookupTest, NoDisplayShowsTheDriversWordsAndEndsWithZero)
     EXPECT_EQ(TavendorForm, nullptr);
 }
 
-// The program starts its driver in the background and reads its forms meanwhile: the driver
-// comes from another thread, is there when the window opens, and the loop runs as ever.
-TEST_F(LookupTest, ADriverStartedInTheBackgroundServesTheWindow)
+// The program starts its driver on another thread and reads its forms meanwhile: the
+// application takes the driver from its factory where it first needs it, after the forms were
+// read, and the loop runs as ever.
+TEST_F(LookupTest, ADriverStartedElsewhereIsTakenOnceTheFormsAreRead)
 {
     WriteNumbered(5);
     DoneApplication();
     InitApplication();
     std::atomic<drv::HeadlessDriver*> Started{nullptr};
-    std::thread::id FactoryThread;
+    std::unique_ptr<drv::Driver> Made;
+    std::thread Starter([&] {
+        auto D = std::make_unique<drv::HeadlessDriver>();
+        D->SetIdleHook([&Started] {
+            if (TavendorForm && TavendorForm->WindowId()) Started.load()->RequestClose(TavendorForm->WindowId());
+        });
+        Started = D.get();
+        Made = std::move(D);
+    });
+    int Taken = 0;
+    bool FormsReadFirst = false;  // and the places loaded
     TApplication::SetDriverFactory(
         [&]() -> std::unique_ptr<drv::Driver> {
-            FactoryThread = std::this_thread::get_id();
-            auto D = std::make_unique<drv::HeadlessDriver>();
-            D->SetIdleHook([&Started] {
-                if (TavendorForm && TavendorForm->WindowId()) Started.load()->RequestClose(TavendorForm->WindowId());
-            });
-            Started = D.get();
-            return D;
+            ++Taken;
+            FormsReadFirst = TavendorForm && TavendorForm->ListView1->GetItems()->Count() == 5;
+            Starter.join();
+            return std::move(Made);
         },
         true);
     const int Result = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
     TApplication::SetDriverFactory(nullptr);
+    if (Starter.joinable()) Starter.join();
     EXPECT_EQ(Result, 0);
     ASSERT_NE(Started.load(), nullptr);
-    EXPECT_NE(FactoryThread, std::this_thread::get_id());
+    EXPECT_EQ(Taken, 1);
+    EXPECT_TRUE(FormsReadFirst);
     EXPECT_EQ(&Application->Driver(), Started.load());
     EXPECT_TRUE(Application->GetTerminated());
     ASSERT_NE(TavendorForm, nullptr);

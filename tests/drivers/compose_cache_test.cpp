@@ -32,6 +32,7 @@ protected:
         Home = (Root / "home").string();
         fs::create_directories(Home);
         Env.Home = Home.c_str();
+        Env.Program = "tavendor";
         Env.Uid = geteuid();
         Env.Privileged = false;
         Env.SetId = false;
@@ -76,6 +77,24 @@ TEST_F(ComposeCache, MadePrivateUnderTheXdgCacheFolderOrTheHomeCache)
         EXPECT_EQ(Mode(Home + "/.cache/tavendor/compose"), 0700u);
     }
     EXPECT_FALSE(fs::exists("relative"));
+}
+
+// The folder is the one the program names; a program that names none (or a name that is no
+// single folder name) gets nothing, and nothing is made for it.
+TEST_F(ComposeCache, TheProgramNamesTheFolderOrHasNone)
+{
+    std::string Xdg = (Root / "xdg").string();
+    Env.XdgCacheHome = Xdg.c_str();
+    Env.Program = "hello";
+    EXPECT_EQ(ComposeCacheDir(Env), Xdg + "/hello/compose");
+    EXPECT_EQ(drv::PrivateCacheDir(Env, "glyphs"), Xdg + "/hello/glyphs");
+    const std::vector<std::string> Before = Tree();
+    for (const char* Name : {"", ".", "..", "a/b", "../elsewhere", "/abs"}) {
+        Env.Program = Name;
+        EXPECT_EQ(ComposeCacheDir(Env), "") << "\"" << Name << "\"";
+        EXPECT_EQ(drv::PrivateCacheDir(Env, "glyphs"), "") << "\"" << Name << "\"";
+    }
+    EXPECT_EQ(Tree(), Before);
 }
 
 TEST_F(ComposeCache, NothingIsMadeWhereLibX11HasACacheOrKeepsNone)

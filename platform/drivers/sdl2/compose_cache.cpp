@@ -79,7 +79,7 @@ ComposeCacheEnv ComposeCacheEnv::FromProcess()
 
 std::string ComposeCacheDir(const ComposeCacheEnv& Env)
 {
-    if (Env.ComposeCache || Env.Privileged || Exists(Env.SystemCache)) return {};
+    if (Env.Program.empty() || Env.ComposeCache || Env.Privileged || Exists(Env.SystemCache)) return {};
     const bool HaveHome = Env.Home && Env.Home[0] == '/';
     if (HaveHome && Exists(std::string(Env.Home) + "/.compose-cache")) return {};
     std::string Dir = PrivateCacheDir(Env, "compose");
@@ -89,7 +89,9 @@ std::string ComposeCacheDir(const ComposeCacheEnv& Env)
 
 std::string PrivateCacheDir(const ComposeCacheEnv& Env, const char* Name)
 {
-    if (Env.SetId) return {};
+    if (Env.SetId || Env.Program.empty() || Env.Program == "." || Env.Program == ".." ||
+        Env.Program.find('/') != std::string::npos)
+        return {};
     // The cache base must be absolute; a relative one is ignored, as for any XDG folder.
     const bool HaveHome = Env.Home && Env.Home[0] == '/';
     std::string Base;
@@ -101,7 +103,7 @@ std::string PrivateCacheDir(const ComposeCacheEnv& Env, const char* Name)
         return {};
     // The cache base itself may be shared (it is the user's choice); only our folders are checked.
     if (mkdir(Base.c_str(), 0700) != 0 && errno != EEXIST) return {};
-    std::string Ours = Base + "/tavendor", Dir = Ours + "/" + Name;
+    std::string Ours = Base + "/" + Env.Program, Dir = Ours + "/" + Name;
     if (!MakePrivateDir(Ours, Env.Uid) || !MakePrivateDir(Dir, Env.Uid)) return {};
     return Dir;
 }

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/drivers/sdl2/sdl2_driver.h"
 
-#include "platform/drivers/sdl2/compose_cache.h"
-#include "platform/drivers/sdl2/start_environment.h"
-#include "platform/gfx/font_raster_cache.h"
 #include "platform/drivers/sdl2/x11_errors.h"
 #include "platform/drivers/sdl2/x11_window.h"
 
@@ -13,7 +10,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -56,22 +52,6 @@ SDL_SystemCursor SystemCursorOf(CursorShape Shape) {
     return SDL_SYSTEM_CURSOR_ARROW;
 }
 
-// Without a runtime folder libwayland cannot reach a compositor by name, and says so on stderr
-// each time SDL tries it (after X11 failed, once per attempt): there SDL is given its other
-// drivers only. A driver the user names in SDL_VIDEODRIVER still wins over this.
-void SkipUnreachableWayland() {
-    const char* Name = std::getenv("WAYLAND_DISPLAY");
-    const char* RuntimeDir = std::getenv("XDG_RUNTIME_DIR");
-    if (std::getenv("WAYLAND_SOCKET") || (Name && Name[0] == '/') || (RuntimeDir && *RuntimeDir)) return;
-    std::string Others;
-    for (int I = 0; I < SDL_GetNumVideoDrivers(); ++I) {
-        const char* Driver = SDL_GetVideoDriver(I);
-        if (!Driver || std::strcmp(Driver, "wayland") == 0) continue;
-        Others += (Others.empty() ? "" : ",") + std::string(Driver);
-    }
-    if (!Others.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, Others.c_str());
-}
-
 // SDL falls back to a window-less driver when the display refuses it; only a user who asks
 // for such a driver by SDL_VIDEODRIVER gets one.
 bool StartVideo() {
@@ -103,17 +83,7 @@ bool StartVideo() {
 
 // ---- Start and end -----------------------------------------------------------------------
 
-void KeepGlyphsBetweenStarts() {
-    static const bool Done = [] {
-        gfx::SetFontRasterCacheDir(PrivateCacheDir(ComposeCacheEnv::FromProcess(), "glyphs"));
-        return true;
-    }();
-    (void)Done;
-}
-
-Sdl2Driver::Sdl2Driver() : Sdl2Driver(nullptr) {}
-
-Sdl2Driver::Sdl2Driver(StartEnvironment* Prepared) : FPrepared(Prepared) {
+Sdl2Driver::Sdl2Driver() {
     // Before SDL starts: SDL keeps the handler it finds and puts it back when it ends.
     IgnoreLateWakeupErrors();
     // Without this SDL probes OpenGL at start-up (about 200 ms and 85 MiB); we only copy pixels.
@@ -130,15 +100,9 @@ Sdl2Driver::Sdl2Driver(StartEnvironment* Prepared) : FPrepared(Prepared) {
     // An X server may drop a fresh connection now and then (Xvfb does, several times in a
     // hundred); when a display is named, it is worth a few more tries.
     bool DisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    SkipUnreachableWayland();
-    KeepGlyphsBetweenStarts();
-    {
-        std::optional<StartEnvironment> Own;
-        if (!Prepared) Own.emplace();
-        for (int Attempt = 1; !StartVideo(); ++Attempt) {
-            if (!DisplayNamed || Attempt == 5) FailNoDisplay();
-            SDL_Delay(20);
-        }
+    for (int Attempt = 1; !StartVideo(); ++Attempt) {
+        if (!DisplayNamed || Attempt == 5) FailNoDisplay();
+        SDL_Delay(20);
     }
     ListenForX11Destruction();
     FWakeEvent = SDL_RegisterEvents(1);
@@ -147,11 +111,6 @@ Sdl2Driver::Sdl2Driver(StartEnvironment* Prepared) : FPrepared(Prepared) {
         Fail("no user event left");
     }
     SDL_StartTextInput();
-}
-
-void Sdl2Driver::Adopted() {
-    if (FPrepared) FPrepared->End();
-    FPrepared = nullptr;
 }
 
 Sdl2Driver::~Sdl2Driver() {

@@ -19,27 +19,16 @@ union SDL_Event;
 
 namespace drv {
 
-// Text is drawn from glyphs kept in the user's cache folder since an earlier start. The driver
-// sets this up as it starts; a program that builds its forms before (or while) the driver
-// starts calls it first. Once per process.
-void KeepGlyphsBetweenStarts();
-
-class StartEnvironment;
-
 class Sdl2Driver : public Driver {
 public:
-    // Starts SDL's video and event subsystems; throws std::runtime_error, naming the display
-    // that was tried, when there is none to talk to. What SDL reads from the environment as it
-    // starts is put in place for that time (start_environment.h).
+    // Starts SDL's video and event subsystems on the calling thread, as the process's
+    // environment stands; throws std::runtime_error, naming the display that was tried, when
+    // there is none to talk to. Programs start it through Sdl2Start (sdl2_start.h), which puts
+    // what SDL reads as it starts in place around this.
     Sdl2Driver();
-    // The same, started on another thread: Prepared was made by the thread that will own the
-    // driver, before this one started, and is ended by Adopted() on that thread.
-    explicit Sdl2Driver(StartEnvironment* Prepared);
     ~Sdl2Driver() override;
     Sdl2Driver(const Sdl2Driver&) = delete;
     Sdl2Driver& operator=(const Sdl2Driver&) = delete;
-
-    void Adopted() override;
 
     WindowId CreateWindow(const WindowDesc& Desc) override;
     void DestroyWindow(WindowId W) override;
@@ -94,7 +83,6 @@ private:
     std::array<SDL_Cursor*, 8> FCursors{};
     uint32_t FWakeEvent = 0;
     std::vector<WindowId> FLostReports;
-    StartEnvironment* FPrepared = nullptr;
 };
 
 } // namespace drv

@@ -59,9 +59,11 @@ bool SessionBusUnreachable(const SessionBusEnv& Env)
     return true;
 }
 
-StartEnvironment::StartEnvironment()
+StartEnvironment::StartEnvironment(std::string_view CacheName)
 {
-    FComposeCache.emplace("XCOMPOSECACHE", ComposeCacheDir(ComposeCacheEnv::FromProcess()));
+    ComposeCacheEnv Cache = ComposeCacheEnv::FromProcess();
+    Cache.Program = CacheName;
+    FComposeCache.emplace("XCOMPOSECACHE", ComposeCacheDir(Cache));
     // An address libdbus refuses without trying anything: it fails as the search would have.
     if (SessionBusUnreachable(SessionBusEnv::FromProcess())) FSessionBus.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }

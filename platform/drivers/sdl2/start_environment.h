@@ -5,12 +5,13 @@
 //  - DBUS_SESSION_BUS_ADDRESS, where no session bus can be had: libdbus would fork and exec
 //    dbus-launch at every start (about 4 ms) only to fail, as there is none to run. SDL gives
 //    up on D-Bus for good after one failure, so failing at once changes nothing else.
-// The environment is not safe to change while another thread reads it: a start on another
-// thread has it prepared, and taken back, by the thread that owns the driver.
+// The environment is not safe to change while another thread reads it: Sdl2Start makes these
+// before the driver's thread exists and takes them back once it has ended.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace drv {
 
@@ -43,11 +44,11 @@ struct SessionBusEnv {
 // socket is in the runtime folder, and no dbus-launch can be run to start one.
 bool SessionBusUnreachable(const SessionBusEnv& Env);
 
-// The settings above, made on construction (the compose cache folder is made then too) and
-// taken back by End() or the destructor.
+// The settings above, made on construction (the compose cache folder is made then too, in the
+// cache folder CacheName names: none without one) and taken back by End() or the destructor.
 class StartEnvironment {
 public:
-    StartEnvironment();
+    explicit StartEnvironment(std::string_view CacheName = {});
     ~StartEnvironment();
     StartEnvironment(const StartEnvironment&) = delete;
     StartEnvironment& operator=(const StartEnvironment&) = delete;
