@@ -11,9 +11,11 @@
 #    (bench/first_use.cpp), so that what left start-up does not come back as a pause;
 #  - the lookup window's search, sort and repaint (bench/lookup_bench.cpp) against plain code.
 # Every program runs as the user would run it: as an ordinary user with a private home (when
-# started as root, as the user "tavbench" of tests/e2e/e2e_lib.sh: libX11 keeps no compose cache
-# for root), in a session with a runtime folder and a D-Bus session bus of its own, under the
-# window manager, from its second start on. Start-up is printed as the least and the median run. The program is the real one; a preloaded library
+# started as root, as the system's "nobody", see ordinary_user in tests/e2e/e2e_lib.sh: libX11
+# keeps no compose cache for root), in a session with a runtime folder and a D-Bus session bus of
+# its own, under the window manager, from its second start on, and from copies in the scratch
+# folder, so that the build folder may lie where that user cannot go. Start-up is printed as the
+# least and the median run. The program is the real one; a preloaded library
 # (bench/first_frame_exit.cpp, loaded into all three) ends it at its first frame.
 # Usage: tools/bench.sh BUILD_DIR   (BENCH_RUNS sets the start-up runs, 20 by default)
 set -uo pipefail
@@ -32,20 +34,25 @@ hook=$build/lib/first_frame_exit.so
 for t in python3 valgrind /usr/bin/time dbus-daemon; do command -v $t >/dev/null || fail "$t is needed (tools/install-deps.sh --bench)"; done
 need_tools
 start_x
-chmod 711 "$E2E_DIR"
-home=$E2E_DIR/home
-out=$E2E_DIR/out
-mkdir -p "$E2E_DIR/run" "$home" "$out"
-cp "$top/data/TAVENDOR.DAT" "$top/examples/gallery.dfm" "$E2E_DIR/run/"
-cd "$E2E_DIR/run" || fail "no scratch folder"
-
 ordinary_user
 as_user=("${AS_USER[@]}")
-[ ${#as_user[@]} -eq 0 ] || chown tavbench: "$home" "$out" "$E2E_DIR/run"
+home=$E2E_DIR/user
+out=$E2E_DIR/out
+give_to_user "$home" "$out" "$E2E_DIR/run"
+cp "$top/data/TAVENDOR.DAT" "$top/examples/gallery.dfm" "$E2E_DIR/run/"
+chmod 644 "$E2E_DIR/run/TAVENDOR.DAT" "$E2E_DIR/run/gallery.dfm"
+cd "$E2E_DIR/run" || fail "no scratch folder"
+# What the user runs: the programs, the preloaded libraries and the timing script.
+declare -A copy
+for f in "${progs[@]}" tavendor-form; do copy[$f]=$(copy_for_user "$build/bin/$f") || fail "cannot copy $f"; done
+hook=$(copy_for_user "$hook") || fail "cannot copy $hook"
+first_use_lib=$(copy_for_user "$build/lib/first_use.so") || fail "cannot copy first_use.so"
+startup_py=$(copy_for_user "$top/tools/bench_startup.py") || fail "cannot copy bench_startup.py"
+
 # A desktop session's runtime folder and session bus, as a login would give them.
 runtime=$E2E_DIR/runtime
-mkdir -m 700 "$runtime"
-[ ${#as_user[@]} -eq 0 ] || chown tavbench: "$runtime"
+give_to_user "$runtime"
+chmod 700 "$runtime"
 "${as_user[@]}" dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >"$E2E_DIR/dbus.log" 2>&1 &
 bus=$!
 trap 'kill "$bus" 2>/dev/null; wait "$bus" 2>/dev/null; e2e_cleanup' EXIT
@@ -55,13 +62,13 @@ session_env=(env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG="${L
              XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus")
 user_env=("${session_env[@]}" LD_PRELOAD="$hook")
 user() { "${as_user[@]}" "${user_env[@]}" "$@"; }
-user test -r "$build/bin/tavendor" -a -r "$hook" || fail "$build is not readable by the benchmark user"
+user test -x "${copy[tavendor]}" -a -r "$hook" || fail "the benchmark user cannot run the copies in $E2E_DIR/bin"
 
 # The first start of each (the program may make its compose cache); all must end at their frame.
 for b in "${progs[@]}"; do
-    timeout 20 "${as_user[@]}" "${user_env[@]}" "$build/bin/$b" >/dev/null 2>&1 || fail "$b did not end after its first frame"
+    timeout 20 "${as_user[@]}" "${user_env[@]}" "${copy[$b]}" >/dev/null 2>&1 || fail "$b did not end after its first frame"
 done
-viewer="$build/bin/tavendor-form $E2E_DIR/run/gallery.dfm"
+viewer="${copy[tavendor-form]} $E2E_DIR/run/gallery.dfm"
 # shellcheck disable=SC2086
 timeout 20 "${as_user[@]}" "${user_env[@]}" $viewer >/dev/null 2>&1 || fail "tavendor-form did not end after its first frame"
 [ ${#as_user[@]} -eq 0 ] || [ -n "$(ls -A "$home/.cache/tavendor/compose" 2>/dev/null)" ] ||
@@ -69,14 +76,14 @@ timeout 20 "${as_user[@]}" "${user_env[@]}" $viewer >/dev/null 2>&1 || fail "tav
 
 log "start-up and peak memory: $runs runs each, round robin"
 args=()
-for b in "${progs[@]}"; do args+=("$b=$build/bin/$b"); done
+for b in "${progs[@]}"; do args+=("$b=${copy[$b]}"); done
 args+=("viewer=$viewer")
-user python3 "$top/tools/bench_startup.py" "$runs" 2 "${args[@]}" >"$out/startup.json" 2>"$out/startup.err" ||
+user python3 "$startup_py" "$runs" 2 "${args[@]}" >"$out/startup.json" 2>"$out/startup.err" ||
     { cat "$out/startup.err" >&2; fail "start-up runs failed"; }
 
 log "instructions to the first frame (callgrind)"
 for b in "${progs[@]}"; do
-    "${as_user[@]}" "${user_env[@]}" valgrind --tool=callgrind --callgrind-out-file="$out/cg.$b.%p" "$build/bin/$b" \
+    "${as_user[@]}" "${user_env[@]}" valgrind --tool=callgrind --callgrind-out-file="$out/cg.$b.%p" "${copy[$b]}" \
         >/dev/null 2>&1 &
     pid=$!
     wait $pid || fail "$b under callgrind failed"
@@ -87,11 +94,11 @@ done
 log "first use after start: $runs runs"
 # What left start-up must not come back as a pause: the first click, key and "Info..." of a fresh
 # program against the second of each (bench/first_use.cpp). Input comes through SDL's queue.
-first_use_env=("${session_env[@]}" LD_PRELOAD="$build/lib/first_use.so" TAV_BENCH_FIRST_USE="$out/first_use.txt")
+first_use_env=("${session_env[@]}" LD_PRELOAD="$first_use_lib" TAV_BENCH_FIRST_USE="$out/first_use.txt")
 : >"$out/first_use.all"
 for ((i = 0; i < runs; i++)); do
     rm -f "$out/first_use.txt"
-    timeout 20 "${as_user[@]}" "${first_use_env[@]}" "$build/bin/tavendor" >/dev/null 2>"$out/first_use.err" ||
+    timeout 20 "${as_user[@]}" "${first_use_env[@]}" "${copy[tavendor]}" >/dev/null 2>"$out/first_use.err" ||
         { cat "$out/first_use.err" >&2; fail "the first-use run failed"; }
     paste -sd' ' "$out/first_use.txt" >>"$out/first_use.all"
 done

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "components/AnimatedLabel.h"
+#include "components/FancyButton.h"
 #include "components/NumberEdit.h"
 #include "components/Register.h"
 #include "components/URLStatic.h"
@@ -10,45 +11,82 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace {
+
+// Every unit of the library, with the one control it offers.
+struct Unit {
+    const char* Name;
+    void (*Register)();
+    TComponentClass Class;
+    const char* ClassName;
+};
+
+const std::vector<Unit>& Units()
+{
+    static const std::vector<Unit> All = {
+        {"Version", &Version::Register, &TVersionLabel::StaticClassInfo(), "TVersionLabel"},
+        {"URLStatic", &Urlstatic::Register, &TURLStatic::StaticClassInfo(), "TURLStatic"},
+        {"AnimatedLabel", &Animatedlabel::Register, &TAnimatedLabel::StaticClassInfo(), "TAnimatedLabel"},
+        {"NumberEdit", &Numberedit::Register, &TNumberEdit::StaticClassInfo(), "TNumberEdit"},
+        {"UnitEdit", &Unitedit::Register, &TUnitEdit::StaticClassInfo(), "TUnitEdit"},
+        {"FancyButton", &Fancybutton::Register, &TFancyButton::StaticClassInfo(), "TFancyButton"},
+    };
+    return All;
+}
+
+using PaletteCalls = std::vector<std::pair<std::string, std::vector<TComponentClass>>>;
+
+// Installs a designer's hook that notes every call for as long as it lives.
+struct RecordingDesigner {
+    PaletteCalls Calls;
+    RecordingDesigner()
+    {
+        SetRegisterComponentsHook([this](const AnsiString& Page, const std::vector<TComponentClass>& Classes) {
+            Calls.emplace_back(Page, Classes);
+        });
+    }
+    ~RecordingDesigner() { SetRegisterComponentsHook({}); }
+};
+
+} // namespace
 
 TEST(ComponentRegistration, OutsideADesignerRegisterRaisesEComponentError)
 {
     SetRegisterComponentsHook({});
-    for (auto Register : {&Version::Register, &Urlstatic::Register, &Animatedlabel::Register, &Numberedit::Register, &Unitedit::Register}) {
+    for (const Unit& U : Units()) {
         try {
-            Register();
-            ADD_FAILURE() << "no exception";
+            U.Register();
+            ADD_FAILURE() << U.Name << ": no exception";
         } catch (const EComponentError& E) {
-            EXPECT_EQ(E.Message(), RtlText::SRegisterComponents);
+            EXPECT_EQ(E.Message(), RtlText::SRegisterComponents) << U.Name;
         }
     }
 }
 
 TEST(ComponentRegistration, EachUnitPutsItsOneControlOnOrsolvek2)
 {
-    std::vector<std::pair<std::string, std::vector<TComponentClass>>> Calls;
-    SetRegisterComponentsHook([&](const AnsiString& Page, const std::vector<TComponentClass>& Classes) {
-        Calls.emplace_back(Page, Classes);
-    });
-    Version::Register();
-    Urlstatic::Register();
-    Animatedlabel::Register();
-    Numberedit::Register();
-    Unitedit::Register();
-    SetRegisterComponentsHook({});
-    ASSERT_EQ(Calls.size(), 5u);
-    EXPECT_EQ(Calls[0].first, "Orsolvek 2");
-    EXPECT_EQ(Calls[0].second, std::vector<TComponentClass>{&TVersionLabel::StaticClassInfo()});
-    EXPECT_EQ(Calls[1].first, "Orsolvek 2");
-    EXPECT_EQ(Calls[1].second, std::vector<TComponentClass>{&TURLStatic::StaticClassInfo()});
-    EXPECT_EQ(Calls[2].first, "Orsolvek 2");
-    EXPECT_EQ(Calls[2].second, std::vector<TComponentClass>{&TAnimatedLabel::StaticClassInfo()});
-    EXPECT_EQ(Calls[3].first, "Orsolvek 2");
-    EXPECT_EQ(Calls[3].second, std::vector<TComponentClass>{&TNumberEdit::StaticClassInfo()});
-    EXPECT_EQ(Calls[4].first, "Orsolvek 2");
-    EXPECT_EQ(Calls[4].second, std::vector<TComponentClass>{&TUnitEdit::StaticClassInfo()});
+    for (const Unit& U : Units()) {
+        RecordingDesigner D;
+        U.Register();
+        ASSERT_EQ(D.Calls.size(), 1u) << U.Name;
+        EXPECT_EQ(D.Calls[0].first, "Orsolvek 2") << U.Name;
+        EXPECT_EQ(D.Calls[0].second, std::vector<TComponentClass>{U.Class}) << U.Name;
+    }
+}
+
+// A designer runs all units at once: every unit, each once, in the palette's order.
+TEST(ComponentRegistration, RegisterComponentUnitsRunsEveryUnitOnce)
+{
+    RecordingDesigner D;
+    RegisterComponentUnits();
+    PaletteCalls Expected;
+    for (const Unit& U : Units()) Expected.emplace_back("Orsolvek 2", std::vector<TComponentClass>{U.Class});
+    EXPECT_EQ(D.Calls, Expected);
 }
 
 TEST(ComponentRegistration, TheFormReaderCanMakeTheControlsByName)
@@ -56,9 +94,11 @@ TEST(ComponentRegistration, TheFormReaderCanMakeTheControlsByName)
     RegisterComponentClasses();
     RegisterComponentClasses();  // again: harmless
     RegisterVclClasses();
-    for (const char* Name : {"TVersionLabel", "TURLStatic", "tversionlabel", "TAnimatedLabel", "TNumberEdit", "TUnitEdit",
-                             "TFancyButton", "TForm", "TPanel", "TButton", "TEdit", "TLabel", "TListView", "TImage",
-                             "TTimer", "TStaticText", "TPopupMenu", "TMenuItem", "TImageList", "TActionList", "TAction"}) {
+    std::vector<std::string> Names = {"tversionlabel", "TForm", "TPanel", "TButton", "TEdit", "TLabel", "TListView",
+                                      "TImage", "TTimer", "TStaticText", "TPopupMenu", "TMenuItem", "TImageList",
+                                      "TActionList", "TAction"};
+    for (const Unit& U : Units()) Names.push_back(U.ClassName);
+    for (const std::string& Name : Names) {
         const ClassInfo* C = FindClass(Name);
         ASSERT_NE(C, nullptr) << Name;
         EXPECT_TRUE(SameText(C->Name, Name)) << Name;
@@ -67,4 +107,5 @@ TEST(ComponentRegistration, TheFormReaderCanMakeTheControlsByName)
         std::unique_ptr<TComponent> Made(C->Create(nullptr));
         EXPECT_EQ(Made->GetClassInfo(), C) << Name;
     }
+    for (const Unit& U : Units()) EXPECT_EQ(FindClass(U.ClassName), U.Class) << U.Name;
 }

@@ -36,9 +36,7 @@ expect_centred() {
 }
 
 if [ -n "${E2E_DISPLAY:-}" ]; then
-    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tavendor-e2e.XXXXXX")
-    trap e2e_cleanup EXIT
-    trap 'exit 130' INT TERM
+    make_scratch
     export DISPLAY=$E2E_DISPLAY
     log "display $DISPLAY (given)"
 else

@@ -15,13 +15,15 @@ E2E_NAME="e2e.compose"
 
 take_program_and_data "$bin" "$data"
 command -v setxkbmap >/dev/null || { log "SKIP: setxkbmap is not installed"; exit 77; }
-ordinary_user
 start_x
-chmod 711 "$E2E_DIR"
-home=$E2E_DIR/home
-mkdir -p "$home" "$E2E_DIR/run"
+ordinary_user
+# The user runs a copy of the program from the scratch folder, wherever the checkout lies, with a
+# home of its own (the test's home stays root's when root runs it).
+bin=$(copy_for_user "$bin") || fail "cannot copy $bin"
+home=$E2E_DIR/user
+give_to_user "$home" "$E2E_DIR/run"
 cp "$data" "$E2E_DIR/run/TAVENDOR.DAT"
-[ ${#AS_USER[@]} -eq 0 ] || chown tavbench: "$home" "$E2E_DIR/run"
+chmod 644 "$E2E_DIR/run/TAVENDOR.DAT"
 cache=$home/.cache/tavendor/compose
 
 # The program as a desktop session starts it: the user's home and locale, nothing else.

@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
 # Shared by the end-to-end tests: a private Xvfb with openbox, the real program in a scratch
-# folder, polling waits (never a bare long sleep), and a trap that ends all of it.
-# Sourced, not run. Callers set E2E_NAME before sourcing.
+# folder with a private home, waits for conditions (never for a time), and a trap that ends all
+# of it. Sourced, not run. Callers set E2E_NAME before sourcing.
 
-E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds any single wait may take
+# Seconds a single wait may take before the test fails. It only bounds a failure: every wait
+# ends as soon as its condition holds, so a loaded machine makes a test slower, not red.
+E2E_TIMEOUT=${E2E_TIMEOUT:-30}
 E2E_XVFB=""
 E2E_WM=""
 E2E_APP=""
@@ -43,6 +45,18 @@ e2e_cleanup() {
     fi
 }
 
+# Makes the scratch folder and the trap that removes it, and gives everything the test runs a
+# home of its own there (no test reads or writes the real user's home or cache). The folder is
+# under /tmp, where the X server's sockets are too, whatever TMPDIR or the checkout's place.
+make_scratch() {
+    E2E_DIR=$(mktemp -d /tmp/tavendor-e2e.XXXXXX) || { log "FAIL: no scratch folder"; exit 1; }
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM
+    export HOME="$E2E_DIR/home"
+    export XDG_CACHE_HOME="$HOME/.cache" XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+    mkdir -p "$HOME"
+}
+
 # Polls a command until it succeeds; fails the test after E2E_TIMEOUT seconds.
 wait_for() {
     local what=$1; shift
@@ -63,9 +77,16 @@ display_is_ours() {
 # Starts Xvfb on a free display from :120 up (lower numbers are left to desktops and to
 # hand-started servers), then openbox, and exports DISPLAY.
 start_x() {
-    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tavendor-e2e.XXXXXX")
-    trap e2e_cleanup EXIT
-    trap 'exit 130' INT TERM
+    start_xvfb
+    # Under the private home, so a user's own openbox key bindings cannot interfere.
+    openbox >"$E2E_DIR/openbox.log" 2>&1 &
+    E2E_WM=$!
+    wait_for "the window manager" wm_running
+}
+
+# Starts Xvfb alone (see start_x), in a scratch folder made here when there is none yet.
+start_xvfb() {
+    [ -n "$E2E_DIR" ] || make_scratch
     local first=$((120 + $$ % 60)) i n deadline
     for i in $(seq 0 79); do
         n=$((120 + (first - 120 + i) % 80))
@@ -86,25 +107,44 @@ start_x() {
     done
     [ -n "$E2E_XVFB" ] || fail "no free display between :120 and :199"
     log "display $DISPLAY"
-    # A private configuration home, so a user's own openbox key bindings cannot interfere.
-    XDG_CONFIG_HOME="$E2E_DIR/config" XDG_CACHE_HOME="$E2E_DIR/cache" openbox >"$E2E_DIR/openbox.log" 2>&1 &
-    E2E_WM=$!
-    wait_for "the window manager" wm_running
 }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Sets AS_USER to the command prefix that runs a program as an ordinary user: empty for an
-# ordinary user already; as root (CI), the system account "tavbench" (no home, no login), made
-# the first time. libX11 keeps no compose cache for root, so what a user meets needs this.
+# ordinary user already; as root (CI), the system's unprivileged "nobody" through setpriv. No
+# user is added to the host. libX11 keeps no compose cache for root, so what a user meets needs
+# this. Whatever that user runs or writes must be under the scratch folder: copy_for_user and
+# give_to_user put it there.
 ordinary_user() {
     AS_USER=()
+    E2E_USER_ID=""
     [ "$(id -u)" = 0 ] || return 0
     command -v setpriv >/dev/null || { log "SKIP: setpriv is not installed"; exit 77; }
-    id tavbench >/dev/null 2>&1 ||
-        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin tavbench ||
-        fail "cannot make the user tavbench"
-    AS_USER=(setpriv --reuid=tavbench --regid=tavbench --clear-groups)
+    local uid gid
+    uid=$(id -u nobody 2>/dev/null) && gid=$(id -g nobody 2>/dev/null) || { log "SKIP: the system has no user nobody"; exit 77; }
+    [ "$uid" != 0 ] || fail "nobody is root here"
+    E2E_USER_ID=$uid:$gid
+    AS_USER=(setpriv --reuid="$uid" --regid="$gid" --clear-groups --inh-caps=-all)
+    chmod 711 "$E2E_DIR"
+}
+
+# Makes folders (created when missing) the ordinary user's own.
+give_to_user() {
+    mkdir -p "$@"
+    [ -z "$E2E_USER_ID" ] || chown "$E2E_USER_ID" "$@"
+}
+
+# Copies a file the ordinary user runs or reads into the scratch folder's bin/ (readable by all,
+# writable by none but us) and prints the copy's path: the checkout may lie where that user
+# cannot go.
+copy_for_user() {
+    local to="$E2E_DIR/bin/${2:-$(basename "$1")}"
+    mkdir -p "$E2E_DIR/bin"
+    chmod 755 "$E2E_DIR/bin"
+    cp "$1" "$to" || fail "cannot copy $1"
+    if [ -x "$1" ]; then chmod 755 "$to"; else chmod 644 "$to"; fi
+    echo "$to"
 }
 
 # Runs the program in a scratch folder holding the given data file ("" for none).
@@ -128,9 +168,10 @@ geometry_of() {
 # The program's visible windows whose title is exactly $1, one id a line.
 app_windows() { xdotool search --onlyvisible --pid "$E2E_APP" --name "^$1\$" 2>/dev/null; }
 
-# Waits for a visible window of the program titled $1 (of client size $2, when given), for its
-# position to settle (the driver moves a window once the window manager has framed it) and
-# makes it the active one. Leaves its id in WIN.
+# Waits for a visible window of the program titled $1 (of client size $2, when given), framed by
+# the window manager, for its position to settle (the driver moves a window once it knows the
+# frame; nothing outside shows when that is done, so the same place in three samples in a row
+# counts as settled) and makes it the active one. Leaves its id in WIN.
 find_window() {
     local title=$1 size=${2:-} id="" g last="" same=0
     local deadline=$((SECONDS + E2E_TIMEOUT))
@@ -143,7 +184,8 @@ find_window() {
             if [ -z "$size" ] || [ "${g%% *}" = "$size" ]; then break; fi
             id=""
         done
-        if [ -n "$id" ] && [ "${g##* }" = viewable ]; then
+        # Framed by the window manager first: the driver moves a window once it knows its frame.
+        if [ -n "$id" ] && [ "${g##* }" = viewable ] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; then
             if [ "$g" = "$last" ]; then same=$((same + 1)); else same=0; last=$g; fi
             [ $same -ge 3 ] && break
         fi

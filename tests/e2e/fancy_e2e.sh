@@ -67,8 +67,8 @@ dark_pixels() {
 }
 expect_pixel 442 327 2850DC "the action button shows its action's image"
 expect_pixel 447 334 FFFFFF "... with the white label of the disk"
-dark=$(dark_pixels 462 322 50 18)
-[ "${dark:-0}" -ge 20 ] || fail "the action button shows no caption ($dark dark pixels where it belongs)"
+caption_shown() { dark=$(dark_pixels 462 322 50 18); [ "${dark:-0}" -ge 20 ]; }
+wait_for "the action button's caption (dark pixels where it belongs)" caption_shown
 log "ok: the action button shows its action's caption ($dark dark pixels)"
 timeout 5 import -window "$WIN" "$E2E_DIR/fancy.png" 2>/dev/null || true
 

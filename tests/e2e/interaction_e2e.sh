@@ -55,29 +55,41 @@ pixel_at() { convert "$1" -crop "1x1+$2+$3" +repage -format '%[hex:p{0,0}]' info
 
 pointer() { xdotool getmouselocation --shell | awk -F= '/^[XY]=/ {printf "%s ", $2}'; }
 
+# Checks the picture $1 (W x H) of a hint: a one-pixel black frame around the info background,
+# and text inside. Leaves what is wrong in WHY.
+hint_picture_ok() {
+    local pic=$1 w=$2 h=$3 c n
+    WHY=""
+    for c in "0 0" "$((w - 1)) 0" "0 $((h - 1))" "$((w - 1)) $((h - 1))" "$((w / 2)) 0" "0 $((h / 2))"; do
+        # shellcheck disable=SC2086
+        [ "$(pixel_at "$pic" $c)" = 000000 ] || { WHY="frame pixel ($c) is $(pixel_at "$pic" $c), not black"; return 1; }
+    done
+    for c in "1 1" "$((w - 2)) $((h - 2))" "2 $((h / 2))"; do
+        # shellcheck disable=SC2086
+        [ "$(pixel_at "$pic" $c)" = FFFFE1 ] || { WHY="pixel ($c) is $(pixel_at "$pic" $c), not the info background"; return 1; }
+    done
+    n=$(convert "$pic" -crop "$((w - 8))x$((h - 4))+4+2" +repage -format %k info: 2>/dev/null)
+    [ "${n:-0}" -gt 2 ] || { WHY="no text in it (colours: '${n:-}')"; return 1; }
+}
+
 # Rests the pointer on client (X, Y) of the lookup window and checks the hint that appears:
 # beside the pointer, a one-pixel black frame around the info background, and text inside.
+# The window is mapped before its pixels arrive: the picture is taken again until it is right.
 # Leaves "ID WIDTHxHEIGHT X Y" of the hint in POPUP.
 expect_hint_at() {
-    local x=$1 y=$2 what=$3 px py id size hx hy w h c n pic="$E2E_DIR/hint.png"
+    local x=$1 y=$2 what=$3 px py id size hx hy w h pic="$E2E_DIR/hint.png"
     xdotool mousemove --window "$WIN" "$x" "$y"
     read -r px py <<<"$(pointer)"
     wait_for "the hint of $what" one_popup
     read -r id size hx hy <<<"$POPUP"
     w=${size%x*} h=${size#*x}
-    snap "$id" "$pic" || fail "cannot read the pixels of the hint of $what"
     [ "$hx" = "$px" ] && [ "$hy" = $((py + 20)) ] ||
         fail "hint of $what at $hx,$hy, the pointer at $px,$py: expected it 20 pixels below the pointer"
-    for c in "0 0" "$((w - 1)) 0" "0 $((h - 1))" "$((w - 1)) $((h - 1))" "$((w / 2)) 0" "0 $((h / 2))"; do
-        # shellcheck disable=SC2086
-        [ "$(pixel_at "$pic" $c)" = 000000 ] || fail "hint of $what: frame pixel ($c) is $(pixel_at "$pic" $c), not black"
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until snap "$id" "$pic" && hint_picture_ok "$pic" "$w" "$h"; do
+        [ $SECONDS -ge $deadline ] && fail "hint of $what: ${WHY:-cannot read its pixels}"
+        sleep 0.05
     done
-    for c in "1 1" "$((w - 2)) $((h - 2))" "2 $((h / 2))"; do
-        # shellcheck disable=SC2086
-        [ "$(pixel_at "$pic" $c)" = FFFFE1 ] || fail "hint of $what: pixel ($c) is $(pixel_at "$pic" $c), not the info background"
-    done
-    n=$(convert "$pic" -crop "$((w - 8))x$((h - 4))+4+2" +repage -format %k info: 2>/dev/null)
-    [ "${n:-0}" -gt 2 ] || fail "hint of $what: no text in it (colours: '${n:-}')"
     log "ok: hint of $what: ${size} at $hx,$hy, framed, text on the info background"
 }
 
@@ -123,6 +135,15 @@ open_menu_at() {
     MENU=$id
 }
 
+# The menu's pixels: a raised frame (light grey, then white) around the menu colour.
+menu_drawn() {
+    local pic="$E2E_DIR/menu.png"
+    snap "$MENU" "$pic" && [ "$(pixel_at "$pic" 0 0)" = C0C0C0 ] && [ "$(pixel_at "$pic" 1 1)" = FFFFFF ] &&
+        [ "$(pixel_at "$pic" 5 5)" = C0C0C0 ]
+}
+menu_md5() { snap "$MENU" "$E2E_DIR/menu.png" && md5sum <"$E2E_DIR/menu.png"; }
+menu_changed_from() { local now; now=$(menu_md5) && [ "$now" != "$1" ] && one_popup; }
+
 case_context_menu() {
     start_app "$bin" "$data"
     find_window Tavendor $FORM_SIZE
@@ -131,10 +152,7 @@ case_context_menu() {
     xdotool type --delay 20 utr
     # Select All, then Copy, chosen by their accelerators.
     open_menu_at $IN_X $IN_Y
-    local pic="$E2E_DIR/menu.png"
-    snap "$MENU" "$pic" || fail "cannot read the menu's pixels"
-    [ "$(pixel_at "$pic" 0 0)" = C0C0C0 ] && [ "$(pixel_at "$pic" 1 1)" = FFFFFF ] &&
-        [ "$(pixel_at "$pic" 5 5)" = C0C0C0 ] || fail "the menu is not drawn in the classic menu look"
+    wait_for "the menu to be drawn in the classic menu look" menu_drawn
     log "ok: the menu is drawn (raised frame, menu colour)"
     xdotool key a
     wait_for "the menu to close on its accelerator" no_popup
@@ -167,9 +185,13 @@ case_context_menu() {
     # leaves the menu open; Kopiëren works.
     set_clipboard -
     open_menu_at $OUT_X $OUT_Y
-    xdotool key n
-    sleep 0.3
-    one_popup || fail "a disabled item was chosen in the read-only box's menu"
+    wait_for "the read-only box's menu to be drawn" menu_drawn
+    local before
+    before=$(menu_md5) || fail "cannot read the menu's pixels"
+    # Down moves the highlight of an open menu: once it shows, 'n' (which came first) was taken
+    # and left the menu open.
+    xdotool key n Down
+    wait_for "the menu to stay open after 'n' and take Down" menu_changed_from "$before"
     xdotool key k
     expect_clipboard 3511 "the read-only box copies the code of Utrecht"
     click "$WIN" $SLUITEN_X $SLUITEN_Y
@@ -207,17 +229,22 @@ selected_row_y() {
     return 1
 }
 
-# Clicks the highlighted row (the program copies it into the boxes) and checks its name; the
-# row is taken once the picture holds still (the keys may still be on their way).
+# Waits until the program has taken all the input sent so far: the pointer leaves the window,
+# then rests on "Sluiten", whose hint shows only once that move (which came after everything
+# else) has been handled.
+input_taken() {
+    xdotool mousemove 1000 740
+    wait_for "the pointer to leave the window" no_popup
+    xdotool mousemove --window "$WIN" $SLUITEN_X $SLUITEN_Y
+    wait_for "the hint of \"Sluiten\" after the input" one_popup
+}
+
+# Clicks the highlighted row (the program copies it into the boxes) and checks its name.
 expect_selected() {
-    local want=$1 what=$2 y="" last="" deadline=$((SECONDS + E2E_TIMEOUT))
-    while :; do
-        sleep 0.2
-        y=$(selected_row_y) || y=""
-        [ -n "$y" ] && [ "$(md5sum < "$E2E_DIR/list.png")" = "$last" ] && break
-        last=$(md5sum < "$E2E_DIR/list.png")
-        [ $SECONDS -ge $deadline ] && fail "$what: no row is highlighted"
-    done
+    local want=$1 what=$2 y=""
+    input_taken
+    highlighted_row() { y=$(selected_row_y); }
+    wait_for "$what: a highlighted row" highlighted_row
     click "$WIN" 60 "$y"
     copy_in
     expect_clipboard "$want" "$what"
@@ -234,8 +261,11 @@ case_type_ahead() {
     expect_selected "${zw%%	*}" "typing 'zw' selects the first name that begins with it"
     click "$WIN" 60 "$(row_y 5)"  # the list again has the focus
     xdotool type --delay 30 zw
+    input_taken
+    # The pause under test: more than the second of quiet after which typing starts a new
+    # search, counted from when the program took the 'w'.
     sleep 1.3
-    xdotool type a  # after a pause: a new search, not "zwa"
+    xdotool type a
     expect_selected "${a%%	*}" "after a pause 'a' starts a new search"
     click "$WIN" $SLUITEN_X $SLUITEN_Y
     expect_exit 0
@@ -261,18 +291,27 @@ case_column_resize() {
     expect_exit 0
 }
 
+# The scroll bar's track from the thumb's place at the top downwards, as a checksum.
+BAR_STRIP=9x150+$((BAR_X - 4))+$((THUMB_Y - 4))
+bar_md5() { timeout 5 import -window "$WIN" -crop $BAR_STRIP +repage -depth 8 rgb:- 2>/dev/null | md5sum; }
+bar_drawn() { local n; n=$(colours_in "$WIN" $BAR_STRIP); [ "${n:-0}" -gt 1 ]; }
+bar_is() { [ "$(bar_md5)" = "$1" ]; }
+bar_is_not() { [ "$(bar_md5)" != "$1" ]; }
+
 case_thumb_spring_back() {
     start_app "$bin" "$data"
     find_window Tavendor $FORM_SIZE
-    local first
+    local first top
     first=$(tr -d '\r' < "$data" | head -n 1 | iconv -f CP1252 -t UTF-8)
-    # Drag the thumb down, then far to the left of the bar, and let go there.
+    wait_for "the scroll bar to be drawn" bar_drawn
+    top=$(bar_md5)
+    # Drag the thumb down (the list scrolls), then far to the left of the bar (the thumb springs
+    # back to where the drag began), and let go there.
     xdotool mousemove --window "$WIN" $BAR_X $THUMB_Y mousedown 1
     xdotool mousemove --window "$WIN" $BAR_X $((THUMB_Y + 60))
-    sleep 0.2
-    local pic="$E2E_DIR/list.png"
-    snap "$WIN" "$pic"
+    wait_for "the thumb to follow the drag" bar_is_not "$top"
     xdotool mousemove --window "$WIN" $((BAR_X - 200)) $((THUMB_Y + 60))
+    wait_for "the thumb to spring back with the pointer far beside the bar" bar_is "$top"
     xdotool mouseup 1
     click "$WIN" 60 "$(row_y 0)"
     copy_in

@@ -52,12 +52,21 @@ copy_out() {
     xdotool key ctrl+a ctrl+c
 }
 
+# The list has painted rows (text on the window colour).
+list_shows_rows() { local n; n=$(colours_in "$WIN" $LIST_ROWS_AREA); [ "${n:-0}" -gt 1 ]; }
+# The window is painted (its panels, boxes and buttons) and the list's rows area has nothing but
+# the window colour.
+list_painted_empty() {
+    local n
+    n=$(colours_in "$WIN" "$FORM_SIZE+0+0")
+    [ "${n:-0}" -gt 4 ] &&
+        [ "$(timeout 5 import -window "$WIN" -crop $LIST_ROWS_AREA +repage -depth 8 -format '%k %[hex:p{0,0}]' info: 2>/dev/null)" = "1 FFFFFF" ]
+}
+
 case_lookup() {
     start_app "$bin" "$data"
     find_window Tavendor $FORM_SIZE
-    local n
-    n=$(colours_in "$WIN" $LIST_ROWS_AREA)
-    [ "${n:-0}" -gt 1 ] || fail "the list shows no rows (colours: '${n:-}')"
+    wait_for "the list to show rows" list_shows_rows
     # The first match in file order wins, whatever follows it.
     local match
     match=$(first_match amst)
@@ -269,17 +278,14 @@ case_oversized_file() {
     expect_clipboard_contains "File too large for buffer" "the box warns of the size"
     xdotool key Return
     find_window Tavendor $FORM_SIZE
-    local n
-    n=$(colours_in "$WIN" $LIST_ROWS_AREA)
-    [ "$n" = 1 ] || fail "the list is not empty (colours: '${n:-}')"
+    wait_for "the list to be painted empty" list_painted_empty
     log "ok: the list is empty"
     click "$WIN" $SLUITEN_X $SLUITEN_Y
     expect_exit 0
 }
 
 if [ "$case_name" = no-display ]; then
-    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tavendor-e2e.XXXXXX")
-    trap e2e_cleanup EXIT
+    make_scratch
     case_no_display
     log "PASS"
     exit 0

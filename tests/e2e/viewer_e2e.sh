@@ -31,10 +31,10 @@ client_size_of() {
 case_gallery() {
     start_viewer "$gallery"
     find_window "$GALLERY_TITLE" "$(client_size_of "$gallery")"
-    local n
-    n=$(colours_in "$WIN" "$(client_size_of "$gallery")+0+0")
-    [ "${n:-0}" -gt 4 ] || fail "the gallery shows next to nothing (colours: '${n:-}')"
-    log "ok: the gallery shows, $n colours"
+    # Painted: more than a few colours (a bare window has one).
+    gallery_painted() { local n; n=$(colours_in "$WIN" "$(client_size_of "$gallery")+0+0"); [ "${n:-0}" -gt 4 ]; }
+    wait_for "the gallery to be painted" gallery_painted
+    log "ok: the gallery shows, $(colours_in "$WIN" "$(client_size_of "$gallery")+0+0") colours"
     xdotool key alt+F4
     expect_exit 0
 }

@@ -63,16 +63,32 @@ expect_dialog_type() {
     log "ok: $2 is a dialog"
 }
 
-# Samples the window for a second: it must keep size $2 and never be maximised or hidden.
+# A round trip through the window manager: once the number of desktops it was asked for shows,
+# it has handled every request sent before.
+wm_round_trip() {
+    local n
+    n=$(xdotool get_num_desktops 2>/dev/null) || fail "cannot read the number of desktops"
+    n=$((n == 4 ? 5 : 4))
+    xdotool set_num_desktops $n
+    desktops_are() { [ "$(xdotool get_num_desktops 2>/dev/null)" = "$n" ]; }
+    wait_for "the window manager to handle the requests" desktops_are
+}
+
+# After a request to the window manager: once it has handled it, the window has size $2 and is
+# shown, neither maximised nor hidden, or comes back to that (the driver takes back what the
+# window does not offer).
 expect_steady() {
-    local id=$1 size=$2 what=$3 g state
-    for _ in $(seq 20); do
-        sleep 0.05
+    local id=$1 size=$2 what=$3 g="" state="" deadline
+    wm_round_trip
+    deadline=$((SECONDS + E2E_TIMEOUT))
+    while :; do
         g=$(geometry_of "$id")
         state=$(prop "$id" _NET_WM_STATE)
-        [ "${g%% *}" = "$size" ] || fail "$what: the window is $g, expected $size"
-        [ "${g##* }" = viewable ] || fail "$what: the window is no longer shown ($state)"
-        case "$state" in *MAXIMIZED*|*HIDDEN*) fail "$what: $state" ;; esac
+        if [ "${g%% *}" = "$size" ] && [ "${g##* }" = viewable ]; then
+            case "$state" in *MAXIMIZED* | *HIDDEN*) ;; *) break ;; esac
+        fi
+        [ $SECONDS -ge $deadline ] && fail "$what: the window is $g, $state; expected $size, shown"
+        sleep 0.05
     done
     log "ok: $what: still $size and shown"
 }

@@ -29,5 +29,10 @@ if [ -z "$first_frame" ]; then
     exit 0
 fi
 [ -f "$first_frame" ] || { echo "the first-frame library $first_frame is not built" >&2; exit 1; }
-SDL_VIDEODRIVER=dummy LD_PRELOAD="$first_frame" timeout 20 "$hello/hello"
+# A home of its own: the program keeps its glyphs in the user's cache folder.
+home="$build/hello-home"
+rm -rf "$home" && mkdir -p "$home"
+HOME="$home" XDG_CACHE_HOME="$home/.cache" XDG_CONFIG_HOME="$home/.config" \
+    SDL_VIDEODRIVER=dummy LD_PRELOAD="$first_frame" timeout 20 "$hello/hello"
+rm -rf "$home"
 echo "hello built against $prefix and showed its window"
