@@ -2,11 +2,6 @@
 # under the prefix, so that a program of one's own says find_package(Tavendor) and links
 # Tavendor::Controls (the control library with the class library and the SDL2 driver under it).
 set(TAV_PACKAGE_LIBRARIES tav_rtl tav_gfx tav_win tav_vcl tav_drv_sdl2 tav_drv_headless tav_components)
-foreach(lib ${TAV_PACKAGE_LIBRARIES})
-  if(NOT TARGET ${lib})
-    return()
-  endif()
-endforeach()
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -27,11 +22,62 @@ set_target_properties(tav_controls PROPERTIES EXPORT_NAME Controls)
 
 install(TARGETS ${TAV_PACKAGE_LIBRARIES} tav_controls EXPORT TavendorTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/components DESTINATION ${TAV_INCLUDE_DIR}
-        FILES_MATCHING PATTERN "*.h")
+# The headers a program of one's own includes, and those they include. Left out: what only the
+# libraries' own sources share (the GDI sources' helpers, the image decoders' DIB reader, the
+# run-time loaded libraries' calls, the font raster cache's file format, whole-file I/O, the SDL2
+# driver's X11 and compose-cache helpers).
+set(TAV_PUBLIC_HEADERS
+  components/AnimatedLabel.h
+  components/FancyButton.h
+  components/NumberEdit.h
+  components/Register.h
+  components/URLStatic.h
+  components/UnitEdit.h
+  components/Version.h
+  platform/drivers/driver.h
+  platform/drivers/headless/headless_driver.h
+  platform/drivers/sdl2/sdl2_driver.h
+  platform/drivers/sdl2/sdl2_start.h
+  platform/drivers/sdl2/start_environment.h
+  platform/gfx/image.h
+  platform/gfx/raster.h
+  platform/gfx/surface.h
+  platform/gfx/text.h
+  platform/rtl/classes.h
+  platform/rtl/sets.h
+  platform/rtl/streaming.h
+  platform/rtl/sysutils.h
+  platform/rtl/typinfo.h
+  platform/rtl/typinfo_impl.h
+  platform/vcl/actnlist.h
+  platform/vcl/bitmap.h
+  platform/vcl/comctrls.h
+  platform/vcl/controls.h
+  platform/vcl/extctrls.h
+  platform/vcl/forms.h
+  platform/vcl/graphics.h
+  platform/vcl/hintwindow.h
+  platform/vcl/imglist.h
+  platform/vcl/menus.h
+  platform/vcl/messages.h
+  platform/vcl/popupwindow.h
+  platform/vcl/register.h
+  platform/vcl/stdctrls.h
+  platform/win/commctrl.h
+  platform/win/shellapi.h
+  platform/win/windows.h
+  platform/win/winuser.h
+  platform/win/winver.h
+)
+foreach(header ${TAV_PUBLIC_HEADERS})
+  get_filename_component(dir ${header} DIRECTORY)
+  install(FILES ${CMAKE_SOURCE_DIR}/${header} DESTINATION ${TAV_INCLUDE_DIR}/${dir})
+endforeach()
 install(EXPORT TavendorTargets NAMESPACE Tavendor:: DESTINATION ${TAV_PACKAGE_DIR})
 
-# The driver links X11 where it was found at build time; the package asks for it then too.
+# What the exported targets need from outside: the SDL2 driver links SDL2, and X11 where it was
+# found at build time; the package asks for them, and for nothing else (FreeType, fontconfig and
+# libpng are opened at run time).
 get_target_property(sdl2_links tav_drv_sdl2 LINK_LIBRARIES)
 if("PkgConfig::X11" IN_LIST sdl2_links)
   set(TAV_PACKAGE_X11 TRUE)

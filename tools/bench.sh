@@ -26,9 +26,12 @@ E2E_NAME=bench
 # shellcheck source=../tests/e2e/e2e_lib.sh
 . "$top/tests/e2e/e2e_lib.sh"
 
-# The FLTK baseline and the first-frame library are built for this script only.
-cmake --build "$build" --target tavendor tavendor-form bare_sdl2 fltk_lookup first_frame_exit first_use lookup_bench >"$build/bench-build.log" 2>&1 ||
-    fail "building the benchmark programs failed (configure with -DTAV_BENCH=ON; FLTK is Debian's libfltk1.3-dev): see $build/bench-build.log"
+# The benchmarks are part of the build only where asked for; the FLTK baseline is built for this
+# script only.
+cmake -S "$top" -B "$build" -DTAV_BENCH=ON >"$build/bench-build.log" 2>&1 ||
+    fail "configuring $build with the benchmarks failed (FLTK is Debian's libfltk1.3-dev): see $build/bench-build.log"
+cmake --build "$build" --target tavendor tavendor-form bare_sdl2 fltk_lookup first_frame_exit first_use lookup_bench >>"$build/bench-build.log" 2>&1 ||
+    fail "building the benchmark programs failed: see $build/bench-build.log"
 progs=(tavendor bare_sdl2 fltk_lookup)
 hook=$build/lib/first_frame_exit.so
 for t in python3 valgrind /usr/bin/time dbus-daemon; do command -v $t >/dev/null || fail "$t is needed (tools/install-deps.sh --bench)"; done
