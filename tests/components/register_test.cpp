@@ -21,7 +21,7 @@ TEST(ComponentRegistration, OutsideADesignerRegisterRaisesEComponentError)
             Register();
             ADD_FAILURE() << "no exception";
         } catch (const EComponentError& E) {
-            EXPECT_EQ(E.Message(), RtlText::SRegisterComponents);
+            EXPECT_EQ(E.Message(), PlatformText::SRegisterComponents);
         }
     }
 }
