@@ -46,6 +46,7 @@ set(TAV_PUBLIC_HEADERS
   platform/rtl/classes.h
   platform/rtl/sets.h
   platform/rtl/streaming.h
+  platform/rtl/strconsts.h
   platform/rtl/sysutils.h
   platform/rtl/typinfo.h
   platform/rtl/typinfo_impl.h

@@ -5,11 +5,6 @@
 
 namespace {
 
-const IdentMap& AnimationTypeIdents()
-{
-    static const IdentMap M{{{0, "atNone"}, {1, "atFlash"}, {2, "atFly"}, {3, "atFade"}}};
-    return M;
-}
 
 struct Rgb {
     int R, G, B;
@@ -112,7 +107,7 @@ const ClassInfo& TAnimatedLabel::StaticClassInfo()
         namespace P = vclprops;
         I.Properties = {
             EnumProp<A, TAnimationType>("AnimationType", &A::GetAnimationType, &A::SetAnimationType, atNone,
-                                        &AnimationTypeIdents()),
+                                        &IdentsOf<AnimationTypeNames>()),
             IntProp<A, int>("Interval", &A::GetInterval, &A::SetInterval, 100),
             P::Align(),
             EnumProp<L, TAlignment>("Alignment", &L::GetAlignment, &L::SetAlignment, taLeftJustify, &P::AlignmentIdents()),

@@ -9,6 +9,10 @@
 
 enum class TAnimationType : uint8_t { atNone, atFlash, atFly, atFade };
 using enum TAnimationType;
+inline constexpr EnumIdent<TAnimationType> AnimationTypeNames[] = {
+    {atNone, "atNone"}, {atFlash, "atFlash"}, {atFly, "atFly"}, {atFade, "atFade"},
+};
+static_assert(NamesEveryEnumerator(AnimationTypeNames));
 
 class TAnimatedLabel : public TCustomLabel {
 public:

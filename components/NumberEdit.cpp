@@ -3,11 +3,6 @@
 
 namespace {
 
-const IdentMap& NumberTypeIdents()
-{
-    static const IdentMap M{{{0, "ntInteger"}, {1, "ntFloat"}}};
-    return M;
-}
 
 } // namespace
 
@@ -55,7 +50,7 @@ const ClassInfo& TNumberEdit::StaticClassInfo()
         I.Properties = {
             IntProp<TControl, int>("Height", &TControl::GetHeight, &TControl::SetHeight, 0),
             FloatProp<N>("Value", &N::GetValue, &N::SetValue, 0.0),
-            EnumProp<N, TNumberType>("NumberType", &N::GetNumberType, &N::SetNumberType, ntInteger, &NumberTypeIdents()),
+            EnumProp<N, TNumberType>("NumberType", &N::GetNumberType, &N::SetNumberType, ntInteger, &IdentsOf<NumberTypeNames>()),
             P::Anchors(),
             BoolProp<C>("AutoSelect", &C::GetAutoSelect, &C::SetAutoSelect, true),
             BoolProp<C>("AutoSize", &C::GetAutoSize, &C::SetAutoSize, true),

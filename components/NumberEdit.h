@@ -9,6 +9,8 @@
 // Stored and published, but nothing consults it: both kinds parse and format alike.
 enum class TNumberType : uint8_t { ntInteger, ntFloat };
 using enum TNumberType;
+inline constexpr EnumIdent<TNumberType> NumberTypeNames[] = {{ntInteger, "ntInteger"}, {ntFloat, "ntFloat"}};
+static_assert(NamesEveryEnumerator(NumberTypeNames));
 
 class TNumberEdit : public TCustomEdit {
 public:

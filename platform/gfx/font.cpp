@@ -6,9 +6,9 @@
 #include "platform/gfx/libraries.h"
 #include "platform/gfx/raster.h"
 #include "platform/gfx/text.h"
-#include "platform/gfx/whole_io.h"
 
-#include <cerrno>
+#include "platform/base/whole_io.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -248,7 +248,7 @@ unsigned long ReadFontFile(FT_Stream Stream, unsigned long Offset, unsigned char
 {
     if (Count == 0) return Offset <= Stream->size ? 0 : 1;  // a seek: 0 is success
     const int Fd = int(Stream->descriptor.value);
-    return MoveWhole(Count, [&](size_t Done) { return pread(Fd, Buffer + Done, Count - Done, off_t(Offset + Done)); });
+    return base::PReadWhole(Fd, Buffer, Count, Offset);
 }
 
 // FreeType calls this when the face goes, or when opening it fails.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gfx/font_raster_cache.h"
 
-#include "platform/gfx/whole_io.h"
+#include "platform/base/whole_io.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -240,7 +240,7 @@ int OpenRegular(int DirFd, const char* Name, struct stat& St)
 bool ReadAll(int Fd, size_t Size, std::string& Out)
 {
     Out.resize(Size);
-    return MoveWhole(Size, [&](size_t Done) { return read(Fd, Out.data() + Done, Size - Done); }) == Size;
+    return base::MoveWhole(Size, [&](size_t Done) { return read(Fd, Out.data() + Done, Size - Done); }) == Size;
 }
 
 // A record worth keeping: a whole header, still valid, made by Recipe.
@@ -391,7 +391,7 @@ void StoreFontRaster(const FontRasterRecord& Record)
     if (Fd < 0) return;
     const std::string Bytes = EncodeFontRaster(Record);
     const size_t Done =
-        MoveWhole(Bytes.size(), [&](size_t From) { return write(Fd, Bytes.data() + From, Bytes.size() - From); });
+        base::MoveWhole(Bytes.size(), [&](size_t From) { return write(Fd, Bytes.data() + From, Bytes.size() - From); });
     const bool Written = close(Fd) == 0 && Done == Bytes.size();
     // Readers see the old file or the whole new one, never a part.
     if (!Written || rename(Temp.c_str(), Target.c_str()) != 0) {

@@ -23,7 +23,7 @@ constexpr int MaxDepth = 64;
 
 [[noreturn]] void UnknownProperty(const std::string& Name)
 {
-    throw EReadError(Format(RtlText::SUnknownProperty, {Name}));
+    throw EReadError(Format(PlatformText::SUnknownProperty, {Name}));
 }
 
 void FillStrings(TStrings* Strings, const FormValue& Value)
@@ -122,7 +122,7 @@ void TReader::ReadRootComponent(const FormObject& Form)
             try {
                 TComponent* Target = SameText(F.Name, FRoot->GetName()) ? FRoot : FRoot->FindComponent(F.Name);
                 if (!Target)
-                    throw EReadError(Format("Component %s not found", {F.Name}));
+                    throw EReadError(Format(PlatformText::SComponentNotFound, {F.Name}));
                 F.Apply(Target);
             } catch (...) {
                 RethrowAtLine(F.Line);
@@ -154,7 +154,7 @@ void TReader::ReadComponent(TComponent* Instance, const FormObject& Form, TCompo
 {
     if (++FDepth > MaxDepth) {
         --FDepth;
-        throw EReadError("Form nesting too deep");
+        throw EReadError(PlatformText::SFormNestingTooDeep);
     }
     if (Container) {
         try {
@@ -172,7 +172,7 @@ void TReader::ReadComponent(TComponent* Instance, const FormObject& Form, TCompo
             if (!Component) {
                 const ClassInfo* Class = FindClass(Child.ClassName);
                 if (!Class || !Class->Create)
-                    throw EClassNotFound(Format(RtlText::SClassNotFound, {Child.ClassName}));
+                    throw EClassNotFound(Format(PlatformText::SClassNotFound, {Child.ClassName}));
                 Component = Class->Create(FRoot);
                 Component->SetComponentStateItem(TComponentStateItem::csLoading, true);
                 Component->SetComponentStateItem(TComponentStateItem::csReading, true);
@@ -249,7 +249,7 @@ std::any TReader::MakeMethod(const std::string& MethodName) const
     if (!Method && OnMethodNotFound && OnMethodNotFound(MethodName))
         return {};
     if (!Method)
-        throw EReadError(RtlText::SInvalidPropertyValue);
+        throw EReadError(PlatformText::SInvalidPropertyValue);
     return Method->Make(FRoot);
 }
 
@@ -388,6 +388,6 @@ void InitInheritedComponent(TComponent* Root, const std::string& ClassName)
 {
     const std::string* Text = FindFormResource(ClassName);
     if (!Text)
-        throw EReadError(Format(RtlText::SResNotFound, {ClassName}));
+        throw EReadError(Format(PlatformText::SResNotFound, {ClassName}));
     TReader(Root).ReadRootComponent(ParseFormText(*Text));
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/rtl/classes.h"
 
+#include "platform/base/whole_io.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
@@ -22,13 +23,13 @@ int32_t TStream::GetSize()
 void TStream::ReadBuffer(void* Buffer, int32_t Count)
 {
     if (Count != 0 && Read(Buffer, Count) != Count)
-        throw EReadError(RtlText::SReadError);
+        throw EReadError(PlatformText::SReadError);
 }
 
 void TStream::WriteBuffer(const void* Buffer, int32_t Count)
 {
     if (Count != 0 && Write(Buffer, Count) != Count)
-        throw EWriteError("Stream write error");
+        throw EWriteError(PlatformText::SWriteError);
 }
 
 // ---- TFileStream -------------------------------------------------------------------------
@@ -60,7 +61,7 @@ TFileStream::TFileStream(const AnsiString& FileName, uint16_t Mode) : FFileName(
     if (Mode == fmCreate) {
         FHandle = ::open(FileName.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (FHandle < 0)
-            throw EFCreateError(Format(RtlText::SFCreateError, {FileName}));
+            throw EFCreateError(Format(PlatformText::SFCreateError, {FileName}));
         return;
     }
     int Flags = O_RDONLY;
@@ -71,7 +72,7 @@ TFileStream::TFileStream(const AnsiString& FileName, uint16_t Mode) : FFileName(
     }
     FHandle = OpenRegularFile(FileName.c_str(), Flags);
     if (FHandle < 0)
-        throw EFOpenError(Format(RtlText::SFOpenError, {FileName}));
+        throw EFOpenError(Format(PlatformText::SFOpenError, {FileName}));
 }
 
 TFileStream::~TFileStream()
@@ -84,34 +85,14 @@ int32_t TFileStream::Read(void* Buffer, int32_t Count)
 {
     if (Count <= 0)
         return 0;
-    auto* Out = static_cast<char*>(Buffer);
-    int32_t Done = 0;
-    while (Done < Count) {
-        const ssize_t N = ::read(FHandle, Out + Done, size_t(Count - Done));
-        if (N < 0 && errno == EINTR)
-            continue;
-        if (N <= 0)
-            break;
-        Done += int32_t(N);
-    }
-    return Done;
+    return int32_t(base::ReadWhole(FHandle, Buffer, size_t(Count)));
 }
 
 int32_t TFileStream::Write(const void* Buffer, int32_t Count)
 {
     if (Count <= 0)
         return 0;
-    const auto* In = static_cast<const char*>(Buffer);
-    int32_t Done = 0;
-    while (Done < Count) {
-        const ssize_t N = ::write(FHandle, In + Done, size_t(Count - Done));
-        if (N < 0 && errno == EINTR)
-            continue;
-        if (N <= 0)
-            break;
-        Done += int32_t(N);
-    }
-    return Done;
+    return int32_t(base::WriteWhole(FHandle, Buffer, size_t(Count)));
 }
 
 int32_t TFileStream::Seek(int32_t Offset, uint16_t Origin)

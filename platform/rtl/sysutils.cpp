@@ -145,7 +145,7 @@ int StrToInt(const AnsiString& S)
 {
     int Value = 0;
     if (!TryStrToInt(S, Value))
-        throw EConvertError(Format(RtlText::SInvalidInteger, {S}));
+        throw EConvertError(Format(PlatformText::SInvalidInteger, {S}));
     return Value;
 }
 
@@ -243,7 +243,7 @@ Extended StrToFloat(const AnsiString& S, char Separator)
 {
     Extended Value = 0;
     if (!TryStrToFloat(S, Value, Separator))
-        throw EConvertError(Format(RtlText::SInvalidFloat, {S}));
+        throw EConvertError(Format(PlatformText::SInvalidFloat, {S}));
     return Value;
 }
 

@@ -3,6 +3,8 @@
 // Text is AnsiString: bytes in the Windows-1252 code page, as data files and forms hold them.
 #pragma once
 
+#include "platform/rtl/strconsts.h"
+
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
@@ -38,20 +40,8 @@ class EInvalidOperation : public Exception { using Exception::Exception; };
 class EOutOfResources : public Exception { using Exception::Exception; };
 class EInvalidGraphic : public Exception { using Exception::Exception; };
 
-// Platform message texts, with %s / %d placeholders filled by Format.
-namespace RtlText {
-inline constexpr const char* SFOpenError = "Cannot open file %s";
-inline constexpr const char* SFCreateError = "Cannot create file %s";
-inline constexpr const char* SReadError = "Stream read error";
-inline constexpr const char* SListIndexError = "List index out of bounds (%d)";
-inline constexpr const char* SInvalidFloat = "'%s' is not a valid floating point value";
-inline constexpr const char* SInvalidInteger = "'%s' is not a valid integer value";
-inline constexpr const char* SInvalidPropertyValue = "Invalid property value";
-inline constexpr const char* SUnknownProperty = "Property %s does not exist";
-inline constexpr const char* SClassNotFound = "Class %s not found";
-inline constexpr const char* SResNotFound = "Resource %s not found";
-inline constexpr const char* SRegisterComponents = "RegisterComponents can only be called from within a design package";
-} // namespace RtlText
+// FIXME: goes once edit.cpp names PlatformText.
+namespace RtlText = PlatformText;
 
 // Minimal printf-style formatting: %s (const char* or AnsiString via .c_str()), %d, %x, %%.
 AnsiString Format(const char* Fmt, std::initializer_list<AnsiString> Args);

@@ -160,7 +160,7 @@ namespace TypInfoDetail {
 
 void InvalidValue()
 {
-    throw EReadError(RtlText::SInvalidPropertyValue);
+    throw EReadError(PlatformText::SInvalidPropertyValue);
 }
 
 double ShortestSingle(float V)

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // ---- Values as a form file holds them --------------------------------------------------
@@ -58,6 +59,58 @@ struct IdentMap {
     std::optional<int64_t> ToValue(std::string_view Name) const;  // case-insensitive
     const char* ToName(int64_t Value) const;                      // nullptr when unnamed
 };
+
+// An enumeration that form files name keeps its identifiers in one table beside it, checked
+// against it when compiled:
+//   inline constexpr EnumIdent<TAlign> AlignNames[] = {{alNone, "alNone"}, {alTop, "alTop"}, ...};
+//   static_assert(NamesEveryEnumerator(AlignNames));
+// The check holds when the table lists the enumerators from 0 up, each under its own spelling,
+// and the enumeration has no further one; a property takes the table as &IdentsOf<AlignNames>().
+template <class E>
+struct EnumIdent {
+    E Value;
+    const char* Name;
+};
+
+namespace TypInfoDetail {
+// The compiler's spelling of a constant in a template argument: "TAlign::alTop" for an
+// enumerator, "(TAlign)9" for a value that has none. Empty for the latter.
+template <auto V>
+consteval std::string_view EnumeratorName()
+{
+    const std::string_view F = __PRETTY_FUNCTION__;
+    const size_t At = F.find("V = ") + 4;
+    const std::string_view S = F.substr(At, F.find_first_of(";]", At) - At);
+    if (S.empty() || S[0] == '(') return {};
+    const size_t Colon = S.rfind(':');
+    return Colon == std::string_view::npos ? S : S.substr(Colon + 1);
+}
+
+template <class E, size_t N, size_t... I>
+consteval bool NamesMatch(const EnumIdent<E> (&Names)[N], std::index_sequence<I...>)
+{
+    return ((Names[I].Value == E(I) && EnumeratorName<E(I)>() == std::string_view(Names[I].Name)) && ...) &&
+           EnumeratorName<E(N)>().empty();
+}
+} // namespace TypInfoDetail
+
+template <class E, size_t N>
+consteval bool NamesEveryEnumerator(const EnumIdent<E> (&Names)[N])
+{
+    return TypInfoDetail::NamesMatch(Names, std::make_index_sequence<N>{});
+}
+
+// The identifier map of such a table, made on first use.
+template <auto& Names>
+const IdentMap& IdentsOf()
+{
+    static const IdentMap Map = [] {
+        IdentMap M;
+        for (const auto& Entry : Names) M.Entries.push_back({int64_t(Entry.Value), Entry.Name});
+        return M;
+    }();
+    return Map;
+}
 
 // ---- Property descriptors ------------------------------------------------------------
 

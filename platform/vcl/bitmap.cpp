@@ -144,7 +144,7 @@ void TBitmap::Draw(TCanvas* ACanvas, const TRect& R)
 void TBitmap::LoadFromBytes(const std::vector<uint8_t>& Bytes)
 {
     auto S = gfx::DecodeBmp(Bytes);
-    if (!S) throw EInvalidGraphic("Bitmap image is not valid");
+    if (!S) throw EInvalidGraphic(PlatformText::SInvalidBitmap);
     Pixels() = std::move(*S);
     GetHandle()->BitsPerPixel = Pixels().Monochrome() ? 1 : 32;
     PixelsChanged();
@@ -161,9 +161,9 @@ void TBitmap::ReadBinaryData(const std::vector<uint8_t>& Bytes)
         Assign(nullptr);
         return;
     }
-    if (Bytes.size() < 4) throw EReadError("Invalid bitmap data");
+    if (Bytes.size() < 4) throw EReadError(PlatformText::SInvalidBitmapData);
     const size_t Size = size_t(Bytes[0]) | size_t(Bytes[1]) << 8 | size_t(Bytes[2]) << 16 | size_t(Bytes[3]) << 24;
-    if (Size > Bytes.size() - 4) throw EReadError("Invalid bitmap data");
+    if (Size > Bytes.size() - 4) throw EReadError(PlatformText::SInvalidBitmapData);
     if (Size == 0) {
         Assign(nullptr);
         return;

@@ -179,16 +179,12 @@ void TButton::PaintWindow(HDC DC)
     RECT T = R;
     if (FPressed) OffsetRect(&T, 1, 1);
     UINT Flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-    if (!FEnabled) {
-        RECT H = T;
-        OffsetRect(&H, 1, 1);
-        SetTextColor(DC, GetSysColor(COLOR_BTNHIGHLIGHT));
-        DrawTextA(DC, FText.c_str(), -1, &H, Flags);
-        SetTextColor(DC, GetSysColor(COLOR_GRAYTEXT));
-    } else {
+    if (FEnabled) {
         SetTextColor(DC, ColorToRGB(FFont->GetColor()));
+        DrawTextA(DC, FText.c_str(), -1, &T, Flags);
+    } else {
+        DrawEngravedTextA(DC, FText.c_str(), -1, &T, Flags);
     }
-    DrawTextA(DC, FText.c_str(), -1, &T, Flags);
     if (Focused()) {
         RECT F = R;
         InflateRect(&F, -3, -3);

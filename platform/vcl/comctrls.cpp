@@ -305,7 +305,7 @@ TListItem* TListItems::Insert(int Index)
 
 void TListItems::Delete(int Index)
 {
-    if (Index < 0 || Index >= Count()) throw EListError(Format(RtlText::SListIndexError, {IntToStr(Index)}));
+    if (Index < 0 || Index >= Count()) throw EListError(Format(PlatformText::SListIndexError, {IntToStr(Index)}));
     if (FItems[size_t(Index)]->FSelected) --FSelCount;
     FItems.erase(FItems.begin() + Index);
     for (int I = Index; I < Count(); ++I) FItems[size_t(I)]->FIndex = I;
@@ -746,17 +746,7 @@ void TCustomListView::AlphaSort() { CustomSort(nullptr, 0); }
 
 // ---- Class information ------------------------------------------------------------------------
 
-static const IdentMap& ViewStyleIdents()
-{
-    static const IdentMap Map{{{0, "vsIcon"}, {1, "vsSmallIcon"}, {2, "vsList"}, {3, "vsReport"}}};
-    return Map;
-}
 
-static const IdentMap& SortTypeIdents()
-{
-    static const IdentMap Map{{{0, "stNone"}, {1, "stData"}, {2, "stText"}, {3, "stBoth"}}};
-    return Map;
-}
 
 const ClassInfo& TCustomListView::StaticClassInfo()
 {
@@ -796,10 +786,10 @@ const ClassInfo& TListView::StaticClassInfo()
             BoolProp<C>("ShowColumnHeaders", &C::GetShowColumnHeaders, &C::SetShowColumnHeaders, true),
             vclprops::PopupMenu(),
             vclprops::ShowHint(),
-            EnumProp<C, TSortType>("SortType", &C::GetSortType, &C::SetSortType, stNone, &SortTypeIdents()),
+            EnumProp<C, TSortType>("SortType", &C::GetSortType, &C::SetSortType, stNone, &IdentsOf<SortTypeNames>()),
             vclprops::TabOrder(),
             vclprops::TabStop(true),
-            EnumProp<C, TViewStyle>("ViewStyle", &C::GetViewStyle, &C::SetViewStyle, vsIcon, &ViewStyleIdents()),
+            EnumProp<C, TViewStyle>("ViewStyle", &C::GetViewStyle, &C::SetViewStyle, vsIcon, &IdentsOf<ViewStyleNames>()),
             vclprops::Visible(),
             EventProp<C, TNotifyEvent>("OnChange", &C::OnChange),
             vclprops::OnClick(),

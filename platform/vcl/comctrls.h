@@ -14,10 +14,18 @@ class TTimer;
 
 enum class TViewStyle : uint8_t { vsIcon, vsSmallIcon, vsList, vsReport };
 using enum TViewStyle;
+inline constexpr EnumIdent<TViewStyle> ViewStyleNames[] = {
+    {vsIcon, "vsIcon"}, {vsSmallIcon, "vsSmallIcon"}, {vsList, "vsList"}, {vsReport, "vsReport"},
+};
+static_assert(NamesEveryEnumerator(ViewStyleNames));
 enum class TDisplayCode : uint8_t { drBounds, drIcon, drLabel, drSelectBounds };
 using enum TDisplayCode;
 enum class TSortType : uint8_t { stNone, stData, stText, stBoth };
 using enum TSortType;
+inline constexpr EnumIdent<TSortType> SortTypeNames[] = {
+    {stNone, "stNone"}, {stData, "stData"}, {stText, "stText"}, {stBoth, "stBoth"},
+};
+static_assert(NamesEveryEnumerator(SortTypeNames));
 
 class TListColumn : public TCollectionItem {
 public:

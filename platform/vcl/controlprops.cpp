@@ -3,57 +3,31 @@
 #include "platform/vcl/controls.h"
 #include "platform/vcl/menus.h"
 
+const IdentMap& CursorIdents()
+{
+    static const IdentMap Map{{
+        {crDefault, "crDefault"}, {crNone, "crNone"}, {crArrow, "crArrow"}, {crCross, "crCross"},
+        {crIBeam, "crIBeam"}, {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"}, {crSizeNWSE, "crSizeNWSE"},
+        {crSizeWE, "crSizeWE"}, {crUpArrow, "crUpArrow"}, {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
+        {crNoDrop, "crNoDrop"}, {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"}, {crNo, "crNo"},
+        {crHandPoint, "crHandPoint"},
+    }};
+    return Map;
+}
+
 // ---- Published-property descriptors --------------------------------------------------------
 
 namespace vclprops {
 
-const IdentMap& AlignIdents()
-{
-    static const IdentMap M{{{0, "alNone"}, {1, "alTop"}, {2, "alBottom"}, {3, "alLeft"}, {4, "alRight"}, {5, "alClient"}, {6, "alCustom"}}};
-    return M;
-}
-const IdentMap& AlignmentIdents()
-{
-    static const IdentMap M{{{0, "taLeftJustify"}, {1, "taRightJustify"}, {2, "taCenter"}}};
-    return M;
-}
-const IdentMap& AnchorIdents()
-{
-    static const IdentMap M{{{0, "akLeft"}, {1, "akTop"}, {2, "akRight"}, {3, "akBottom"}}};
-    return M;
-}
-const IdentMap& FontStyleIdents()
-{
-    static const IdentMap M{{{0, "fsBold"}, {1, "fsItalic"}, {2, "fsUnderline"}, {3, "fsStrikeOut"}}};
-    return M;
-}
-const IdentMap& BorderStyleIdents()
-{
-    static const IdentMap M{{{0, "bsNone"}, {1, "bsSingle"}, {2, "bsSizeable"}, {3, "bsDialog"}, {4, "bsToolWindow"}, {5, "bsSizeToolWin"}}};
-    return M;
-}
-const IdentMap& BiDiModeIdents()
-{
-    static const IdentMap M{{{0, "bdLeftToRight"}, {1, "bdRightToLeft"}, {2, "bdRightToLeftNoAlign"}, {3, "bdRightToLeftReadingOnly"}}};
-    return M;
-}
-const IdentMap& DragModeIdents()
-{
-    static const IdentMap M{{{0, "dmManual"}, {1, "dmAutomatic"}}};
-    return M;
-}
-const IdentMap& DragKindIdents()
-{
-    static const IdentMap M{{{0, "dkDrag"}, {1, "dkDock"}}};
-    return M;
-}
-const IdentMap& ImeModeIdents()
-{
-    static const IdentMap M{{{0, "imDisable"}, {1, "imClose"}, {2, "imOpen"}, {3, "imDontCare"}, {4, "imSAlpha"},
-                             {5, "imAlpha"}, {6, "imHira"}, {7, "imSKata"}, {8, "imKata"}, {9, "imChinese"},
-                             {10, "imSHanguel"}, {11, "imHanguel"}}};
-    return M;
-}
+const IdentMap& AlignIdents() { return IdentsOf<AlignNames>(); }
+const IdentMap& AlignmentIdents() { return IdentsOf<AlignmentNames>(); }
+const IdentMap& AnchorIdents() { return IdentsOf<AnchorKindNames>(); }
+const IdentMap& FontStyleIdents() { return IdentsOf<FontStyleNames>(); }
+const IdentMap& BorderStyleIdents() { return IdentsOf<BorderStyleNames>(); }
+const IdentMap& BiDiModeIdents() { return IdentsOf<BiDiModeNames>(); }
+const IdentMap& DragModeIdents() { return IdentsOf<DragModeNames>(); }
+const IdentMap& DragKindIdents() { return IdentsOf<DragKindNames>(); }
+const IdentMap& ImeModeIdents() { return IdentsOf<ImeModeNames>(); }
 
 using C = TControl;
 using W = TWinControl;

@@ -668,11 +668,6 @@ void TControl::PaintTo(HDC, const TRect&) {}
 
 namespace {
 
-const IdentMap& HelpTypeIdents()
-{
-    static const IdentMap M{{{0, "htKeyword"}, {1, "htContext"}}};
-    return M;
-}
 
 } // namespace
 
@@ -690,7 +685,7 @@ const ClassInfo& TControl::StaticClassInfo()
             IntProp<C, int>("Height", &C::GetHeight, &C::SetHeight, std::nullopt),
             vclprops::Cursor(),
             vclprops::Hint(),
-            EnumProp<C, THelpType>("HelpType", &C::GetHelpType, &C::SetHelpType, htContext, &HelpTypeIdents()),
+            EnumProp<C, THelpType>("HelpType", &C::GetHelpType, &C::SetHelpType, htContext, &IdentsOf<HelpTypeNames>()),
             StringProp<C>("HelpKeyword", &C::GetHelpKeyword, &C::SetHelpKeyword, AnsiString()),
             vclprops::HelpContext(),
         };

@@ -21,8 +21,17 @@ class TControlActionLink;
 
 enum class TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 using enum TAlign;
+inline constexpr EnumIdent<TAlign> AlignNames[] = {
+    {alNone, "alNone"}, {alTop, "alTop"}, {alBottom, "alBottom"}, {alLeft, "alLeft"}, {alRight, "alRight"},
+    {alClient, "alClient"}, {alCustom, "alCustom"},
+};
+static_assert(NamesEveryEnumerator(AlignNames));
 enum class TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };
 using enum TAnchorKind;
+inline constexpr EnumIdent<TAnchorKind> AnchorKindNames[] = {
+    {akLeft, "akLeft"}, {akTop, "akTop"}, {akRight, "akRight"}, {akBottom, "akBottom"},
+};
+static_assert(NamesEveryEnumerator(AnchorKindNames));
 using TAnchors = TSet<TAnchorKind>;
 enum class TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 using enum TMouseButton;
@@ -31,28 +40,55 @@ using enum TShiftStateItem;
 using TShiftState = TSet<TShiftStateItem>;
 enum class TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 using enum TAlignment;
+inline constexpr EnumIdent<TAlignment> AlignmentNames[] = {
+    {taLeftJustify, "taLeftJustify"}, {taRightJustify, "taRightJustify"}, {taCenter, "taCenter"},
+};
+static_assert(NamesEveryEnumerator(AlignmentNames));
 enum class TBiDiMode : uint8_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 using enum TBiDiMode;
+inline constexpr EnumIdent<TBiDiMode> BiDiModeNames[] = {
+    {bdLeftToRight, "bdLeftToRight"}, {bdRightToLeft, "bdRightToLeft"},
+    {bdRightToLeftNoAlign, "bdRightToLeftNoAlign"}, {bdRightToLeftReadingOnly, "bdRightToLeftReadingOnly"},
+};
+static_assert(NamesEveryEnumerator(BiDiModeNames));
 enum class TDragMode : uint8_t { dmManual, dmAutomatic };
 using enum TDragMode;
+inline constexpr EnumIdent<TDragMode> DragModeNames[] = {{dmManual, "dmManual"}, {dmAutomatic, "dmAutomatic"}};
+static_assert(NamesEveryEnumerator(DragModeNames));
 enum class TDragKind : uint8_t { dkDrag, dkDock };
 using enum TDragKind;
+inline constexpr EnumIdent<TDragKind> DragKindNames[] = {{dkDrag, "dkDrag"}, {dkDock, "dkDock"}};
+static_assert(NamesEveryEnumerator(DragKindNames));
 enum class TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
 using enum TDragState;
 enum class TImeMode : uint8_t { imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata,
     imChinese, imSHanguel, imHanguel };
 using enum TImeMode;
+inline constexpr EnumIdent<TImeMode> ImeModeNames[] = {
+    {imDisable, "imDisable"}, {imClose, "imClose"}, {imOpen, "imOpen"}, {imDontCare, "imDontCare"},
+    {imSAlpha, "imSAlpha"}, {imAlpha, "imAlpha"}, {imHira, "imHira"}, {imSKata, "imSKata"}, {imKata, "imKata"},
+    {imChinese, "imChinese"}, {imSHanguel, "imSHanguel"}, {imHanguel, "imHanguel"},
+};
+static_assert(NamesEveryEnumerator(ImeModeNames));
 enum class TBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using enum TBorderStyle;
+inline constexpr EnumIdent<TBorderStyle> BorderStyleNames[] = {
+    {bsNone, "bsNone"}, {bsSingle, "bsSingle"}, {bsSizeable, "bsSizeable"}, {bsDialog, "bsDialog"},
+    {bsToolWindow, "bsToolWindow"}, {bsSizeToolWin, "bsSizeToolWin"},
+};
+static_assert(NamesEveryEnumerator(BorderStyleNames));
 
 enum class THelpType : uint8_t { htKeyword, htContext };
 using enum THelpType;
+inline constexpr EnumIdent<THelpType> HelpTypeNames[] = {{htKeyword, "htKeyword"}, {htContext, "htContext"}};
+static_assert(NamesEveryEnumerator(HelpTypeNames));
 using THelpContext = int;
 
 using TCursor = int16_t;
 inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6,
     crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crDrag = -12,
     crNoDrop = -13, crHSplit = -14, crVSplit = -15, crNo = -18, crHandPoint = -21;
+const IdentMap& CursorIdents();
 
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,

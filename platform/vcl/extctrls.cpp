@@ -5,11 +5,6 @@
 #include "platform/vcl/forms.h"
 
 namespace {
-const IdentMap& BevelIdents()
-{
-    static const IdentMap M{{{0, "bvNone"}, {1, "bvLowered"}, {2, "bvRaised"}, {3, "bvSpace"}}};
-    return M;
-}
 
 // A bevel frame of the given width: top/left in one colour, bottom/right in the other.
 void Frame3D(TCanvas* Canvas, TRect& R, TColor TopColor, TColor BottomColor, int Width)
@@ -158,8 +153,8 @@ const ClassInfo& TPanel::StaticClassInfo()
             vclprops::Align(),
             EnumProp<P, TAlignment>("Alignment", &P::GetAlignment, &P::SetAlignment, taCenter, &vclprops::AlignmentIdents()),
             vclprops::Anchors(),
-            EnumProp<P, TBevelCut>("BevelInner", &P::GetBevelInner, &P::SetBevelInner, bvNone, &BevelIdents()),
-            EnumProp<P, TBevelCut>("BevelOuter", &P::GetBevelOuter, &P::SetBevelOuter, bvRaised, &BevelIdents()),
+            EnumProp<P, TBevelCut>("BevelInner", &P::GetBevelInner, &P::SetBevelInner, bvNone, &IdentsOf<BevelCutNames>()),
+            EnumProp<P, TBevelCut>("BevelOuter", &P::GetBevelOuter, &P::SetBevelOuter, bvRaised, &IdentsOf<BevelCutNames>()),
             IntProp<P, int>("BevelWidth", &P::GetBevelWidth, &P::SetBevelWidth, 1),
             IntProp<P, int>("BorderWidth", &P::GetBorderWidth, &P::SetBorderWidth, 0),
             vclprops::Caption(),
@@ -354,13 +349,13 @@ const ClassInfo& TTimer::StaticClassInfo()
         // Goes through SetOnTimer (which restarts the timer), so not an EventProp.
         OnTimer.Set = [](TPersistent* O, const FormValue& V, TReader& R) {
             if (V.Type != FormValue::Kind::Ident)
-                throw EReadError(RtlText::SInvalidPropertyValue);
+                throw EReadError(PlatformText::SInvalidPropertyValue);
             const std::any Handler = R.MakeMethod(V.Text);
             if (!Handler.has_value())
                 return static_cast<C*>(O)->SetOnTimer(TNotifyEvent::Unbound(V.Text));
             const auto* Event = std::any_cast<TNotifyEvent>(&Handler);
             if (!Event)
-                throw EReadError(RtlText::SInvalidPropertyValue);
+                throw EReadError(PlatformText::SInvalidPropertyValue);
             static_cast<C*>(O)->SetOnTimer(*Event);
         };
         OnTimer.Stored = [](TPersistent* O) { return !static_cast<C*>(O)->GetOnTimer().MethodName().empty(); };

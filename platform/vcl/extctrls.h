@@ -8,6 +8,10 @@
 
 enum class TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
 using enum TBevelCut;
+inline constexpr EnumIdent<TBevelCut> BevelCutNames[] = {
+    {bvNone, "bvNone"}, {bvLowered, "bvLowered"}, {bvRaised, "bvRaised"}, {bvSpace, "bvSpace"},
+};
+static_assert(NamesEveryEnumerator(BevelCutNames));
 
 class TCustomPanel : public TCustomControl {
 public:

@@ -8,11 +8,6 @@
 #include <unistd.h>
 
 namespace {
-const IdentMap& BorderIconIdents()
-{
-    static const IdentMap M{{{0, "biSystemMenu"}, {1, "biMinimize"}, {2, "biMaximize"}, {3, "biHelp"}}};
-    return M;
-}
 PropInfo IconProp()
 {
     PropInfo P = ClassProp<TCustomForm, TIcon>("Icon", &TCustomForm::GetIcon);
@@ -20,12 +15,6 @@ PropInfo IconProp()
     return P;
 }
 
-const IdentMap& PositionIdents()
-{
-    static const IdentMap M{{{0, "poDesigned"}, {1, "poDefault"}, {2, "poDefaultPosOnly"}, {3, "poDefaultSizeOnly"},
-                             {4, "poScreenCenter"}, {5, "poDesktopCenter"}, {6, "poMainFormCenter"}, {7, "poOwnerFormCenter"}}};
-    return M;
-}
 } // namespace
 
 // ---- TCustomForm ----------------------------------------------------------------------------
@@ -465,12 +454,12 @@ const ClassInfo& TForm::StaticClassInfo()
             vclprops::ShowHint(),
             vclprops::Enabled(),
             SetProp<F>("BorderIcons", &F::GetBorderIconsMask, &F::SetBorderIconsMask,
-                       TBorderIcons{biSystemMenu, biMinimize, biMaximize}.Mask(), &BorderIconIdents()),
+                       TBorderIcons{biSystemMenu, biMinimize, biMaximize}.Mask(), &IdentsOf<BorderIconNames>()),
             EnumProp<F, TBorderStyle>("BorderStyle", &F::GetBorderStyle, &F::SetBorderStyle, bsSizeable,
                                       &vclprops::BorderStyleIdents()),
             IconProp(),
             BoolProp<F>("KeyPreview", &F::GetKeyPreview, &F::SetKeyPreview, false),
-            EnumProp<F, TPosition>("Position", &F::GetPosition, &F::SetPosition, poDesigned, &PositionIdents()),
+            EnumProp<F, TPosition>("Position", &F::GetPosition, &F::SetPosition, poDesigned, &IdentsOf<PositionNames>()),
             EventProp<F, TNotifyEvent>("OnCreate", &F::OnCreate),
             EventProp<F, TNotifyEvent>("OnShow", &F::OnShow),
             EventProp<F, TNotifyEvent>("OnHide", &F::OnHide),

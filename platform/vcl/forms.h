@@ -17,10 +17,21 @@ class THintWindow;
 
 enum class TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
 using enum TBorderIcon;
+inline constexpr EnumIdent<TBorderIcon> BorderIconNames[] = {
+    {biSystemMenu, "biSystemMenu"}, {biMinimize, "biMinimize"}, {biMaximize, "biMaximize"}, {biHelp, "biHelp"},
+};
+static_assert(NamesEveryEnumerator(BorderIconNames));
 using TBorderIcons = TSet<TBorderIcon>;
 enum class TPosition : uint8_t { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
                                  poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
 using enum TPosition;
+inline constexpr EnumIdent<TPosition> PositionNames[] = {
+    {poDesigned, "poDesigned"}, {poDefault, "poDefault"}, {poDefaultPosOnly, "poDefaultPosOnly"},
+    {poDefaultSizeOnly, "poDefaultSizeOnly"}, {poScreenCenter, "poScreenCenter"},
+    {poDesktopCenter, "poDesktopCenter"}, {poMainFormCenter, "poMainFormCenter"},
+    {poOwnerFormCenter, "poOwnerFormCenter"},
+};
+static_assert(NamesEveryEnumerator(PositionNames));
 enum class TCloseAction : uint8_t { caNone, caHide, caFree, caMinimize };
 using enum TCloseAction;
 enum class TFormStyle : uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };

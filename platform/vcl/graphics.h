@@ -41,7 +41,6 @@ inline constexpr TColor clNone = 0x1FFFFFFF, clDefault = 0x20000000;
 // System colours resolve through GetSysColor; others keep their low three bytes.
 COLORREF ColorToRGB(TColor Color);
 const IdentMap& ColorIdents();
-const IdentMap& CursorIdents();
 
 // ---- Graphics objects -----------------------------------------------------------------
 
@@ -55,6 +54,10 @@ protected:
 enum class TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
 using enum TFontStyle;
+inline constexpr EnumIdent<TFontStyle> FontStyleNames[] = {
+    {fsBold, "fsBold"}, {fsItalic, "fsItalic"}, {fsUnderline, "fsUnderline"}, {fsStrikeOut, "fsStrikeOut"},
+};
+static_assert(NamesEveryEnumerator(FontStyleNames));
 using TFontCharset = uint8_t;
 
 class TFont : public TGraphicsObject {

@@ -39,7 +39,7 @@ uint32_t ReadU32(const std::vector<uint8_t>& B, size_t At)
 
 [[noreturn]] void InvalidData()
 {
-    throw EReadError("Invalid image list data");
+    throw EReadError(PlatformText::SInvalidImageListData);
 }
 
 } // namespace

@@ -1,14 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/stdctrls.h"
 
-namespace {
-const IdentMap& LayoutIdents()
-{
-    static const IdentMap M{{{0, "tlTop"}, {1, "tlCenter"}, {2, "tlBottom"}}};
-    return M;
-}
-} // namespace
-
 TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner)
 {
     FControlStyle << csReplicatable;
@@ -188,7 +180,7 @@ const ClassInfo& TLabel::StaticClassInfo()
             vclprops::DragMode(),
             vclprops::Enabled(),
             vclprops::Font(),
-            EnumProp<L, TTextLayout>("Layout", &L::GetLayout, &L::SetLayout, tlTop, &LayoutIdents()),
+            EnumProp<L, TTextLayout>("Layout", &L::GetLayout, &L::SetLayout, tlTop, &IdentsOf<TextLayoutNames>()),
             vclprops::ParentColor(true),
             vclprops::ParentFont(),
             vclprops::ParentShowHint(),

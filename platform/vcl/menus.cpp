@@ -20,6 +20,7 @@ TShortCut ShortCut(WORD Key, TShiftState Shift)
 
 AnsiString ShortCutToText(TShortCut AShortCut)
 {
+    namespace T = PlatformText;
     WORD Key = AShortCut & 0xFF;
     AnsiString Name;
     if ((Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9'))
@@ -28,27 +29,27 @@ AnsiString ShortCutToText(TShortCut AShortCut)
         Name = "F" + std::to_string(Key - VK_F1 + 1);
     else
         switch (Key) {
-        case VK_BACK: Name = "BkSp"; break;
-        case VK_TAB: Name = "Tab"; break;
-        case VK_RETURN: Name = "Enter"; break;
-        case VK_ESCAPE: Name = "Esc"; break;
-        case VK_SPACE: Name = "Space"; break;
-        case VK_PRIOR: Name = "PgUp"; break;
-        case VK_NEXT: Name = "PgDn"; break;
-        case VK_END: Name = "End"; break;
-        case VK_HOME: Name = "Home"; break;
-        case VK_LEFT: Name = "Left"; break;
-        case VK_UP: Name = "Up"; break;
-        case VK_RIGHT: Name = "Right"; break;
-        case VK_DOWN: Name = "Down"; break;
-        case VK_INSERT: Name = "Ins"; break;
-        case VK_DELETE: Name = "Del"; break;
+        case VK_BACK: Name = T::SmkcBkSp; break;
+        case VK_TAB: Name = T::SmkcTab; break;
+        case VK_RETURN: Name = T::SmkcEnter; break;
+        case VK_ESCAPE: Name = T::SmkcEsc; break;
+        case VK_SPACE: Name = T::SmkcSpace; break;
+        case VK_PRIOR: Name = T::SmkcPgUp; break;
+        case VK_NEXT: Name = T::SmkcPgDn; break;
+        case VK_END: Name = T::SmkcEnd; break;
+        case VK_HOME: Name = T::SmkcHome; break;
+        case VK_LEFT: Name = T::SmkcLeft; break;
+        case VK_UP: Name = T::SmkcUp; break;
+        case VK_RIGHT: Name = T::SmkcRight; break;
+        case VK_DOWN: Name = T::SmkcDown; break;
+        case VK_INSERT: Name = T::SmkcIns; break;
+        case VK_DELETE: Name = T::SmkcDel; break;
         default: return {};
         }
     AnsiString Out;
-    if (AShortCut & scShift) Out += "Shift+";
-    if (AShortCut & scCtrl) Out += "Ctrl+";
-    if (AShortCut & scAlt) Out += "Alt+";
+    if (AShortCut & scShift) Out += T::SmkcShift;
+    if (AShortCut & scCtrl) Out += T::SmkcCtrl;
+    if (AShortCut & scAlt) Out += T::SmkcAlt;
     return Out + Name;
 }
 
@@ -172,20 +173,16 @@ protected:
             bool Hot = int(I) == FHot;
             if (Hot) FillRect(DC, &Row, GetSysColorBrush(COLOR_HIGHLIGHT));
             RECT Text{Row.left + GutterLeft, Row.top, Row.right - GutterRight, Row.bottom};
-            AnsiString Keys = ShortCutToText(Item->GetShortCut());
-            auto DrawLabels = [&](int DX, int DY, COLORREF Color) {
-                SetTextColor(DC, Color);
-                RECT T = Text;
-                OffsetRect(&T, DX, DY);
-                DrawTextA(DC, Item->GetCaption().c_str(), -1, &T, ItemTextFlags);
-                if (!Keys.empty()) DrawTextA(DC, Keys.c_str(), -1, &T, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
-            };
+            const AnsiString Caption = Item->GetCaption();
+            const AnsiString Keys = ShortCutToText(Item->GetShortCut());
+            const UINT KeyFlags = DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX;
             if (Item->GetEnabled()) {
-                DrawLabels(0, 0, GetSysColor(Hot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+                SetTextColor(DC, GetSysColor(Hot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+                DrawTextA(DC, Caption.c_str(), -1, &Text, ItemTextFlags);
+                if (!Keys.empty()) DrawTextA(DC, Keys.c_str(), -1, &Text, KeyFlags);
             } else {
-                // Engraved: a light copy one pixel down and right under the shadow-coloured text.
-                DrawLabels(1, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-                DrawLabels(0, 0, GetSysColor(COLOR_BTNSHADOW));
+                DrawEngravedTextA(DC, Caption.c_str(), -1, &Text, ItemTextFlags);
+                if (!Keys.empty()) DrawEngravedTextA(DC, Keys.c_str(), -1, &Text, KeyFlags);
             }
         }
         SelectObject(DC, OldFont);

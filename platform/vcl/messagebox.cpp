@@ -95,12 +95,13 @@ protected:
 int ShowMessageBox(HWND, const AnsiString& Text, const AnsiString& Caption, UINT Type)
 {
     struct ButtonSpec { const char* Caption; int Result; };
+    namespace T = PlatformText;
     std::vector<ButtonSpec> Buttons;
     switch (Type & 0xF) {
-    case MB_OKCANCEL: Buttons = {{"OK", IDOK}, {"Cancel", IDCANCEL}}; break;
-    case MB_YESNOCANCEL: Buttons = {{"&Yes", IDYES}, {"&No", IDNO}, {"Cancel", IDCANCEL}}; break;
-    case MB_YESNO: Buttons = {{"&Yes", IDYES}, {"&No", IDNO}}; break;
-    default: Buttons = {{"OK", IDOK}}; break;
+    case MB_OKCANCEL: Buttons = {{T::SMsgBoxOK, IDOK}, {T::SMsgBoxCancel, IDCANCEL}}; break;
+    case MB_YESNOCANCEL: Buttons = {{T::SMsgBoxYes, IDYES}, {T::SMsgBoxNo, IDNO}, {T::SMsgBoxCancel, IDCANCEL}}; break;
+    case MB_YESNO: Buttons = {{T::SMsgBoxYes, IDYES}, {T::SMsgBoxNo, IDNO}}; break;
+    default: Buttons = {{T::SMsgBoxOK, IDOK}}; break;
     }
     UINT IconKind = Type & 0xF0;
 

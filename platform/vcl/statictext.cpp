@@ -9,11 +9,6 @@
 
 namespace {
 
-const IdentMap& StaticBorderStyleIdents()
-{
-    static const IdentMap M{{{0, "sbsNone"}, {1, "sbsSingle"}, {2, "sbsSunken"}}};
-    return M;
-}
 
 } // namespace
 
@@ -177,7 +172,7 @@ const ClassInfo& TStaticText::StaticClassInfo()
             P::Anchors(),
             BoolProp<C>("AutoSize", &C::GetAutoSize, &C::SetAutoSize, true),
             EnumProp<C, TStaticBorderStyle>("BorderStyle", &C::GetBorderStyle, &C::SetBorderStyle, sbsNone,
-                                            &StaticBorderStyleIdents()),
+                                            &IdentsOf<StaticBorderStyleNames>()),
             P::Caption(),
             P::Color(clWindow),
             P::Enabled(),

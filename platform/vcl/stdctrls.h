@@ -8,6 +8,10 @@
 
 enum class TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
 using enum TTextLayout;
+inline constexpr EnumIdent<TTextLayout> TextLayoutNames[] = {
+    {tlTop, "tlTop"}, {tlCenter, "tlCenter"}, {tlBottom, "tlBottom"},
+};
+static_assert(NamesEveryEnumerator(TextLayoutNames));
 
 // ---- Labels --------------------------------------------------------------------------
 
@@ -62,6 +66,10 @@ public:
 
 enum class TEditCharCase : uint8_t { ecNormal, ecUpperCase, ecLowerCase };
 using enum TEditCharCase;
+inline constexpr EnumIdent<TEditCharCase> EditCharCaseNames[] = {
+    {ecNormal, "ecNormal"}, {ecUpperCase, "ecUpperCase"}, {ecLowerCase, "ecLowerCase"},
+};
+static_assert(NamesEveryEnumerator(EditCharCaseNames));
 
 // A single-line edit box: caret, selection by mouse and keyboard, clipboard (Ctrl+C, Ctrl+X,
 // Ctrl+V, Ctrl+A, Shift+Delete, Ctrl+Insert, Shift+Insert), single-level undo (Ctrl+Z;
@@ -264,6 +272,10 @@ protected:
 // A static text: a windowed label with an optional sunken border.
 enum class TStaticBorderStyle : uint8_t { sbsNone, sbsSingle, sbsSunken };
 using enum TStaticBorderStyle;
+inline constexpr EnumIdent<TStaticBorderStyle> StaticBorderStyleNames[] = {
+    {sbsNone, "sbsNone"}, {sbsSingle, "sbsSingle"}, {sbsSunken, "sbsSunken"},
+};
+static_assert(NamesEveryEnumerator(StaticBorderStyleNames));
 
 class TCustomStaticText : public TWinControl {
 public:

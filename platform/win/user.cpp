@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win/winuser.h"
 
+#include "platform/rtl/strconsts.h"
+
 #include <cstdio>
 
 UserHooks& GetUserHooks()
@@ -12,7 +14,7 @@ UserHooks& GetUserHooks()
 int MessageBoxA(HWND Owner, LPCSTR Text, LPCSTR Caption, UINT Type)
 {
     auto& Hook = GetUserHooks().MessageBox;
-    if (Hook) return Hook(Owner, Text ? Text : "", Caption ? Caption : "Error", Type);
+    if (Hook) return Hook(Owner, Text ? Text : "", Caption ? Caption : PlatformText::SMsgBoxCaption, Type);
     return MessageBoxToConsole(Text, Caption);
 }
 
@@ -22,7 +24,7 @@ int MessageBoxToConsole(LPCSTR Text, LPCSTR Caption)
     if (Caption && !*Caption)
         std::fprintf(stderr, "%s\n", Text ? Text : "");
     else
-        std::fprintf(stderr, "%s: %s\n", Caption ? Caption : "Error", Text ? Text : "");
+        std::fprintf(stderr, "%s: %s\n", Caption ? Caption : PlatformText::SMsgBoxCaption, Text ? Text : "");
     return IDOK;
 }
 

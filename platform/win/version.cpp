@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win/winver.h"
 
+#include "platform/base/whole_io.h"
 #include "platform/rtl/sysutils.h"
 
 #include <algorithm>
@@ -227,15 +228,7 @@ std::optional<std::vector<uint8_t>> ReadBlockFromFile(const char* FileName)
     struct stat St{};
     if (fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) return std::nullopt;
     auto ReadAt = [Fd](uint64_t Offset, void* Out, size_t Count) {
-        auto* P = static_cast<uint8_t*>(Out);
-        while (Count > 0) {
-            ssize_t N = pread(Fd, P, Count, off_t(Offset));
-            if (N <= 0) return false;
-            P += N;
-            Offset += uint64_t(N);
-            Count -= size_t(N);
-        }
-        return true;
+        return base::PReadWhole(Fd, Out, Count, Offset) == Count;
     };
     return ReadBlockFromElf(ReadAt, uint64_t(St.st_size));
 }

@@ -63,7 +63,7 @@ TEST(ComponentRegistration, OutsideADesignerRegisterRaisesEComponentError)
             U.Register();
             ADD_FAILURE() << U.Name << ": no exception";
         } catch (const EComponentError& E) {
-            EXPECT_EQ(E.Message(), RtlText::SRegisterComponents) << U.Name;
+            EXPECT_EQ(E.Message(), PlatformText::SRegisterComponents) << U.Name;
         }
     }
 }

@@ -370,7 +370,7 @@ TEST(RegisterComponents, NeedsTheDesignerHook)
     try {
         RegisterComponents("Orsolvek 2", {});
     } catch (const EComponentError& E) {
-        EXPECT_EQ(E.Message(), RtlText::SRegisterComponents);
+        EXPECT_EQ(E.Message(), PlatformText::SRegisterComponents);
     }
     std::string Page;
     std::vector<TComponentClass> Seen;

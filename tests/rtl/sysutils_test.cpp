@@ -5,7 +5,7 @@
 
 TEST(Format, FillsPlaceholdersInOrder)
 {
-    EXPECT_EQ(Format(RtlText::SFOpenError, {"TAVENDOR.DAT"}), "Cannot open file TAVENDOR.DAT");
+    EXPECT_EQ(Format(PlatformText::SFOpenError, {"TAVENDOR.DAT"}), "Cannot open file TAVENDOR.DAT");
     EXPECT_EQ(Format("%s=%d (%x) 100%%", {"a", "-12", "255"}), "a=-12 (FF) 100%");
     EXPECT_EQ(Format("[%5s|%-3d|%04x]", {"ab", "7", "26"}), "[   ab|7  |001A]");
 }
