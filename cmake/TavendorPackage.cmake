@@ -28,6 +28,7 @@ install(TARGETS ${TAV_PACKAGE_LIBRARIES} tav_controls EXPORT TavendorTargets
 # driver's X11 and compose-cache helpers).
 set(TAV_PUBLIC_HEADERS
   components/AnimatedLabel.h
+  components/ButtonGlyph.h
   components/FancyButton.h
   components/NumberEdit.h
   components/Register.h
@@ -54,6 +55,7 @@ set(TAV_PUBLIC_HEADERS
   platform/vcl/bitmap.h
   platform/vcl/comctrls.h
   platform/vcl/controls.h
+  platform/vcl/edit_model.h
   platform/vcl/extctrls.h
   platform/vcl/forms.h
   platform/vcl/graphics.h

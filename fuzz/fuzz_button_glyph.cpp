@@ -3,7 +3,7 @@
 // BMP file) or made of the given size and pixels, any glyph count, then any sequence of looks
 // built, rebuilt and drawn with a caption. Slots must stay inside their list, and the shared
 // cache must be gone once the glyph is.
-#include "components/FancyButton.h"
+#include "components/ButtonGlyph.h"
 
 #include <cstdlib>
 #include <string>

@@ -6,6 +6,7 @@
 #include "platform/rtl/sysutils.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -157,6 +158,33 @@ private:
     std::string FName;
     int FTag = 0;
     TComponentState FComponentState;
+};
+
+// ---- Update scopes ---------------------------------------------------------------------
+// BeginUpdate now, EndUpdate when the scope ends however it ends, for anything with the pair
+// (strings, collections, list view items). An EndUpdate that raises while another exception
+// is on its way out is dropped, so the first one goes on.
+template <class T>
+class UpdateScope {
+public:
+    explicit UpdateScope(T& ATarget) : FTarget(ATarget) { FTarget.BeginUpdate(); }
+    ~UpdateScope() noexcept(false)
+    {
+        if (std::uncaught_exceptions() == FUnwinding) {
+            FTarget.EndUpdate();
+            return;
+        }
+        try {
+            FTarget.EndUpdate();
+        } catch (...) {
+        }
+    }
+    UpdateScope(const UpdateScope&) = delete;
+    UpdateScope& operator=(const UpdateScope&) = delete;
+
+private:
+    T& FTarget;
+    int FUnwinding = std::uncaught_exceptions();
 };
 
 // ---- Collections ---------------------------------------------------------------------

@@ -81,14 +81,13 @@ void TCollection::Clear()
 {
     if (FItems.empty())
         return;
-    BeginUpdate();
+    UpdateScope Update(*this);
     while (!FItems.empty()) {
         TCollectionItem* Item = FItems.back();
         FItems.pop_back();
         Item->FCollection = nullptr;
         delete Item;
     }
-    EndUpdate();
 }
 
 void TCollection::Assign(TPersistent* Source)
@@ -100,16 +99,10 @@ void TCollection::Assign(TPersistent* Source)
     }
     if (Other == this)
         return;
-    BeginUpdate();
-    try {
-        Clear();
-        for (TCollectionItem* Item : Other->FItems)
-            AddItem()->Assign(Item);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    UpdateScope Update(*this);
+    Clear();
+    for (TCollectionItem* Item : Other->FItems)
+        AddItem()->Assign(Item);
 }
 
 void TCollection::EndUpdate()
@@ -278,26 +271,20 @@ AnsiString TStrings::GetText() const
 // Lines end at CR LF, CR or LF; a break at the very end adds no empty line.
 void TStrings::SetText(const AnsiString& AValue)
 {
-    BeginUpdate();
-    try {
-        Clear();
-        size_t Start = 0;
-        while (Start < AValue.size()) {
-            size_t End = AValue.find_first_of("\r\n", Start);
-            if (End == AnsiString::npos) {
-                Add(AValue.substr(Start));
-                break;
-            }
-            Add(AValue.substr(Start, End - Start));
-            Start = End + 1;
-            if (AValue[End] == '\r' && Start < AValue.size() && AValue[Start] == '\n')
-                ++Start;
+    UpdateScope Update(*this);
+    Clear();
+    size_t Start = 0;
+    while (Start < AValue.size()) {
+        size_t End = AValue.find_first_of("\r\n", Start);
+        if (End == AnsiString::npos) {
+            Add(AValue.substr(Start));
+            break;
         }
-    } catch (...) {
-        EndUpdate();
-        throw;
+        Add(AValue.substr(Start, End - Start));
+        Start = End + 1;
+        if (AValue[End] == '\r' && Start < AValue.size() && AValue[Start] == '\n')
+            ++Start;
     }
-    EndUpdate();
 }
 
 void TStrings::Assign(TPersistent* Source)
@@ -309,16 +296,10 @@ void TStrings::Assign(TPersistent* Source)
     }
     if (Other == this)
         return;
-    BeginUpdate();
-    try {
-        Clear();
-        for (int I = 0; I < Other->Count(); ++I)
-            AddObject(Other->Get(I), Other->GetObject(I));
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    UpdateScope Update(*this);
+    Clear();
+    for (int I = 0; I < Other->Count(); ++I)
+        AddObject(Other->Get(I), Other->GetObject(I));
 }
 
 void TStrings::EndUpdate()

@@ -33,30 +33,18 @@ void FillStrings(TStrings* Strings, const FormValue& Value)
     for (const FormValue& Item : Value.Items)
         if (Item.Type != FormValue::Kind::String)
             TypInfoDetail::InvalidValue();
-    Strings->BeginUpdate();
-    try {
-        Strings->Clear();
-        for (const FormValue& Item : Value.Items)
-            Strings->Add(Item.Text);
-    } catch (...) {
-        Strings->EndUpdate();
-        throw;
-    }
-    Strings->EndUpdate();
+    UpdateScope Update(*Strings);
+    Strings->Clear();
+    for (const FormValue& Item : Value.Items)
+        Strings->Add(Item.Text);
 }
 
 void FillCollection(TCollection* Collection, const FormValue& Value, TReader& Reader)
 {
-    Collection->BeginUpdate();
-    try {
-        Collection->Clear();
-        for (const auto& Props : Value.Collection)
-            Reader.ReadProperties(Collection->AddItem(), Props);
-    } catch (...) {
-        Collection->EndUpdate();
-        throw;
-    }
-    Collection->EndUpdate();
+    UpdateScope Update(*Collection);
+    Collection->Clear();
+    for (const auto& Props : Value.Collection)
+        Reader.ReadProperties(Collection->AddItem(), Props);
 }
 
 } // namespace

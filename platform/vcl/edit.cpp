@@ -1,44 +1,54 @@
 // SPDX-License-Identifier: MIT
-// The single-line edit box. Text lives in TControl's FText (cp1252); FAnchor/FCaret are byte
-// indexes of the selection's ends. Editing goes through ReplaceSelection so that every user
-// edit changes Modified and raises OnChange exactly once; WM_SETTEXT arrives as CM_TEXTCHANGED.
+// The single-line edit box. Text lives in TControl's FText (cp1252), which the editing model
+// (FEditor: selection, edits, undo) changes in place. Every user edit goes through the model and
+// then TextEdited, so it changes Modified and raises OnChange exactly once; WM_SETTEXT arrives as
+// CM_TEXTCHANGED.
 #include "platform/vcl/stdctrls.h"
 
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <functional>
-#include <utility>
+#include <iterator>
 
 namespace {
 
 constexpr int TextMargin = 1;  // between the client edge and the text, both sides
 constexpr int TextTop = 1;
 
-enum class CharClass { Space, Word, Other };
-
-CharClass ClassOf(char C)
-{
-    unsigned char U = static_cast<unsigned char>(C);
-    if (U == ' ' || U == '\t' || U == 0xA0) return CharClass::Space;
-    if ((U >= '0' && U <= '9') || (U >= 'A' && U <= 'Z') || (U >= 'a' && U <= 'z') || U == '_') return CharClass::Word;
-    // cp1252 letters: the accented block and the few letters among 0x80-0xBF.
-    if (U >= 0xC0 && U != 0xD7 && U != 0xF7) return CharClass::Word;
-    switch (U) {
-    case 0x83: case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F: case 0xAA: case 0xB5:
-    case 0xBA:
-        return CharClass::Word;
-    default:
-        return CharClass::Other;
-    }
-}
-
 void Refuse()
 {
     MessageBeep(0);
 }
+
+// The classic edit menu: caption, what the item does, and when it applies ("-" is a separator).
+struct EditMenuEntry {
+    const char* Caption;
+    void (*Command)(TCustomEdit&);
+    bool (*Enabled)(const TCustomEdit&);
+};
+
+bool HasClipboardText()
+{
+    return Application && Application->HasDriver() && !Application->Driver().GetClipboardText().empty();
+}
+
+const EditMenuEntry EditMenu[] = {
+    {"&Ongedaan maken", [](TCustomEdit& E) { E.Undo(); },
+     [](const TCustomEdit& E) { return E.CanUndo() && !E.GetReadOnly(); }},
+    {"-", nullptr, nullptr},
+    {"K&nippen", [](TCustomEdit& E) { E.CutToClipboard(); },
+     [](const TCustomEdit& E) { return E.GetSelLength() > 0 && !E.GetReadOnly() && E.GetPasswordChar() == 0; }},
+    {"&Kopi\xEBren", [](TCustomEdit& E) { E.CopyToClipboard(); },
+     [](const TCustomEdit& E) { return E.GetSelLength() > 0 && E.GetPasswordChar() == 0; }},
+    {"&Plakken", [](TCustomEdit& E) { E.PasteFromClipboard(); },
+     [](const TCustomEdit& E) { return !E.GetReadOnly() && HasClipboardText(); }},
+    {"&Verwijderen", [](TCustomEdit& E) { E.ClearSelection(); },
+     [](const TCustomEdit& E) { return E.GetSelLength() > 0 && !E.GetReadOnly(); }},
+    {"-", nullptr, nullptr},
+    {"&Alles selecteren", [](TCustomEdit& E) { E.SelectAll(); },
+     [](const TCustomEdit& E) { return E.GetTextLen() > 0 && E.GetSelLength() < E.GetTextLen(); }},
+};
 
 } // namespace
 
@@ -146,7 +156,7 @@ void TCustomEdit::SetPasswordChar(char AValue)
 
 int TCustomEdit::GetSelStart() const
 {
-    return std::min(FAnchor, FCaret);
+    return FEditor.SelStart();
 }
 
 void TCustomEdit::SetSelStart(int AValue)
@@ -156,20 +166,19 @@ void TCustomEdit::SetSelStart(int AValue)
 
 int TCustomEdit::GetSelLength() const
 {
-    return std::abs(FCaret - FAnchor);
+    return FEditor.SelLength();
 }
 
 void TCustomEdit::SetSelLength(int AValue)
 {
     // EM_SETSEL(start, start + length): the caret goes to the far end.
     int Start = GetSelStart();
-    FAnchor = Start;
-    SetCaret(Start + std::max(0, AValue), true);
+    Select(Start, Start + std::max(0, AValue));
 }
 
 AnsiString TCustomEdit::GetSelText() const
 {
-    return FText.substr(size_t(GetSelStart()), size_t(GetSelLength()));
+    return FEditor.SelText();
 }
 
 void TCustomEdit::SetSelText(const AnsiString& AValue)
@@ -182,8 +191,7 @@ void TCustomEdit::SetSelText(const AnsiString& AValue)
 
 void TCustomEdit::SelectAll()
 {
-    FAnchor = 0;
-    SetCaret(int(FText.size()), true);
+    Select(0, int(FText.size()));
 }
 
 void TCustomEdit::ClearSelection()
@@ -271,8 +279,7 @@ void TCustomEdit::CreateParams(TCreateParams& Params)
 void TCustomEdit::CreateWnd()
 {
     TWinControl::CreateWnd();
-    FCaret = std::min(FCaret, int(FText.size()));
-    FAnchor = std::min(FAnchor, int(FText.size()));
+    FEditor.ClampSelection();
     // A height read from a form file is exact; a box made in code fits its font now.
     if (!FKeepHeight) AdjustHeight();
 }
@@ -355,7 +362,7 @@ void TCustomEdit::ScrollCaretIntoView()
     std::vector<int> Adv = DisplayAdvances();
     int TextWidth = 0, CaretX = 0;
     for (size_t I = 0; I < Adv.size(); ++I) {
-        if (int(I) < FCaret) CaretX += Adv[I];
+        if (int(I) < FEditor.Caret()) CaretX += Adv[I];
         TextWidth += Adv[I];
     }
     int Room = std::max(1, GetClientWidth() - 2 * TextMargin);
@@ -407,7 +414,7 @@ void TCustomEdit::PaintWindow(HDC DC)
         TextOutA(DC, Sel.left, TextTop, S.data() + Start, Len);
     }
     // A steady caret: inverting keeps it visible on the highlight as on the window colour.
-    if (Focus) PatBlt(DC, XFromPosition(FCaret), TextTop, 1, H, DSTINVERT);
+    if (Focus) PatBlt(DC, XFromPosition(FEditor.Caret()), TextTop, 1, H, DSTINVERT);
     SelectObject(DC, OldFont);
     RestoreDC(DC, Saved);
 }
@@ -423,107 +430,63 @@ AnsiString TCustomEdit::ApplyCharCase(AnsiString S) const
 
 void TCustomEdit::SetCaret(int Pos, bool Extend)
 {
-    // Moving the caret ends a run of typing or deleting, even when it comes back.
-    FLastEdit = EditKind::None;
-    FCaret = std::clamp(Pos, 0, int(FText.size()));
-    if (!Extend) FAnchor = FCaret;
-    FAnchor = std::clamp(FAnchor, 0, int(FText.size()));
+    FEditor.SetCaret(Pos, Extend);
+    SelectionMoved();
+}
+
+void TCustomEdit::Select(int Anchor, int Caret)
+{
+    FEditor.Select(Anchor, Caret);
+    SelectionMoved();
+}
+
+void TCustomEdit::SelectionMoved()
+{
     ScrollCaretIntoView();
     Invalidate();
 }
 
-void TCustomEdit::RecordUndo(EditKind Kind)
+void TCustomEdit::TextEdited()
 {
-    bool Continues = FCanUndo && Kind != EditKind::Other && Kind == FLastEdit && !HasSelection() &&
-                     FCaret == FLastEditCaret;
-    if (Continues) return;
-    FUndoText = FText;
-    FUndoAnchor = FAnchor;
-    FUndoCaret = FCaret;
-    FCanUndo = true;
-}
-
-void TCustomEdit::ReplaceSelection(const AnsiString& S, EditKind Kind, bool Recorded)
-{
-    if (!Recorded) RecordUndo(Kind);
-    int Start = GetSelStart();
-    FText.replace(size_t(Start), size_t(GetSelLength()), S);
-    FAnchor = FCaret = Start + int(S.size());
-    FModified = true;
     ScrollCaretIntoView();
     Invalidate();
-    FLastEdit = Kind;
-    FLastEditCaret = FCaret;
     Change();
+}
+
+void TCustomEdit::ReplaceSelection(const AnsiString& S, EditKind Kind)
+{
+    FEditor.ReplaceSelection(S, Kind);
+    TextEdited();
 }
 
 void TCustomEdit::DeleteAtCaret(bool Forward)
 {
     if (FReadOnly) return Refuse();
-    EditKind Kind = EditKind::Other;
-    if (!HasSelection()) {
-        int Other = FCaret + (Forward ? 1 : -1);
-        if (Other < 0 || Other > int(FText.size())) return;
-        // A run of single deletions undoes as one: recorded before the deleted character is
-        // selected.
-        Kind = Forward ? EditKind::DeleteForward : EditKind::DeleteBack;
-        RecordUndo(Kind);
-        FAnchor = Other;
-        return ReplaceSelection({}, Kind, true);
-    }
-    ReplaceSelection({}, Kind);
+    if (FEditor.DeleteAtCaret(Forward)) TextEdited();
 }
 
 void TCustomEdit::Undo()
 {
-    if (!FCanUndo) return;
-    std::swap(FText, FUndoText);
-    std::swap(FAnchor, FUndoAnchor);
-    std::swap(FCaret, FUndoCaret);
-    FAnchor = std::clamp(FAnchor, 0, int(FText.size()));
-    FCaret = std::clamp(FCaret, 0, int(FText.size()));
-    FLastEdit = EditKind::None;
-    FModified = true;
-    ScrollCaretIntoView();
-    Invalidate();
-    Change();
+    if (FEditor.Undo()) TextEdited();
 }
 
+// A masked text has no words to show: word moves go to either end.
 int TCustomEdit::WordLeft(int Pos) const
 {
-    if (FPasswordChar != 0) return 0;
-    while (Pos > 0 && ClassOf(FText[size_t(Pos - 1)]) == CharClass::Space) --Pos;
-    if (Pos == 0) return 0;
-    CharClass K = ClassOf(FText[size_t(Pos - 1)]);
-    while (Pos > 0 && ClassOf(FText[size_t(Pos - 1)]) == K) --Pos;
-    return Pos;
+    return FPasswordChar != 0 ? 0 : FEditor.WordLeft(Pos);
 }
 
 int TCustomEdit::WordRight(int Pos) const
 {
-    int N = int(FText.size());
-    if (FPasswordChar != 0) return N;
-    if (Pos < N) {
-        CharClass K = ClassOf(FText[size_t(Pos)]);
-        if (K != CharClass::Space)
-            while (Pos < N && ClassOf(FText[size_t(Pos)]) == K) ++Pos;
-    }
-    while (Pos < N && ClassOf(FText[size_t(Pos)]) == CharClass::Space) ++Pos;
-    return Pos;
+    return FPasswordChar != 0 ? int(FText.size()) : FEditor.WordRight(Pos);
 }
 
 void TCustomEdit::SelectWordAt(int Index)
 {
-    int N = int(FText.size());
     // A masked text has no words to show; the whole of it is the word.
-    if (FPasswordChar != 0 || N == 0) return SelectAll();
-    int At = std::min(Index, N - 1);
-    CharClass K = ClassOf(FText[size_t(At)]);
-    int Start = At, End = At + 1;
-    while (Start > 0 && ClassOf(FText[size_t(Start - 1)]) == K) --Start;
-    while (End < N && ClassOf(FText[size_t(End)]) == K) ++End;
-    FAnchor = Start;
-    SetCaret(End, true);
+    if (FPasswordChar != 0 || FText.empty()) return SelectAll();
+    auto [Start, End] = FEditor.WordAt(Index);
+    Select(Start, End);
 }
 
 void TCustomEdit::Change()
@@ -544,20 +507,20 @@ void TCustomEdit::KeyDown(WORD& Key, TShiftState Shift)
     case VK_LEFT:
     case VK_UP:  // a single-line box treats Up as Left and Down as Right
         if (Ctrl)
-            SetCaret(WordLeft(FCaret), Sh);
+            SetCaret(WordLeft(FEditor.Caret()), Sh);
         else if (HasSelection() && !Sh)
             SetCaret(GetSelStart(), false);
         else
-            SetCaret(FCaret - 1, Sh);
+            SetCaret(FEditor.Caret() - 1, Sh);
         break;
     case VK_RIGHT:
     case VK_DOWN:
         if (Ctrl)
-            SetCaret(WordRight(FCaret), Sh);
+            SetCaret(WordRight(FEditor.Caret()), Sh);
         else if (HasSelection() && !Sh)
             SetCaret(GetSelStart() + GetSelLength(), false);
         else
-            SetCaret(FCaret + 1, Sh);
+            SetCaret(FEditor.Caret() + 1, Sh);
         break;
     case VK_HOME: SetCaret(0, Sh); break;
     case VK_END: SetCaret(int(FText.size()), Sh); break;
@@ -637,7 +600,7 @@ void TCustomEdit::MouseMove(TShiftState Shift, int X, int Y)
             Pos = PositionFromX(GetClientWidth() - 1) + 1;
         else
             Pos = PositionFromX(X);
-        if (std::clamp(Pos, 0, int(FText.size())) != FCaret) SetCaret(Pos, true);
+        if (std::clamp(Pos, 0, int(FText.size())) != FEditor.Caret()) SetCaret(Pos, true);
     }
     TWinControl::MouseMove(Shift, X, Y);
 }
@@ -701,7 +664,7 @@ void TCustomEdit::WMClear(TMessage&)
 
 void TCustomEdit::WMUndo(TMessage& Message)
 {
-    Message.Result = FCanUndo ? TRUE : FALSE;
+    Message.Result = CanUndo() ? TRUE : FALSE;
     Undo();
 }
 
@@ -713,32 +676,17 @@ void TCustomEdit::WMContextMenu(TMessage& Message)
     if (P.X == -1 && P.Y == -1) P = ContextMenuPoint();
     if (!FEditMenu) {
         FEditMenu = std::make_unique<TPopupMenu>(nullptr);
-        const std::pair<const char*, std::function<void()>> Items[] = {
-            {"&Ongedaan maken", [this] { Undo(); }},
-            {"-", {}},
-            {"K&nippen", [this] { CutToClipboard(); }},
-            {"&Kopi\xEBren", [this] { CopyToClipboard(); }},
-            {"&Plakken", [this] { PasteFromClipboard(); }},
-            {"&Verwijderen", [this] { ClearSelection(); }},
-            {"-", {}},
-            {"&Alles selecteren", [this] { SelectAll(); }},
-        };
-        for (const auto& Entry : Items) {
+        for (const EditMenuEntry& Entry : EditMenu) {
             auto* Item = new TMenuItem(nullptr);
-            Item->SetCaption(Entry.first);
-            if (const auto& Action = Entry.second) Item->OnClick = [Action](TObject*) { Action(); };
+            Item->SetCaption(Entry.Caption);
+            if (auto* Command = Entry.Command) Item->OnClick = [this, Command](TObject*) { Command(*this); };
             FEditMenu->GetItems()->Add(Item);
         }
     }
     // Each item only when it applies, judged as the menu opens.
-    bool Sel = HasSelection(), Masked = FPasswordChar != 0;
-    bool Clip = !FReadOnly && Application && Application->HasDriver() &&
-                !Application->Driver().GetClipboardText().empty();
-    const bool Enabled[] = {FCanUndo && !FReadOnly, Sel && !FReadOnly && !Masked, Sel && !Masked, Clip,
-                            Sel && !FReadOnly, !FText.empty() && GetSelLength() < int(FText.size())};
     TMenuItem* Root = FEditMenu->GetItems();
-    for (int I = 0, K = 0; I < Root->Count(); ++I)
-        if (!Root->GetItem(I)->IsLine()) Root->GetItem(I)->SetEnabled(Enabled[K++]);
+    for (size_t I = 0; I < std::size(EditMenu); ++I)
+        if (auto* Enabled = EditMenu[I].Enabled) Root->GetItem(int(I))->SetEnabled(Enabled(*this));
     FEditMenu->SetPopupComponent(this);
     FEditMenu->Popup(P.X, P.Y);
     Message.Result = 1;
@@ -746,12 +694,12 @@ void TCustomEdit::WMContextMenu(TMessage& Message)
 
 TPoint TCustomEdit::ContextMenuPoint()
 {
-    return ClientToScreen({XFromPosition(FCaret), GetClientHeight() / 2});
+    return ClientToScreen({XFromPosition(FEditor.Caret()), GetClientHeight() / 2});
 }
 
 void TCustomEdit::EMCanUndo(TMessage& Message)
 {
-    Message.Result = FCanUndo ? TRUE : FALSE;
+    Message.Result = CanUndo() ? TRUE : FALSE;
 }
 
 void TCustomEdit::CMTextChanged(TMessage& Message)
@@ -760,10 +708,8 @@ void TCustomEdit::CMTextChanged(TMessage& Message)
     FText = ApplyCharCase(FText);
     // As WM_SETTEXT does on the original: caret to the start, no selection, not modified,
     // nothing to undo.
-    ClearUndo();
-    FAnchor = FCaret = 0;
+    FEditor.Reset();
     FScrollX = 0;
-    FModified = false;
     Invalidate();
     Change();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/vcl/controls.h"
+#include "platform/vcl/edit_model.h"
 
 #include <memory>
 
@@ -98,8 +99,8 @@ public:
     void SetPasswordChar(char AValue);
     bool GetOEMConvert() const { return FOEMConvert; }
     void SetOEMConvert(bool AValue) { FOEMConvert = AValue; }
-    bool GetModified() const { return FModified; }
-    void SetModified(bool AValue) { FModified = AValue; }
+    bool GetModified() const { return FEditor.Modified(); }
+    void SetModified(bool AValue) { FEditor.SetModified(AValue); }
 
     int GetSelStart() const;
     void SetSelStart(int AValue);
@@ -115,11 +116,11 @@ public:
     void Clear();
     // The text as it was before the last user edit (a run of typing counts as one) comes back;
     // the undone state becomes what the next Undo restores. A program's SetText forgets it.
-    bool CanUndo() const { return FCanUndo; }
+    bool CanUndo() const { return FEditor.CanUndo(); }
     void Undo();
-    void ClearUndo() { FCanUndo = false; FLastEdit = EditKind::None; }
+    void ClearUndo() { FEditor.ClearUndo(); }
     // Caret position in bytes (the selection's moving end).
-    int CaretPos() const { return FCaret; }
+    int CaretPos() const { return FEditor.Caret(); }
 
     TRect GetClientRect() const override;
     TPoint ClientOffset() const override;
@@ -163,16 +164,18 @@ protected:
     void CMEnabledChanged(TMessage& Message);
 
 private:
-    // What a user edit did, so that a run of typing (or of deleting) undoes as one.
-    enum class EditKind : uint8_t { None, Typing, DeleteBack, DeleteForward, Other };
+    using EditKind = EditModel::EditKind;
     int PositionFromX(int X);  // client x -> byte index nearest to it
     int XFromPosition(int Pos);  // byte index -> client x, with the current scroll
     void ScrollCaretIntoView();
-    // Keeps the state before an edit of Kind for Undo, unless the edit goes on a run.
-    void RecordUndo(EditKind Kind);
-    // Edit + Modified + undo state + change notification; Recorded: RecordUndo was called.
-    void ReplaceSelection(const AnsiString& S, EditKind Kind = EditKind::Other, bool Recorded = false);
+    // The model's edit, then the view follows and OnChange fires once.
+    void ReplaceSelection(const AnsiString& S, EditKind Kind = EditKind::Other);
     void SetCaret(int Pos, bool Extend);
+    void Select(int Anchor, int Caret);
+    // After the model moved the caret: scroll it into view and repaint.
+    void SelectionMoved();
+    // After the model changed the text: scroll, repaint, Change.
+    void TextEdited();
     AnsiString DisplayText() const;
     int BorderWidth() const;
     int TextHeight() const;
@@ -182,7 +185,7 @@ private:
     int WordRight(int Pos) const;
     void SelectWordAt(int Index);  // the run of word, space or other characters around Index
     AnsiString ApplyCharCase(AnsiString S) const;
-    bool HasSelection() const { return FAnchor != FCaret; }
+    bool HasSelection() const { return FEditor.HasSelection(); }
     void DeleteAtCaret(bool Forward);
 
     bool FReadOnly = false;
@@ -194,20 +197,13 @@ private:
     bool FHideSelection = true;
     char FPasswordChar = 0;
     bool FOEMConvert = false;
-    bool FModified = false;
-    int FAnchor = 0;   // the selection's fixed end
-    int FCaret = 0;    // the selection's moving end
+    EditModel FEditor{FText};  // edits the control's text in place
     int FScrollX = 0;  // pixels of text scrolled out on the left
     bool FSelecting = false;     // left button went down in the text: moves extend the selection
     bool FMouseFocusing = false;  // focus arrives by a click: AutoSelect does not apply
     bool FKeepHeight = false;     // the height came from a form file; only a new font changes it
     int FFontTextHeight = 0;      // text height of the font the height was last fitted to
     std::unique_ptr<TPopupMenu> FEditMenu;  // made on first use
-    bool FCanUndo = false;
-    AnsiString FUndoText;         // the other state Undo swaps with, and its selection
-    int FUndoAnchor = 0, FUndoCaret = 0;
-    EditKind FLastEdit = EditKind::None;
-    int FLastEditCaret = 0;       // where the last edit left the caret: a run goes on from there
 };
 
 namespace vclprops {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "components/FancyButton.h"
+#include "components/ButtonGlyph.h"
 
 #include <gtest/gtest.h>
 

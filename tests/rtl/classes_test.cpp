@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -307,6 +309,77 @@ TEST(TStringList, ChangeEventsWaitForEndUpdate)
     Changes = 0;
     L.SetText("x\ny\nz");
     EXPECT_EQ(Changes, 1);
+}
+
+namespace {
+
+// A string list that refuses the line "bad", as a sorted or duplicate-free list refuses some.
+class TPickyStrings : public TStringList {
+public:
+    void Insert(int Index, const AnsiString& S) override
+    {
+        if (S == "bad") throw EListError("refused");
+        TStringList::Insert(Index, S);
+    }
+};
+
+} // namespace
+
+TEST(UpdateScope, EndsTheUpdateWhenTheBodyThrows)
+{
+    TPickyStrings L;
+    int Changes = 0;
+    L.OnChange = TNotifyEvent([&](TObject*) { ++Changes; });
+    EXPECT_THROW(
+        {
+            UpdateScope Update(L);
+            L.Add("a");
+            L.Add("bad");
+        },
+        EListError);
+    EXPECT_EQ(Changes, 1) << "the update ended, and told of what it changed";
+    L.Add("b");
+    EXPECT_EQ(Changes, 2) << "no update is left open";
+
+    // The library's own updates: SetText and Assign fail halfway and still end theirs.
+    TStringList Source;
+    Source.SetText("x\nbad\ny");
+    const std::pair<const char*, std::function<void()>> Fills[] = {
+        {"SetText", [&] { L.SetText("x\nbad\ny"); }},
+        {"Assign", [&] { L.Assign(&Source); }},
+    };
+    for (const auto& [Name, Fill] : Fills) {
+        SCOPED_TRACE(Name);
+        Changes = 0;
+        EXPECT_THROW(Fill(), EListError);
+        EXPECT_EQ(L.GetText(), "x\r\n");
+        EXPECT_EQ(Changes, 1);
+        L.Add("z");
+        EXPECT_EQ(Changes, 2);
+    }
+}
+
+TEST(UpdateScope, ANotificationThatThrowsGoesOnUnlessAnotherIsOnItsWay)
+{
+    TStringList L;
+    L.OnChange = TNotifyEvent([](TObject*) { throw EListError("from OnChange"); });
+    EXPECT_THROW(
+        {
+            UpdateScope Update(L);
+            L.Add("a");
+        },
+        EListError);
+    EXPECT_THROW(
+        {
+            UpdateScope Update(L);
+            L.Add("b");
+            throw EInvalidOperation("first");
+        },
+        EInvalidOperation)
+        << "the body's exception, not the notification's";
+    L.OnChange = nullptr;
+    L.Add("c");
+    EXPECT_EQ(L.GetText(), "a\r\nb\r\nc\r\n");
 }
 
 namespace {

@@ -694,3 +694,64 @@ TEST_F(EditTest, UndoMessagesAndTheReadOnlyBox)
     EXPECT_FALSE(Ro->CanUndo());
     EXPECT_EQ(Beeps, 2) << "typing and undoing in a read-only box are refused";
 }
+
+TEST_F(EditTest, TheClassicEditMenuOffersEachItemOnlyWhenItApplies)
+{
+    // The box's state, the accelerator typed in its menu, then the text, selection and
+    // clipboard after it; a refused item beeps and leaves the menu open.
+    struct Case {
+        const char* Name;
+        std::function<void(TEdit*)> Setup;
+        const char* Accel;
+        const char* Text;
+        Sel After;
+        const char* Clipboard;
+        bool Refused;
+    };
+    const std::vector<Case> Cases = {
+        {"Ongedaan maken with nothing to undo", [](TEdit*) {}, "o", "Delft", {5, 0, 5}, "-", true},
+        {"Ongedaan maken after typing", [this](TEdit*) { Type("ab"); }, "o", "Delft", {5, 0, 5}, "-", false},
+        {"Ongedaan maken in a read-only box",
+         [this](TEdit* E) { Type("ab"); E->SetReadOnly(true); }, "o", "Delftab", {7, 0, 7}, "-", true},
+        {"Knippen without a selection", [](TEdit*) {}, "n", "Delft", {5, 0, 5}, "-", true},
+        {"Knippen", [](TEdit* E) { E->SetSelStart(1); E->SetSelLength(3); }, "n", "Dt", {1, 0, 1}, "elf", false},
+        {"Knippen in a masked box",
+         [](TEdit* E) { E->SetPasswordChar('*'); E->SelectAll(); }, "n", "Delft", {0, 5, 5}, "-", true},
+        {"Kopi\xC3\xAB" "ren in a read-only box",
+         [](TEdit* E) { E->SetReadOnly(true); E->SelectAll(); }, "k", "Delft", {0, 5, 5}, "Delft", false},
+        {"Plakken", [this](TEdit*) { Driver->SetClipboardText("zijl"); }, "p", "Delftzijl", {9, 0, 9}, "zijl",
+         false},
+        {"Plakken with an empty clipboard", [this](TEdit*) { Driver->SetClipboardText(""); }, "p", "Delft",
+         {5, 0, 5}, "", true},
+        {"Plakken in a read-only box",
+         [this](TEdit* E) { E->SetReadOnly(true); Driver->SetClipboardText("zijl"); }, "p", "Delft", {5, 0, 5},
+         "zijl", true},
+        {"Verwijderen", [](TEdit* E) { E->SetSelStart(0); E->SetSelLength(2); }, "v", "lft", {0, 0, 0}, "-",
+         false},
+        {"Alles selecteren", [](TEdit*) {}, "a", "Delft", {0, 5, 5}, "-", false},
+        {"Alles selecteren when all is selected", [](TEdit* E) { E->SelectAll(); }, "a", "Delft", {0, 5, 5}, "-",
+         true},
+    };
+    for (const Case& K : Cases) {
+        SCOPED_TRACE(K.Name);
+        TEdit* E = MakeEdit(10, 10);
+        Show();
+        E->SetFocus();
+        E->SetText("Delft");
+        E->SetSelStart(5);
+        Driver->SetClipboardText("-");
+        K.Setup(E);
+        int BeepsBefore = Beeps;
+        Key(VK_APPS);
+        ASSERT_NE(Application->InputPopup(), nullptr) << "the menu is open";
+        Type(K.Accel);
+        EXPECT_EQ(Beeps - BeepsBefore, K.Refused ? 1 : 0);
+        EXPECT_EQ(Application->InputPopup() != nullptr, K.Refused);
+        if (K.Refused) Key(VK_ESCAPE);
+        EXPECT_EQ(Application->InputPopup(), nullptr);
+        EXPECT_EQ(E->GetText(), K.Text);
+        EXPECT_EQ(SelOf(E), K.After);
+        EXPECT_EQ(Driver->GetClipboardText(), K.Clipboard);
+        delete E;
+    }
+}

@@ -549,6 +549,19 @@ TEST_F(ListViewTest, CaptionChangesRepaintUnlessUpdating)
     EXPECT_FALSE(Form->NeedsPaint());
     List->GetItems()->EndUpdate();
     EXPECT_TRUE(Form->NeedsPaint());
+    // An update left by an exception still ends, and repaints.
+    Pump();
+    EXPECT_THROW(
+        {
+            UpdateScope Update(*List->GetItems());
+            List->GetItems()->GetItem(1)->SetCaption("Hoorn");
+            throw EListError("stop");
+        },
+        EListError);
+    EXPECT_TRUE(Form->NeedsPaint());
+    Pump();
+    List->GetItems()->GetItem(1)->SetCaption("Sneek");
+    EXPECT_TRUE(Form->NeedsPaint()) << "no update is left open";
 }
 
 // A row's sub-items behave as any string list: each edit against a plain vector, objects

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// The fancy button's pictures: a strip cut into one image per look, the images of all buttons
+// in shared image lists, one list per image size.
+#pragma once
+
+#include "platform/vcl/imglist.h"
+
+#include <array>
+#include <memory>
+
+enum class TFancyButtonState : uint8_t { fbsUp, fbsDown, fbsMouseOut, fbsExclusive, fbsDisabled };
+using enum TFancyButtonState;
+
+// ---- Glyph lists and cache (shared by every button glyph; visible for tests) ---------------
+
+// An image list of one image size whose slots are handed out and taken back, so the images
+// of several buttons share one list. A freed slot keeps its picture until it is reused.
+class TGlyphList : public TImageList {
+public:
+    TGlyphList(int AWidth, int AHeight);
+    ~TGlyphList() override;
+    // The lowest free slot, marked used; the list grows only when every slot is in use.
+    int AllocateSlot();
+    // Stores Image (of the list's size) in a new slot, transparent where it has MaskColor.
+    int AddSlot(TBitmap* Image, TColor MaskColor);
+    // Marks the slot free; a slot that is free already is left alone.
+    void FreeSlot(int Index);
+    int UsedCount() const { return FUsedCount; }
+    const TBits& UsedSlots() const { return *FUsed; }
+
+private:
+    std::unique_ptr<TBits> FUsed;
+    int FUsedCount = 0;
+};
+
+// The process's glyph lists, at most one reached per image size; owns them.
+class TGlyphCache {
+public:
+    TGlyphCache();
+    ~TGlyphCache();
+    // The list for Width by Height (the last one made for that size), made when none exists.
+    TGlyphList* AcquireList(int AWidth, int AHeight);
+    // Destroys List if none of its slots is in use; null or a list in use: nothing.
+    void ReleaseList(TGlyphList* List);
+    bool IsEmpty() const { return FGlyphLists->Count() == 0; }
+    int ListCount() const { return FGlyphLists->Count(); }
+
+private:
+    std::unique_ptr<TList> FGlyphLists;
+};
+
+// The one shared cache: made by the first button glyph, destroyed by a button glyph's
+// destructor that finds it empty (others make it again when they next build an image).
+extern TGlyphCache* TheGlyphCache;
+
+// ---- Button glyph ---------------------------------------------------------------------------
+
+// One per fancy button: the picture strip, the image of each look in a shared glyph list,
+// and the drawing of image and caption.
+class TButtonGlyph : public TObject {
+public:
+    TButtonGlyph();
+    ~TButtonGlyph() override;
+
+    // The strip itself (not a copy); changing it in place drops the built images.
+    TBitmap* SourceBitmap() const { return FOriginal.get(); }
+    int GlyphCount() const { return FNumGlyphs; }
+    // 1 to 5; other values store 1.
+    void SetGlyphCount(int AValue);
+    // Copies the bitmap (null empties the strip) and counts its square pictures.
+    void AssignSource(TBitmap* Value);
+    // The slot of the look's image, built on first use (or again, in place, with Rebuild for
+    // the disabled look); -1 for an empty strip.
+    int BuildStateImage(TFancyButtonState State, bool Rebuild);
+    void Draw(TCanvas* Canvas, const TRect& Client, TPoint Offset, const AnsiString& Caption, TFancyButtonState State,
+              TColor ShadowColor, UINT BiDiFlags);
+    // Where Draw puts the image (top-left) and the caption.
+    void CalcLayout(TCanvas* Canvas, const TRect& Client, TPoint Offset, const AnsiString& Caption, UINT BiDiFlags,
+                    TPoint& GlyphPos, TRect& TextBounds);
+    TGlyphList* GlyphList() const { return FGlyphList; }
+    int StateIndex(TFancyButtonState State) const { return FIndexs[size_t(State)]; }
+    TColor MaskColor() const { return FTransparentColor; }
+
+    TNotifyEvent OnChange;
+
+private:
+    void ReleaseImages();
+    void SourceChanged(TObject* Sender);
+    void MakeDisabledImage(TBitmap* Target, int Width, int Height, int Column);
+    void MakeEmbossedImage(TBitmap* Target, int Width, int Height);
+    void DrawStateImage(TCanvas* Canvas, int X, int Y, TFancyButtonState State);
+    void DrawCaption(TCanvas* Canvas, const AnsiString& Caption, TRect Bounds, TFancyButtonState State, TColor ShadowColor,
+                     UINT BiDiFlags);
+
+    std::unique_ptr<TBitmap> FOriginal;
+    TGlyphList* FGlyphList = nullptr;  // borrowed from TheGlyphCache
+    std::array<int, 5> FIndexs{-1, -1, -1, -1, -1};
+    TColor FTransparentColor = clOlive;
+    int FNumGlyphs = 1;
+};

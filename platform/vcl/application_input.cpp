@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: MIT
+// The application's input routing: driver input records become the messages the original
+// platform sends (capture from press to release, enter/leave, double clicks, focus on press,
+// keys, dialog keys and accelerators), and pointer records of popup windows go to the popup.
+#include "platform/vcl/forms.h"
+
+#include "platform/vcl/popupwindow.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+UINT ButtonMessage(uint8_t Button, bool Down, bool Double)
+{
+    switch (Button) {
+    case drv::mbRightButton: return Down ? (Double ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP;
+    case drv::mbMiddleButton: return Down ? (Double ? WM_MBUTTONDBLCLK : WM_MBUTTONDOWN) : WM_MBUTTONUP;
+    default: return Down ? (Double ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
+    }
+}
+
+drv::CursorShape ShapeOf(TCursor C)
+{
+    switch (C) {
+    case crIBeam: return drv::CursorShape::IBeam;
+    case crHandPoint: return drv::CursorShape::Hand;
+    case crHourGlass: return drv::CursorShape::Wait;
+    case crCross: return drv::CursorShape::Cross;
+    case crSizeWE: case crHSplit: return drv::CursorShape::SizeWE;
+    case crSizeNS: case crVSplit: return drv::CursorShape::SizeNS;
+    case crNo: case crNoDrop: return drv::CursorShape::No;
+    default: return drv::CursorShape::Arrow;
+    }
+}
+
+} // namespace
+
+void TApplication::HandleInput(const drv::InputEvent& E)
+{
+    if (E.Kind == drv::InputKind::Quit) {
+        Terminate();
+        return;
+    }
+    if (PopupWindow* P = FindPopup(E.Window)) {
+        HandlePopupInput(P, E);
+        return;
+    }
+    TCustomForm* Form = FindForm(E.Window);
+    if (!Form) return;
+    // An open menu takes the keyboard; a press anywhere else closes it and goes no further.
+    if (PopupWindow* P = InputPopup()) {
+        switch (E.Kind) {
+        case drv::InputKind::KeyDown:
+            FModifiers = E.Modifiers;
+            P->KeyDown(E.Key, E.Modifiers);
+            return;
+        case drv::InputKind::KeyUp:
+            FModifiers = E.Modifiers;
+            return;
+        case drv::InputKind::Text:
+            for (char Ch : Utf8ToCp1252(E.Text))
+                if (P->IsVisible()) P->KeyChar(Ch);
+            return;
+        case drv::InputKind::MouseDown: case drv::InputKind::MouseWheel:
+            DismissPopups();
+            return;
+        case drv::InputKind::FocusOut: case drv::InputKind::Minimized:
+            DismissPopups();
+            break;
+        default: break;
+        }
+    }
+    switch (E.Kind) {
+    case drv::InputKind::MouseMove: case drv::InputKind::MouseDown: case drv::InputKind::MouseUp:
+    case drv::InputKind::MouseWheel: case drv::InputKind::MouseLeave:
+        FModifiers = E.Modifiers;
+        if (E.Kind == drv::InputKind::MouseLeave) {
+            if (!FCaptureControl) UpdateMouseControl(nullptr);
+            return;
+        }
+        if (!InputAllowed(Form)) {
+            if (E.Kind == drv::InputKind::MouseDown) MessageBeep(0);
+            return;
+        }
+        HandleMouse(Form, E);
+        break;
+    case drv::InputKind::KeyDown: case drv::InputKind::KeyUp:
+        FModifiers = E.Modifiers;
+        if (TCustomForm* A = ActiveForm()) Form = A;
+        HandleKey(Form, E);
+        break;
+    case drv::InputKind::Text:
+        if (TCustomForm* A = ActiveForm()) Form = A;
+        HandleText(Form, E);
+        break;
+    case drv::InputKind::CloseRequest:
+        if (InputAllowed(Form)) Form->Perform(WM_CLOSE);
+        break;
+    case drv::InputKind::Resized: {
+        TRect I = Form->FrameInsets();
+        Form->SetBounds(Form->FLeft, Form->FTop, E.Width + I.Left + I.Right, E.Height + I.Top + I.Bottom);
+        Form->InvalidateFormRect(Form->GetClientRect());
+        break;
+    }
+    case drv::InputKind::Moved: {
+        TRect I = Form->FrameInsets();
+        Form->FLeft = E.X - I.Left;
+        Form->FTop = E.Y - I.Top;
+        break;
+    }
+    case drv::InputKind::Exposed: case drv::InputKind::Restored:
+        Form->InvalidateFormRect(Form->GetClientRect());
+        break;
+    case drv::InputKind::FocusIn:
+        if (InputAllowed(Form)) ActivateForm(Form);
+        else if (Ready() && !FModalStack.empty() && FModalStack.back()->FWindow) FDriver->Activate(FModalStack.back()->FWindow);
+        break;
+    case drv::InputKind::FocusOut:
+        CancelHint();
+        break;
+    case drv::InputKind::Destroyed:
+        FormHidden(Form);
+        Form->WindowLost();
+        break;
+    default: break;
+    }
+}
+
+void TApplication::HandlePopupInput(PopupWindow* Popup, const drv::InputEvent& E)
+{
+    switch (E.Kind) {
+    case drv::InputKind::Exposed:
+        Popup->Invalidate();
+        break;
+    case drv::InputKind::MouseMove: case drv::InputKind::MouseDown: case drv::InputKind::MouseUp:
+    case drv::InputKind::MouseLeave:
+        FModifiers = E.Modifiers;
+        if (E.Kind == drv::InputKind::MouseDown) FMouseButtons |= 1u << E.Button;
+        if (E.Kind == drv::InputKind::MouseUp) FMouseButtons &= ~(1u << E.Button);
+        // The pointer is over no control of a form now.
+        if (!FCaptureControl) UpdateMouseControl(nullptr);
+        Popup->MouseInput(E);
+        break;
+    default: break;
+    }
+}
+
+void TApplication::UpdateMouseControl(TControl* Target)
+{
+    if (FMouseControl == Target) return;
+    TControl* Old = FMouseControl;
+    FMouseControl = Target;
+    if (Old) Old->Perform(CM_MOUSELEAVE);
+    if (Target && FMouseControl == Target) Target->Perform(CM_MOUSEENTER);
+}
+
+void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
+{
+    TPoint P{E.X, E.Y};
+    TControl* Under = Form->DeepControlAtPos(P, false);
+    if (!Under) Under = Form;
+    // While a control holds the mouse, no other is entered; the one under the pointer is
+    // entered when the capture ends.
+    UpdateMouseControl(FCaptureControl && FCaptureControl != Under ? nullptr : Under);
+    if (FMouseControl) FDriver->SetCursor(ShapeOf(FMouseControl->GetCursor()));
+
+    TControl* Target = FCaptureControl && FCaptureControl->GetParentForm() == Form ? FCaptureControl : Under;
+    WPARAM Keys = 0;
+    if (FModifiers & drv::modShift) Keys |= MK_SHIFT;
+    if (FModifiers & drv::modCtrl) Keys |= MK_CONTROL;
+
+    if (E.Kind == drv::InputKind::MouseWheel) {
+        CancelHint();
+        WPARAM W = Keys | (WPARAM(uint16_t(int16_t(E.WheelDelta * 120))) << 16);
+        for (TControl* C = Under; C; C = C->GetParent())
+            if (C->Perform(WM_MOUSEWHEEL, W, MakeMousePos(E.X, E.Y)) != 0) break;
+        return;
+    }
+
+    uint32_t Bit = 1u << E.Button;
+    if (E.Kind == drv::InputKind::MouseDown) {
+        CancelHint();
+        FHintDue = 0;
+        bool First = FMouseButtons == 0;
+        FMouseButtons |= Bit;
+        if (First) Target = Under;
+        // A press focuses the first focusable windowed control at or above the pointer.
+        for (TControl* C = Target; C; C = C->GetParent()) {
+            auto* W = dynamic_cast<TWinControl*>(C);
+            if (!W || W == Form) continue;
+            if (W->GetTabStop() && W->CanFocus()) {
+                if (E.Button == drv::mbLeftButton) {
+                    W->FControlState << csLButtonDown;
+                    FLButtonDownControl = W;
+                }
+                if (!W->Focused()) {
+                    ActivateForm(Form);
+                    W->SetFocus();
+                }
+                break;
+            }
+        }
+        if (FCaptureControl == nullptr && First) SetCaptureControl(Target);
+    } else if (E.Kind == drv::InputKind::MouseUp) {
+        FMouseButtons &= ~Bit;
+        // Cleared here, not with the capture: a control that releases its capture itself on
+        // WM_LBUTTONUP would keep the mark, and a later Tab into it would count as a click.
+        if (E.Button == drv::mbLeftButton && FLButtonDownControl) {
+            FLButtonDownControl->FControlState >> csLButtonDown;
+            FLButtonDownControl = nullptr;
+        }
+    }
+    for (uint8_t B = drv::mbLeftButton; B <= drv::mbRightButton; ++B)
+        if (FMouseButtons & (1u << B))
+            Keys |= B == drv::mbLeftButton ? MK_LBUTTON : B == drv::mbRightButton ? MK_RBUTTON : MK_MBUTTON;
+
+    TPoint L = Target->FormToClient(P);
+    LPARAM Pos = MakeMousePos(L.X, L.Y);
+    switch (E.Kind) {
+    case drv::InputKind::MouseMove:
+        Target->Perform(WM_MOUSEMOVE, Keys, Pos);
+        // The move may have changed the shape the control asks for (a divider under the pointer).
+        if (FMouseControl) FDriver->SetCursor(ShapeOf(FMouseControl->GetCursor()));
+        UpdateHint();
+        break;
+    case drv::InputKind::MouseDown: {
+        bool Double = E.Clicks >= 2 && Target->GetControlStyle().Contains(csDoubleClicks);
+        Target->Perform(ButtonMessage(E.Button, true, Double), Keys, Pos);
+        break;
+    }
+    case drv::InputKind::MouseUp: {
+        TControl* T = Target;
+        T->Perform(ButtonMessage(E.Button, false, false), Keys, Pos);
+        if (FMouseButtons == 0) {
+            // The target may be gone by now; only touch it through the application's records.
+            if (FCaptureControl) SetCaptureControl(nullptr);
+            // The release may have been over another control: it is entered now. The one
+            // under the pointer is looked up again, as the handlers may have changed the form.
+            TControl* Now = Form->DeepControlAtPos(P, false);
+            UpdateMouseControl(Now ? Now : Form);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void TApplication::HandleKey(TCustomForm* Form, const drv::InputEvent& E)
+{
+    CancelHint();
+    FHintDue = 0;
+    TWinControl* Focus = Form->GetActiveControl();
+    TWinControl* Target = Focus ? Focus : Form;
+    WPARAM Key = E.Key;
+    if (E.Kind == drv::InputKind::KeyUp) {
+        Target->Perform(WM_KEYUP, Key);
+        return;
+    }
+    bool Alt = E.Modifiers & drv::modAlt;
+    bool Ctrl = E.Modifiers & drv::modCtrl;
+    bool Shift = E.Modifiers & drv::modShift;
+    if (Alt && Key == VK_F4) {
+        Form->Perform(WM_CLOSE);
+        return;
+    }
+    if (Alt && !Ctrl && ((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z'))) {
+        TMessage M{CM_DIALOGCHAR, WPARAM(AnsiLowerChar(char(Key))), 0x20000000, 0};
+        std::vector<TControl*> All;
+        std::function<void(TWinControl*)> Collect = [&](TWinControl* W) {
+            for (int I = 0; I < W->ControlCount(); ++I) {
+                All.push_back(W->GetControl(I));
+                if (auto* C = dynamic_cast<TWinControl*>(W->GetControl(I))) Collect(C);
+            }
+        };
+        Collect(Form);
+        for (TControl* C : All)
+            if (C->IsShowing() && C->GetEnabled()) {
+                C->WndProc(M);
+                if (M.Result) return;
+            }
+        return;
+    }
+    // The Menu key and Shift+F10 ask the focused control for its context menu.
+    if ((Key == VK_APPS && !Alt && !Ctrl) || (Key == VK_F10 && Shift && !Alt && !Ctrl)) {
+        Target->Perform(WM_CONTEXTMENU, 0, MakeMousePos(-1, -1));
+        return;
+    }
+    LRESULT Code = Target->Perform(WM_GETDLGCODE, Key);
+    if (Key == VK_TAB && !Ctrl && !(Code & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {
+        Form->SelectNext(Focus, !Shift, true);
+        return;
+    }
+    if ((Key == VK_RETURN || Key == VK_ESCAPE) && !(Code & DLGC_WANTALLKEYS)) {
+        if (Form->Perform(CM_DIALOGKEY, Key)) return;
+    }
+    TMessage M{WM_KEYDOWN, Key, 0, 0};
+    Target->WndProc(M);
+    if (M.Result != 0 || M.WParam == 0) return;
+    // Keys that the original platform also turns into characters.
+    char Ch = Key == VK_RETURN ? 13 : Key == VK_BACK ? 8 : Key == VK_ESCAPE ? 27 : Key == VK_TAB ? 9 : 0;
+    if (Ch && !Ctrl && !Alt && Form->GetActiveControl() == Focus) Target->Perform(WM_CHAR, WPARAM(uint8_t(Ch)));
+}
+
+void TApplication::HandleText(TCustomForm* Form, const drv::InputEvent& E)
+{
+    CancelHint();
+    FHintDue = 0;
+    AnsiString Bytes = Utf8ToCp1252(E.Text);
+    for (char Ch : Bytes) {
+        TWinControl* Focus = Form->GetActiveControl();
+        TWinControl* Target = Focus ? Focus : Form;
+        Target->Perform(WM_CHAR, WPARAM(uint8_t(Ch)));
+    }
+}
