@@ -10,6 +10,11 @@
 
 enum class TFancyButtonState : uint8_t { fbsUp, fbsDown, fbsMouseOut, fbsExclusive, fbsDisabled };
 using enum TFancyButtonState;
+inline constexpr EnumIdent<TFancyButtonState> FancyButtonStateNames[] = {
+    {fbsUp, "fbsUp"}, {fbsDown, "fbsDown"}, {fbsMouseOut, "fbsMouseOut"}, {fbsExclusive, "fbsExclusive"},
+    {fbsDisabled, "fbsDisabled"},
+};
+static_assert(NamesEveryEnumerator(FancyButtonStateNames));
 
 // ---- Glyph lists and cache (shared by every button glyph; visible for tests) ---------------
 

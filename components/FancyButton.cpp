@@ -371,8 +371,7 @@ namespace {
 
 const IdentMap& StateIdents()
 {
-    static const IdentMap M{{{0, "fbsUp"}, {1, "fbsDown"}, {2, "fbsMouseOut"}, {3, "fbsExclusive"}, {4, "fbsDisabled"}}};
-    return M;
+    return IdentsOf<FancyButtonStateNames>();
 }
 
 } // namespace

@@ -40,9 +40,6 @@ class EInvalidOperation : public Exception { using Exception::Exception; };
 class EOutOfResources : public Exception { using Exception::Exception; };
 class EInvalidGraphic : public Exception { using Exception::Exception; };
 
-// FIXME: goes once edit.cpp names PlatformText.
-namespace RtlText = PlatformText;
-
 // Minimal printf-style formatting: %s (const char* or AnsiString via .c_str()), %d, %x, %%.
 AnsiString Format(const char* Fmt, std::initializer_list<AnsiString> Args);
 

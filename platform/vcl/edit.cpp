@@ -34,19 +34,19 @@ bool HasClipboardText()
 }
 
 const EditMenuEntry EditMenu[] = {
-    {"&Ongedaan maken", [](TCustomEdit& E) { E.Undo(); },
+    {PlatformText::SEditUndo, [](TCustomEdit& E) { E.Undo(); },
      [](const TCustomEdit& E) { return E.CanUndo() && !E.GetReadOnly(); }},
     {"-", nullptr, nullptr},
-    {"K&nippen", [](TCustomEdit& E) { E.CutToClipboard(); },
+    {PlatformText::SEditCut, [](TCustomEdit& E) { E.CutToClipboard(); },
      [](const TCustomEdit& E) { return E.GetSelLength() > 0 && !E.GetReadOnly() && E.GetPasswordChar() == 0; }},
-    {"&Kopi\xEBren", [](TCustomEdit& E) { E.CopyToClipboard(); },
+    {PlatformText::SEditCopy, [](TCustomEdit& E) { E.CopyToClipboard(); },
      [](const TCustomEdit& E) { return E.GetSelLength() > 0 && E.GetPasswordChar() == 0; }},
-    {"&Plakken", [](TCustomEdit& E) { E.PasteFromClipboard(); },
+    {PlatformText::SEditPaste, [](TCustomEdit& E) { E.PasteFromClipboard(); },
      [](const TCustomEdit& E) { return !E.GetReadOnly() && HasClipboardText(); }},
-    {"&Verwijderen", [](TCustomEdit& E) { E.ClearSelection(); },
+    {PlatformText::SEditDelete, [](TCustomEdit& E) { E.ClearSelection(); },
      [](const TCustomEdit& E) { return E.GetSelLength() > 0 && !E.GetReadOnly(); }},
     {"-", nullptr, nullptr},
-    {"&Alles selecteren", [](TCustomEdit& E) { E.SelectAll(); },
+    {PlatformText::SEditSelectAll, [](TCustomEdit& E) { E.SelectAll(); },
      [](const TCustomEdit& E) { return E.GetTextLen() > 0 && E.GetSelLength() < E.GetTextLen(); }},
 };
 
@@ -56,8 +56,7 @@ namespace vclprops {
 
 const IdentMap& CharCaseIdents()
 {
-    static const IdentMap M{{{0, "ecNormal"}, {1, "ecUpperCase"}, {2, "ecLowerCase"}}};
-    return M;
+    return IdentsOf<EditCharCaseNames>();
 }
 
 // A Char property: a one-character string in form files, #0 when no character is set.
@@ -74,7 +73,7 @@ PropInfo PasswordChar()
         else if (V.Type == FormValue::Kind::Integer && V.Int >= 0 && V.Int <= 255)
             static_cast<C*>(O)->SetPasswordChar(static_cast<char>(V.Int));
         else
-            throw EReadError(RtlText::SInvalidPropertyValue);
+            throw EReadError(PlatformText::SInvalidPropertyValue);
     };
     P.Default = FormValue::String(AnsiString(1, '\0'));
     return P;
