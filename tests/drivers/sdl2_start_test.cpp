@@ -43,18 +43,24 @@ TEST(Sdl2Start, TheEnvironmentIsTakenBackWhetherTheStartSucceededOrNot)
 {
     SavedVar Display("DISPLAY"), Wayland("WAYLAND_DISPLAY"), Compose("XCOMPOSECACHE"), Bus("DBUS_SESSION_BUS_ADDRESS"),
         Runtime("XDG_RUNTIME_DIR"), Path("PATH"), Home("HOME"), Cache("XDG_CACHE_HOME");
-    char Template[] = "/tmp/tav-sdl2start-XXXXXX";
-    ASSERT_TRUE(mkdtemp(Template));
-    const fs::path Root = Template;
-    for (const char* Name : {"XCOMPOSECACHE", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "WAYLAND_DISPLAY"})
-        unsetenv(Name);
-    setenv("PATH", Template, 1);  // no dbus-launch there
-    setenv("HOME", Template, 1);
-    setenv("XDG_CACHE_HOME", Template, 1);
     // libX11 keeps no compose cache for root, and a dbus-launch in /usr/bin is always tried.
     const bool ComposeSet = geteuid() != 0 && !fs::exists("/var/cache/libx11/compose");
     const bool BusSet = access("/usr/bin/dbus-launch", X_OK) != 0;
     if (!ComposeSet && !BusSet) GTEST_SKIP() << "nothing would be set here (root, and dbus-launch is installed)";
+    const std::string Template = (fs::temp_directory_path() / "tav-sdl2start-XXXXXX").string();
+    std::vector<char> Name(Template.begin(), Template.end());
+    Name.push_back('\0');
+    ASSERT_TRUE(mkdtemp(Name.data()));
+    const fs::path Root = Name.data();
+    struct RemoveAtEnd {
+        fs::path Folder;
+        ~RemoveAtEnd() { std::error_code Ignored; fs::remove_all(Folder, Ignored); }
+    } Cleanup{Root};
+    for (const char* Var : {"XCOMPOSECACHE", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "WAYLAND_DISPLAY"})
+        unsetenv(Var);
+    setenv("PATH", Root.c_str(), 1);  // no dbus-launch there
+    setenv("HOME", Root.c_str(), 1);
+    setenv("XDG_CACHE_HOME", Root.c_str(), 1);
     const std::string ComposeDir = (Root / "tav-test" / "compose").string();
 
     struct Case {
@@ -92,7 +98,6 @@ TEST(Sdl2Start, TheEnvironmentIsTakenBackWhetherTheStartSucceededOrNot)
         EXPECT_EQ(Env("XCOMPOSECACHE"), nullptr) << C.What;
         EXPECT_EQ(Env("DBUS_SESSION_BUS_ADDRESS"), nullptr) << C.What;
     }
-    fs::remove_all(Root);
 }
 
 } // namespace

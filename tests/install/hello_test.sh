@@ -29,10 +29,12 @@ if [ -z "$first_frame" ]; then
     exit 0
 fi
 [ -f "$first_frame" ] || { echo "the first-frame library $first_frame is not built" >&2; exit 1; }
-# A home of its own: the program keeps its glyphs in the user's cache folder.
+# A home of its own, which must stay empty: a program that names no cache folder gets none.
 home="$build/hello-home"
 rm -rf "$home" && mkdir -p "$home"
 HOME="$home" XDG_CACHE_HOME="$home/.cache" XDG_CONFIG_HOME="$home/.config" \
     SDL_VIDEODRIVER=dummy LD_PRELOAD="$first_frame" timeout 20 "$hello/hello"
+wrote=$(find "$home" -mindepth 1)
 rm -rf "$home"
+[ -z "$wrote" ] || { echo "hello wrote into its home:" >&2; echo "$wrote" >&2; exit 1; }
 echo "hello built against $prefix and showed its window"

@@ -64,8 +64,8 @@ public:
         }
         // The header, now that the table's place is known.
         std::vector<uint8_t> Body = std::move(Out);
-        Out = {0x7F, 'E', 'L', 'F', uint8_t(FShape.Is64 ? 2 : 1), uint8_t(FShape.BigEndian ? 2 : 1), 1, 0};
-        Out.resize(16, 0);
+        const uint8_t Ident[16] = {0x7F, 'E', 'L', 'F', uint8_t(FShape.Is64 ? 2 : 1), uint8_t(FShape.BigEndian ? 2 : 1), 1};
+        Out.assign(std::begin(Ident), std::end(Ident));
         Put(2, 2);   // ET_EXEC
         Put(62, 2);  // EM_X86_64
         Put(1, 4);   // EV_CURRENT
