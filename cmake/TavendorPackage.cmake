@@ -24,8 +24,8 @@ install(TARGETS ${TAV_PACKAGE_LIBRARIES} tav_controls EXPORT TavendorTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 # The headers a program of one's own includes, and those they include. Left out: what only the
 # libraries' own sources share (the GDI sources' helpers, the image decoders' DIB reader, the
-# run-time loaded libraries' calls, the font raster cache's file format, whole-file I/O, the SDL2
-# driver's X11 and compose-cache helpers).
+# run-time loaded libraries' calls, the font raster cache's file format, whole-file I/O, text
+# formatting, the SDL2 driver's X11 and compose-cache helpers).
 set(TAV_PUBLIC_HEADERS
   components/AnimatedLabel.h
   components/ButtonGlyph.h
@@ -35,6 +35,7 @@ set(TAV_PUBLIC_HEADERS
   components/URLStatic.h
   components/UnitEdit.h
   components/Version.h
+  platform/base/strconsts.h
   platform/drivers/driver.h
   platform/drivers/headless/headless_driver.h
   platform/drivers/sdl2/sdl2_driver.h
@@ -47,7 +48,6 @@ set(TAV_PUBLIC_HEADERS
   platform/rtl/classes.h
   platform/rtl/sets.h
   platform/rtl/streaming.h
-  platform/rtl/strconsts.h
   platform/rtl/sysutils.h
   platform/rtl/typinfo.h
   platform/rtl/typinfo_impl.h

@@ -7,6 +7,8 @@
 #include "platform/gfx/raster.h"
 #include "platform/gfx/text.h"
 
+#include "platform/base/format_text.h"
+#include "platform/base/strconsts.h"
 #include "platform/base/whole_io.h"
 
 #include <fcntl.h>
@@ -194,7 +196,7 @@ FcConfig* FontEngine::SystemConfig()
 {
     const FontconfigCalls& Fc = Fontconfig();
     if (!FSystemLoaded) {
-        if (!Fc.FcInit()) throw std::runtime_error("fontconfig could not be initialised");
+        if (!Fc.FcInit()) throw std::runtime_error(PlatformText::SFontconfigInit);
         FSystemLoaded = true;
     }
     return Fc.FcConfigGetCurrent();
@@ -209,8 +211,7 @@ FontFile FontEngine::Resolve(const std::string& Family, bool Bold, bool Italic)
     FcConfig* Small = LiberationConfig();
     if ((Small && Match(Small, Wanted, Bold, Italic, File)) || Match(SystemConfig(), Wanted, Bold, Italic, File))
         return File;
-    throw std::runtime_error("fontconfig found no font for \"" + Family + "\" (wanted \"" + Wanted +
-                             "\"): install the fonts-liberation package");
+    throw std::runtime_error(base::FormatText(PlatformText::SNoFontFor, {Family, Wanted}));
 }
 
 bool FontEngine::Match(FcConfig* Config, const std::string& Wanted, bool Bold, bool Italic, FontFile& File)
@@ -264,13 +265,13 @@ FT_Face FontEngine::OpenFace(const FontFile& File)
     if (!FCalls) FCalls = &FreeType();
     if (!FLibrary && FCalls->FT_Init_FreeType(&FLibrary)) {
         FLibrary = nullptr;
-        throw std::runtime_error("FreeType could not be initialised");
+        throw std::runtime_error(PlatformText::SFreeTypeInit);
     }
     const int Fd = open(File.Path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat St{};
     if (Fd < 0 || fstat(Fd, &St) != 0 || St.st_size <= 0) {
         if (Fd >= 0) close(Fd);
-        throw std::runtime_error("FreeType could not open " + File.Path);
+        throw std::runtime_error(base::FormatText(PlatformText::SFreeTypeOpen, {File.Path}));
     }
     auto* Stream = new FT_StreamRec{};
     Stream->size = static_cast<unsigned long>(St.st_size);
@@ -282,7 +283,7 @@ FT_Face FontEngine::OpenFace(const FontFile& File)
     Args.stream = Stream;
     FT_Face Face = nullptr;
     if (FCalls->FT_Open_Face(FLibrary, &Args, File.Index, &Face))
-        throw std::runtime_error("FreeType could not open " + File.Path);
+        throw std::runtime_error(base::FormatText(PlatformText::SFreeTypeOpen, {File.Path}));
     return Face;
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gfx/libraries.h"
 
+#include "platform/base/format_text.h"
+#include "platform/base/strconsts.h"
+
 #include <dlfcn.h>
 
 #include <memory>
@@ -15,7 +18,7 @@ void* OpenLibrary(const char* Soname, const char* Package)
 {
     void* Handle = dlopen(Soname, RTLD_NOW | RTLD_LOCAL);
     if (!Handle)
-        throw std::runtime_error(std::string("cannot load ") + Soname + " (install the " + Package + " package)");
+        throw std::runtime_error(base::FormatText(PlatformText::SCannotLoadLibrary, {Soname, Package}));
     return Handle;
 }
 
@@ -23,7 +26,7 @@ template <typename F>
 void Bind(void* Handle, const char* Name, F& Call)
 {
     Call = reinterpret_cast<F>(dlsym(Handle, Name));
-    if (!Call) throw std::runtime_error(std::string("a library lacks ") + Name);
+    if (!Call) throw std::runtime_error(base::FormatText(PlatformText::SLibraryLacks, {Name}));
 }
 
 std::mutex Lock;

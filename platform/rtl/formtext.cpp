@@ -72,7 +72,7 @@ public:
             T.Symbol = C;
             ++FPos;
         } else {
-            Fail(FLine, "invalid character #" + std::to_string(static_cast<unsigned char>(C)));
+            Fail(FLine, Format(PlatformText::SParseInvalidCharacter, {std::to_string(static_cast<unsigned char>(C))}));
         }
         return T;
     }
@@ -121,7 +121,7 @@ private:
             uint64_t N = 0;
             auto [End, Ec] = std::from_chars(FText.data() + Digits, FText.data() + FPos, N, 16);
             if (FPos == Digits || Ec != std::errc() || N > uint64_t(INT64_MAX))
-                Fail(FLine, "invalid number");
+                Fail(FLine, PlatformText::SParseInvalidNumber);
             T.Type = Token::Kind::Integer;
             T.Int = Negative ? -int64_t(N) : int64_t(N);
             return;
@@ -150,14 +150,14 @@ private:
             double D = 0;
             auto [End, Ec] = std::from_chars(First, Last, D);
             if (Ec != std::errc() || End != Last || !std::isfinite(D))
-                Fail(FLine, "invalid number");
+                Fail(FLine, PlatformText::SParseInvalidNumber);
             T.Type = Token::Kind::Float;
             T.Float = D;
         } else {
             int64_t N = 0;
             auto [End, Ec] = std::from_chars(First, Last, N);
             if (Ec != std::errc() || End != Last)
-                Fail(FLine, "invalid number");
+                Fail(FLine, PlatformText::SParseInvalidNumber);
             T.Type = Token::Kind::Integer;
             T.Int = N;
         }
@@ -171,7 +171,7 @@ private:
             if (FText[FPos] == '\'') {
                 for (++FPos;; ++FPos) {
                     if (AtEnd() || FText[FPos] == '\n' || FText[FPos] == '\r')
-                        Fail(FLine, "unterminated string");
+                        Fail(FLine, PlatformText::SParseUnterminatedString);
                     if (FText[FPos] == '\'') {
                         if (FPos + 1 < FText.size() && FText[FPos + 1] == '\'') {
                             T.Text += '\'';
@@ -194,7 +194,7 @@ private:
                 uint32_t Code = 0;
                 auto [End, Ec] = std::from_chars(FText.data() + Digits, FText.data() + FPos, Code, Hex ? 16 : 10);
                 if (FPos == Digits || Ec != std::errc() || Code > 0x10FFFF)
-                    Fail(FLine, "invalid character code");
+                    Fail(FLine, PlatformText::SParseInvalidCharCode);
                 // Codes above 255 name Unicode characters; keep their cp1252 byte.
                 if (Code <= 0xFF)
                     T.Text += static_cast<char>(Code);
@@ -213,13 +213,13 @@ private:
         for (;;) {
             SkipBlanks();
             if (AtEnd())
-                Fail(FLine, "unterminated binary data");
+                Fail(FLine, PlatformText::SParseUnterminatedBinary);
             if (FText[FPos] == '}') {
                 ++FPos;
                 return;
             }
             if (FPos + 1 >= FText.size() || !IsHex(FText[FPos]) || !IsHex(FText[FPos + 1]))
-                Fail(FLine, "invalid binary data");
+                Fail(FLine, PlatformText::SParseInvalidBinary);
             T.Bytes.push_back(static_cast<uint8_t>(HexValue(FText[FPos]) * 16 + HexValue(FText[FPos + 1])));
             FPos += 2;
         }
@@ -240,11 +240,11 @@ public:
     {
         Token Head = FLex.Next();
         if (!Head.IsWord("object") && !Head.IsWord("inherited"))
-            Fail(Head.Line, "'object' expected");
+            Fail(Head.Line, Format(PlatformText::SParseExpected, {"'object'"}));
         FormObject Root = ParseObject(Head);
         Token After = FLex.Next();
         if (After.Type != Token::Kind::End)
-            Fail(After.Line, "text after the final 'end'");
+            Fail(After.Line, PlatformText::SParseTextAfterEnd);
         return Root;
     }
 
@@ -253,7 +253,7 @@ private:
         DepthGuard(int& Depth, int Line) : FDepth(Depth)
         {
             if (++FDepth > MaxDepth)
-                Fail(Line, "nesting too deep");
+                Fail(Line, PlatformText::SParseNestingTooDeep);
         }
         ~DepthGuard() { --FDepth; }
         int& FDepth;
@@ -263,7 +263,7 @@ private:
     {
         Token T = FLex.Next();
         if (T.Type != Kind)
-            Fail(T.Line, std::string(What) + " expected");
+            Fail(T.Line, Format(PlatformText::SParseExpected, {What}));
         return T;
     }
 
@@ -271,7 +271,7 @@ private:
     {
         Token T = FLex.Next();
         if (!T.Is(C))
-            Fail(T.Line, std::string("'") + C + "' expected");
+            Fail(T.Line, Format(PlatformText::SParseExpected, {std::string("'") + C + "'"}));
     }
 
     // "end" closes a block unless it begins a property named End.
@@ -279,7 +279,7 @@ private:
     {
         Token T = FLex.Peek();
         if (T.Type == Token::Kind::End)
-            Fail(T.Line, "unexpected end of text");
+            Fail(T.Line, PlatformText::SParseUnexpectedEnd);
         if (!T.IsWord("end"))
             return false;
         Token After = FLex.Peek(1);
@@ -292,11 +292,11 @@ private:
         FormObject Object;
         Object.Line = Head.Line;
         Object.Inherited = Head.IsWord("inherited");
-        Token First = Expect(Token::Kind::Ident, "object name");
+        Token First = Expect(Token::Kind::Ident, PlatformText::SParseWhatObjectName);
         if (FLex.Peek().Is(':')) {
             FLex.Next();
             Object.Name = First.Text;
-            Object.ClassName = Expect(Token::Kind::Ident, "class name").Text;
+            Object.ClassName = Expect(Token::Kind::Ident, PlatformText::SParseWhatClassName).Text;
         } else {
             Object.ClassName = First.Text;
         }
@@ -319,7 +319,7 @@ private:
         while (FLex.Peek().Is('.')) {
             FLex.Next();
             Name += '.';
-            Name += Expect(Token::Kind::Ident, "identifier").Text;
+            Name += Expect(Token::Kind::Ident, PlatformText::SParseWhatIdentifier).Text;
         }
         return Name;
     }
@@ -327,7 +327,7 @@ private:
     FormProperty ParseProperty()
     {
         FormProperty P;
-        const Token First = Expect(Token::Kind::Ident, "property name");
+        const Token First = Expect(Token::Kind::Ident, PlatformText::SParseWhatPropertyName);
         P.Line = First.Line;
         P.Name = ParseDottedName(First);
         ExpectSymbol('=');
@@ -352,7 +352,7 @@ private:
             std::string Text = std::move(T.Text);
             while (FLex.Peek().Is('+')) {
                 FLex.Next();
-                Text += Expect(Token::Kind::String, "string").Text;
+                Text += Expect(Token::Kind::String, PlatformText::SParseWhatString).Text;
             }
             return FormValue::String(std::move(Text));
         }
@@ -365,9 +365,9 @@ private:
                 return ParseCollection(T.Line);
             break;
         case Token::Kind::End:
-            Fail(T.Line, "unexpected end of text");
+            Fail(T.Line, PlatformText::SParseUnexpectedEnd);
         }
-        Fail(T.Line, "invalid property value");
+        Fail(T.Line, PlatformText::SParseInvalidValue);
     }
 
     FormValue ParseSet()
@@ -379,12 +379,12 @@ private:
             return V;
         }
         for (;;) {
-            V.Items.push_back(FormValue::Ident(Expect(Token::Kind::Ident, "set member").Text));
+            V.Items.push_back(FormValue::Ident(Expect(Token::Kind::Ident, PlatformText::SParseWhatSetMember).Text));
             Token T = FLex.Next();
             if (T.Is(']'))
                 return V;
             if (!T.Is(','))
-                Fail(T.Line, "',' or ']' expected");
+                Fail(T.Line, PlatformText::SParseListExpected);
         }
     }
 
@@ -395,7 +395,7 @@ private:
         V.Type = FormValue::Kind::List;
         while (!FLex.Peek().Is(')')) {
             if (FLex.Peek().Type == Token::Kind::End)
-                Fail(FLex.Peek().Line, "unexpected end of text");
+                Fail(FLex.Peek().Line, PlatformText::SParseUnexpectedEnd);
             V.Items.push_back(ParseValue());
         }
         FLex.Next();
@@ -410,7 +410,7 @@ private:
         while (!FLex.Peek().Is('>')) {
             Token Item = FLex.Next();
             if (!Item.IsWord("item"))
-                Fail(Item.Line, "'item' expected");
+                Fail(Item.Line, Format(PlatformText::SParseExpected, {"'item'"}));
             std::vector<FormProperty> Props;
             while (!AtEndOfBlock())
                 Props.push_back(ParseProperty());
@@ -466,7 +466,7 @@ void WriteStringChunk(std::string& Out, std::string_view S)
 void WriteFloat(std::string& Out, double D)
 {
     if (!std::isfinite(D))
-        throw EWriteError("Invalid floating point value");
+        throw EWriteError(PlatformText::SWriteInvalidFloat);
     char Buf[64];
     auto [End, Ec] = std::to_chars(Buf, Buf + sizeof Buf, D);
     std::string_view S(Buf, size_t(End - Buf));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/rtl/sysutils.h"
 
+#include "platform/base/format_text.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -14,86 +16,11 @@
 
 // ---- Format ----------------------------------------------------------------------------
 
-namespace {
-
-[[noreturn]] void FormatError(const char* Fmt)
-{
-    throw EConvertError("Format '" + AnsiString(Fmt) + "' invalid or incompatible with argument");
-}
-
-void Pad(AnsiString& Out, const AnsiString& Text, size_t Width, bool Left, char Fill)
-{
-    if (Text.size() >= Width) {
-        Out += Text;
-    } else if (Left) {
-        Out += Text;
-        Out.append(Width - Text.size(), ' ');
-    } else if (Fill == '0' && !Text.empty() && Text[0] == '-') {
-        Out += '-';
-        Out.append(Width - Text.size(), '0');
-        Out.append(Text, 1);
-    } else {
-        Out.append(Width - Text.size(), Fill);
-        Out += Text;
-    }
-}
-
-} // namespace
-
 AnsiString Format(const char* Fmt, std::initializer_list<AnsiString> Args)
 {
     AnsiString Out;
-    auto Arg = Args.begin();
-    for (const char* P = Fmt; *P; ++P) {
-        if (*P != '%') {
-            Out += *P;
-            continue;
-        }
-        ++P;
-        if (*P == '%') {
-            Out += '%';
-            continue;
-        }
-        bool Left = false;
-        char Fill = ' ';
-        for (; *P == '-' || *P == '0'; ++P) {
-            if (*P == '-')
-                Left = true;
-            else
-                Fill = '0';
-        }
-        size_t Width = 0;
-        for (; *P >= '0' && *P <= '9'; ++P)
-            Width = Width * 10 + size_t(*P - '0');
-        if (Width > 4096 || Arg == Args.end())
-            FormatError(Fmt);
-        const AnsiString& Value = *Arg++;
-        switch (*P) {
-        case 's':
-            Pad(Out, Value, Width, Left, ' ');
-            break;
-        case 'd': {
-            int64_t N = 0;
-            auto [End, Ec] = std::from_chars(Value.data(), Value.data() + Value.size(), N);
-            if (Ec != std::errc() || End != Value.data() + Value.size())
-                FormatError(Fmt);
-            Pad(Out, IntToStr(N), Width, Left, Fill);
-            break;
-        }
-        case 'x': {
-            int64_t N = 0;
-            auto [End, Ec] = std::from_chars(Value.data(), Value.data() + Value.size(), N);
-            if (Ec != std::errc() || End != Value.data() + Value.size())
-                FormatError(Fmt);
-            char Buf[24];
-            std::snprintf(Buf, sizeof Buf, "%llX", static_cast<unsigned long long>(N));
-            Pad(Out, Buf, Width, Left, Fill);
-            break;
-        }
-        default:
-            FormatError(Fmt);
-        }
-    }
+    if (!base::TryFormatText(Out, Fmt, Args))
+        throw EConvertError("Format '" + AnsiString(Fmt) + "' invalid or incompatible with argument");
     return Out;
 }
 

@@ -3,7 +3,7 @@
 // Text is AnsiString: bytes in the Windows-1252 code page, as data files and forms hold them.
 #pragma once
 
-#include "platform/rtl/strconsts.h"
+#include "platform/base/strconsts.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win/winuser.h"
 
-#include "platform/rtl/strconsts.h"
+#include "platform/base/strconsts.h"
 
 #include <cstdio>
 

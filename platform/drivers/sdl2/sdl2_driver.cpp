@@ -4,6 +4,9 @@
 #include "platform/drivers/sdl2/x11_errors.h"
 #include "platform/drivers/sdl2/x11_window.h"
 
+#include "platform/base/format_text.h"
+#include "platform/base/strconsts.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -71,12 +74,14 @@ bool StartVideo() {
 [[noreturn]] void FailNoDisplay() {
     const char* X = std::getenv("DISPLAY");
     const char* Wayland = std::getenv("WAYLAND_DISPLAY");
-    std::string Tried;
-    if (X && *X) Tried = std::string("X display \"") + X + "\"";
-    if (Wayland && *Wayland) Tried += (Tried.empty() ? "" : " or ") + std::string("Wayland display \"") + Wayland + "\"";
-    if (Tried.empty()) throw std::runtime_error("Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    const bool HasX = X && *X, HasWayland = Wayland && *Wayland;
+    if (!HasX && !HasWayland) throw std::runtime_error(PlatformText::SNoDisplayNamed);
+    std::string Message;
+    if (HasX && HasWayland) Message = base::FormatText(PlatformText::SCannotOpenEitherDisplay, {X, Wayland});
+    else if (HasX) Message = base::FormatText(PlatformText::SCannotOpenXDisplay, {X});
+    else Message = base::FormatText(PlatformText::SCannotOpenWaylandDisplay, {Wayland});
     const std::string Detail = SDL_GetError();
-    throw std::runtime_error("Cannot open the " + Tried + (Detail.empty() ? "" : " (" + Detail + ")"));
+    throw std::runtime_error(Detail.empty() ? Message : base::FormatText(PlatformText::SWithCause, {Message, Detail}));
 }
 
 } // namespace

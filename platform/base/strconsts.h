@@ -7,7 +7,8 @@
 // menus, and errors that outside data causes (files, form files, pictures, typed numbers).
 // Messages only a fault in a program's own code can raise (a class registered twice, a control
 // made its own parent) are diagnostics for its developer and stay beside the code raising them.
-// %s and %d are filled by Format.
+// Header-only and free of our types, so every layer reaches it; %s and %d are filled by rtl's
+// Format, or below rtl by base::FormatText (format_text.h), the formatter behind it.
 #pragma once
 
 namespace PlatformText {
@@ -36,6 +37,42 @@ inline constexpr const char* SInvalidBitmapData = "Invalid bitmap data";
 inline constexpr const char* SInvalidBitmap = "Bitmap image is not valid";
 inline constexpr const char* SInvalidIcon = "Icon image is not valid";
 inline constexpr const char* SInvalidImageListData = "Invalid image list data";
+inline constexpr const char* SWriteInvalidFloat = "Invalid floating point value";  // not finite
+
+// The form-file parser's complaints, after "line N: ". An expected token is named in quotes
+// ("'object'") or by what it is (SParseWhat...).
+inline constexpr const char* SParseExpected = "%s expected";
+inline constexpr const char* SParseListExpected = "',' or ']' expected";
+inline constexpr const char* SParseWhatObjectName = "object name";
+inline constexpr const char* SParseWhatClassName = "class name";
+inline constexpr const char* SParseWhatIdentifier = "identifier";
+inline constexpr const char* SParseWhatPropertyName = "property name";
+inline constexpr const char* SParseWhatString = "string";
+inline constexpr const char* SParseWhatSetMember = "set member";
+inline constexpr const char* SParseInvalidCharacter = "invalid character #%d";
+inline constexpr const char* SParseInvalidNumber = "invalid number";
+inline constexpr const char* SParseUnterminatedString = "unterminated string";
+inline constexpr const char* SParseInvalidCharCode = "invalid character code";
+inline constexpr const char* SParseUnterminatedBinary = "unterminated binary data";
+inline constexpr const char* SParseInvalidBinary = "invalid binary data";
+inline constexpr const char* SParseTextAfterEnd = "text after the final 'end'";
+inline constexpr const char* SParseNestingTooDeep = "nesting too deep";
+inline constexpr const char* SParseUnexpectedEnd = "unexpected end of text";
+inline constexpr const char* SParseInvalidValue = "invalid property value";
+
+// What keeps the platform from starting or drawing: no display, a library or a font missing.
+inline constexpr const char* SNoDisplayNamed = "Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+inline constexpr const char* SCannotOpenXDisplay = "Cannot open the X display \"%s\"";
+inline constexpr const char* SCannotOpenWaylandDisplay = "Cannot open the Wayland display \"%s\"";
+inline constexpr const char* SCannotOpenEitherDisplay = "Cannot open the X display \"%s\" or Wayland display \"%s\"";
+inline constexpr const char* SWithCause = "%s (%s)";  // a message and the cause the system gave
+inline constexpr const char* SCannotLoadLibrary = "cannot load %s (install the %s package)";
+inline constexpr const char* SLibraryLacks = "a library lacks %s";
+inline constexpr const char* SFontconfigInit = "fontconfig could not be initialised";
+inline constexpr const char* SNoFontFor =
+    "fontconfig found no font for \"%s\" (wanted \"%s\"): install the fonts-liberation package";
+inline constexpr const char* SFreeTypeInit = "FreeType could not be initialised";
+inline constexpr const char* SFreeTypeOpen = "FreeType could not open %s";
 
 // Shortcut keys as menus show them ("Ctrl+Del").
 inline constexpr const char* SmkcBkSp = "BkSp";
