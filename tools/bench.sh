@@ -83,6 +83,9 @@ for b in "${progs[@]}"; do args+=("$b=${copy[$b]}"); done
 args+=("viewer=$viewer")
 user python3 "$startup_py" "$runs" 2 "${args[@]}" >"$out/startup.json" 2>"$out/startup.err" ||
     { cat "$out/startup.err" >&2; fail "start-up runs failed"; }
+# Every run is kept beside the build, for a look at how the runs spread (a program may start in
+# more than one mode).
+cp "$out/startup.json" "$build/bench-startup.json"
 
 log "instructions to the first frame (callgrind)"
 for b in "${progs[@]}"; do
