@@ -66,6 +66,16 @@ protected:
         E->SetBounds(X, Y, W, 21);
         return E;
     }
+    // A shown, focused box holding "Delft" with the caret at its end: where the table tests start.
+    TEdit* FocusedDelft()
+    {
+        TEdit* E = MakeEdit(10, 10);
+        Show();
+        E->SetFocus();
+        E->SetText("Delft");
+        E->SetSelStart(5);
+        return E;
+    }
     void CountChanges(TEdit* E)
     {
         E->OnChange = [this, E](TObject* Sender) {
@@ -656,11 +666,7 @@ TEST_F(EditTest, EachKindOfEditIsOneUndoStep)
     };
     for (const Case& K : Cases) {
         SCOPED_TRACE(K.Name);
-        TEdit* E = MakeEdit(10, 10);
-        Show();
-        E->SetFocus();
-        E->SetText("Delft");
-        E->SetSelStart(5);
+        TEdit* E = FocusedDelft();
         K.Do();
         EXPECT_EQ(E->GetText(), K.After);
         Key('Z', C);
@@ -734,11 +740,7 @@ TEST_F(EditTest, TheClassicEditMenuOffersEachItemOnlyWhenItApplies)
     };
     for (const Case& K : Cases) {
         SCOPED_TRACE(K.Name);
-        TEdit* E = MakeEdit(10, 10);
-        Show();
-        E->SetFocus();
-        E->SetText("Delft");
-        E->SetSelStart(5);
+        TEdit* E = FocusedDelft();
         Driver->SetClipboardText("-");
         K.Setup(E);
         int BeepsBefore = Beeps;
