@@ -59,10 +59,11 @@ const RasterRecipe& Recipe()
         Made.LoadFlags = GlyphLoadFlags;
         Made.RenderMode = GlyphRenderMode;
         Made.CodeVersion = RasterCodeVersion;
-        uint64_t H = 1469598103934665603ull;
+        uint64_t H = DigestStart;
         for (int Byte = 0; Byte < 256; ++Byte) {
             const char32_t C = CodePointOf(uint8_t(Byte));
-            for (int Shift = 0; Shift < 32; Shift += 8) H = (H ^ ((C >> Shift) & 0xFF)) * 1099511628211ull;
+            const char Le[4] = {char(C & 0xFF), char((C >> 8) & 0xFF), char((C >> 16) & 0xFF), char(C >> 24)};
+            H = Digest(H, std::string_view(Le, 4));
         }
         Made.CharMap = H;
         // FreeType reads it as it starts (the TrueType interpreter, stem darkening ...); a copy

@@ -185,12 +185,8 @@ void EachMetric(M& Metrics, F&& Field)
 // record itself names its font. A copy made anew replaces the old one under the same name.
 std::string FileNameOf(const std::string& FontFile, int FaceIndex, int Height)
 {
-    uint64_t H = 1469598103934665603ull;
-    auto Mix = [&H](std::string_view S) {
-        for (char C : S) H = (H ^ uint8_t(C)) * 1099511628211ull;
-    };
-    Mix(FontFile);
-    Mix("\n" + std::to_string(FaceIndex) + "\n" + std::to_string(Height));
+    const uint64_t H =
+        Digest(Digest(DigestStart, FontFile), "\n" + std::to_string(FaceIndex) + "\n" + std::to_string(Height));
     char Name[40];
     std::snprintf(Name, sizeof Name, "%016llx", static_cast<unsigned long long>(H));
     return Name + std::string(Extension);
@@ -240,7 +236,7 @@ int OpenRegular(int DirFd, const char* Name, struct stat& St)
 bool ReadAll(int Fd, size_t Size, std::string& Out)
 {
     Out.resize(Size);
-    return base::MoveWhole(Size, [&](size_t Done) { return read(Fd, Out.data() + Done, Size - Done); }) == Size;
+    return base::ReadWhole(Fd, Out.data(), Size) == Size;
 }
 
 // A record worth keeping: a whole header, still valid, made by Recipe.
@@ -390,8 +386,7 @@ void StoreFontRaster(const FontRasterRecord& Record)
     const int Fd = mkostemp(Temp.data(), O_CLOEXEC);
     if (Fd < 0) return;
     const std::string Bytes = EncodeFontRaster(Record);
-    const size_t Done =
-        base::MoveWhole(Bytes.size(), [&](size_t From) { return write(Fd, Bytes.data() + From, Bytes.size() - From); });
+    const size_t Done = base::WriteWhole(Fd, Bytes.data(), Bytes.size());
     const bool Written = close(Fd) == 0 && Done == Bytes.size();
     // Readers see the old file or the whole new one, never a part.
     if (!Written || rename(Temp.c_str(), Target.c_str()) != 0) {

@@ -47,6 +47,14 @@ struct FileStamp {
 
 // How the engine turned outlines into coverage, besides the two files: a copy made with any
 // other recipe is not used. The font engine fills it from the very constants it renders with.
+// FNV-1a: the digest behind a copy's file name and the recipe's character map.
+constexpr uint64_t DigestStart = 1469598103934665603ull;
+constexpr uint64_t Digest(uint64_t H, std::string_view Bytes)
+{
+    for (char C : Bytes) H = (H ^ uint8_t(C)) * 1099511628211ull;
+    return H;
+}
+
 struct RasterRecipe {
     int32_t LoadFlags = 0;    // FreeType load flags (hinting, its target, bitmaps)
     int32_t RenderMode = 0;   // FreeType render mode (antialiasing, LCD)

@@ -316,17 +316,13 @@ TEST_F(FontRasterCacheFolder, AFolderThatCannotBeWrittenChangesNothing)
 
 // ---- The recipe and the code ------------------------------------------------------------------
 
-uint64_t Digest(uint64_t H, std::string_view Bytes)
-{
-    for (char C : Bytes) H = (H ^ uint8_t(C)) * 1099511628211ull;
-    return H;
-}
+using gfx::Digest;
 uint64_t Digest(uint64_t H, int64_t V)
 {
-    for (int I = 0; I < 8; ++I) H = (H ^ uint8_t(uint64_t(V) >> (8 * I))) * 1099511628211ull;
-    return H;
+    char Le[8];
+    for (int I = 0; I < 8; ++I) Le[I] = char(uint64_t(V) >> (8 * I));
+    return gfx::Digest(H, std::string_view(Le, 8));
 }
-constexpr uint64_t DigestStart = 1469598103934665603ull;
 
 // A developer who changes how metrics or coverage are computed must raise RasterCodeVersion
 // (font.cpp), or every user's cache keeps serving the old glyphs. This renders the program's
