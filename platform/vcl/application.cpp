@@ -481,7 +481,8 @@ void TApplication::UpdateHint()
     if (!Ready()) return;
     TControl* C = FMouseControl;
     while (C && C->GetHint().empty()) C = C->GetParent();
-    if (FMouseButtons || InputPopup()) C = nullptr;
+    // Nor over a menu or a modal form: a control its modal form has shut off shows none.
+    if (FMouseButtons || InputPopup() || (C && !InputAllowed(C->GetParentForm()))) C = nullptr;
     if (C != FHintControl) {
         // Once a hint has shown, the next control's follows after the short pause.
         bool Active = FHintActive && FMouseControl;

@@ -42,12 +42,17 @@ void TApplication::HandleInput(const drv::InputEvent& E)
         Terminate();
         return;
     }
-    if (PopupWindow* P = FindPopup(E.Window)) {
-        HandlePopupInput(P, E);
+    PopupWindow* Under = FindPopup(E.Window);
+    // Keys go to the open menu whichever window the server gave them to: a popup that got the
+    // focus anyway (another client's doing) still hears Escape.
+    const bool Keys = E.Kind == drv::InputKind::KeyDown || E.Kind == drv::InputKind::KeyUp ||
+                      E.Kind == drv::InputKind::Text;
+    if (Under && !(Keys && InputPopup())) {
+        HandlePopupInput(Under, E);
         return;
     }
-    TCustomForm* Form = FindForm(E.Window);
-    if (!Form) return;
+    TCustomForm* Form = Under ? nullptr : FindForm(E.Window);
+    if (!Form && !Under) return;
     // An open menu takes the keyboard; a press anywhere else closes it and goes no further.
     if (PopupWindow* P = InputPopup()) {
         switch (E.Kind) {
@@ -97,12 +102,9 @@ void TApplication::HandleInput(const drv::InputEvent& E)
     case drv::InputKind::CloseRequest:
         if (InputAllowed(Form)) Form->Perform(WM_CLOSE);
         break;
-    case drv::InputKind::Resized: {
-        TRect I = Form->FrameInsets();
-        Form->SetBounds(Form->FLeft, Form->FTop, E.Width + I.Left + I.Right, E.Height + I.Top + I.Bottom);
-        Form->InvalidateFormRect(Form->GetClientRect());
+    case drv::InputKind::Resized:
+        Form->WindowResized(E.Width, E.Height);
         break;
-    }
     case drv::InputKind::Moved: {
         TRect I = Form->FrameInsets();
         Form->FLeft = E.X - I.Left;
@@ -110,7 +112,7 @@ void TApplication::HandleInput(const drv::InputEvent& E)
         break;
     }
     case drv::InputKind::Exposed: case drv::InputKind::Restored:
-        Form->InvalidateFormRect(Form->GetClientRect());
+        Form->InvalidateFormRect(Form->SurfaceRect());
         break;
     case drv::InputKind::FocusIn:
         if (InputAllowed(Form)) ActivateForm(Form);

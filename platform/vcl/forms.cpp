@@ -2,6 +2,7 @@
 #include "platform/vcl/forms.h"
 
 #include "platform/vcl/extctrls.h"
+#include "platform/gfx/raster.h"
 
 #include <algorithm>
 #include <climits>
@@ -106,24 +107,48 @@ void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     UpdateWindowFromBounds();
 }
 
+TRect TCustomForm::SurfaceRect() const
+{
+    const TRect C = GetClientRect();
+    return Rect(0, 0, std::max(C.Width(), FWindowClient.Width), std::max(C.Height(), FWindowClient.Height));
+}
+
 void TCustomForm::UpdateWindowFromBounds()
 {
     TRect C = GetClientRect();
-    // A form gets its back buffer with its window: a hidden one (the About box) holds none.
-    if (FWindow && (FBackBuffer.Width() != C.Width() || FBackBuffer.Height() != C.Height())) {
-        FBackBuffer.Resize(C.Width(), C.Height(), ColorRefToPixel(ColorToRGB(FColor)));
-        InvalidateFormRect(C);
-    }
     if (FWindow && Application && Application->HasDriver()) {
         TRect I = FrameInsets();
         TRect Screen = Bounds(FLeft + I.Left, FTop + I.Top, C.Width(), C.Height());
-        if (!(Application->Driver().GetWindowBounds(FWindow) == Screen)) Application->Driver().SetWindowBounds(FWindow, Screen);
+        if (!(Application->Driver().GetWindowBounds(FWindow) == Screen)) {
+            Application->Driver().SetWindowBounds(FWindow, Screen);
+            // The window manager says so if it keeps another size.
+            FWindowClient = {};
+        }
     }
+    // A form gets its back buffer with its window: a hidden one (the About box) holds none.
+    const TRect S = SurfaceRect();
+    if (FWindow && (FBackBuffer.Width() != S.Width() || FBackBuffer.Height() != S.Height())) {
+        FBackBuffer.Resize(S.Width(), S.Height(), ColorRefToPixel(ColorToRGB(FColor)));
+        InvalidateFormRect(S);
+    }
+}
+
+void TCustomForm::WindowResized(int ClientWidth, int ClientHeight)
+{
+    TRect I = FrameInsets();
+    // The form keeps to its limits; asking the window back to them would only start a quarrel
+    // with a manager that tiles, so the size it gave is taken as it is.
+    FWindowClient = {ClientWidth, ClientHeight};
+    TWinControl::SetBounds(FLeft, FTop, ClientWidth + I.Left + I.Right, ClientHeight + I.Top + I.Bottom);
+    const TRect S = SurfaceRect();
+    if (FWindow && (FBackBuffer.Width() != S.Width() || FBackBuffer.Height() != S.Height()))
+        FBackBuffer.Resize(S.Width(), S.Height(), ColorRefToPixel(ColorToRGB(FColor)));
+    InvalidateFormRect(S);
 }
 
 void TCustomForm::InvalidateFormRect(const TRect& R)
 {
-    TRect C = R.Intersect(GetClientRect());
+    TRect C = R.Intersect(SurfaceRect());
     if (C.IsEmpty()) return;
     FInvalid = FInvalid.Union(C);
 }
@@ -179,7 +204,7 @@ void TCustomForm::CreateFormWindow()
 
 void TCustomForm::EnsureBackBuffer()
 {
-    const TRect C = GetClientRect();
+    const TRect C = SurfaceRect();
     if (FBackBuffer.Width() != C.Width() || FBackBuffer.Height() != C.Height())
         FBackBuffer = gfx::Surface(C.Width(), C.Height(), ColorRefToPixel(ColorToRGB(FColor)));
 }
@@ -214,8 +239,14 @@ void TCustomForm::ApplyIcon()
 {
     if (!FWindow || !Application || !Application->HasDriver()) return;
     // The decoded image goes as it is, mask and all: the window manager draws it on its own title.
-    const gfx::IconImage* Icon = FIcon->ImageFor(32);
-    if (Icon && !Icon->Color.Empty()) Application->Driver().SetIcon(FWindow, *Icon);
+    // A form without an icon of its own shows the program's, which is the main form's.
+    auto Of = [](const TCustomForm* F) -> const gfx::IconImage* {
+        const gfx::IconImage* I = F ? F->FIcon->ImageFor(32) : nullptr;
+        return I && !I->Color.Empty() ? I : nullptr;
+    };
+    const gfx::IconImage* Icon = Of(this);
+    if (!Icon) Icon = Of(Application->GetMainForm());
+    if (Icon) Application->Driver().SetIcon(FWindow, *Icon);
 }
 
 void TCustomForm::Show()
@@ -373,12 +404,21 @@ void TCustomForm::PaintPending()
         Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(DC));
         Perform(WM_PAINT, reinterpret_cast<WPARAM>(DC));
         PaintControls(DC, Clip);
+        FillBeyondClient(Clip);
     } catch (...) {
         DeleteDC(DC);
         throw;
     }
     DeleteDC(DC);
     Application->Driver().Present(FWindow, FBackBuffer, {Clip});
+}
+
+void TCustomForm::FillBeyondClient(const TRect& Clip)
+{
+    const TRect C = GetClientRect(), S = SurfaceRect();
+    const uint32_t Pixel = ColorRefToPixel(ColorToRGB(FColor));
+    for (const TRect& Beyond : {Rect(C.Right, 0, S.Right, S.Bottom), Rect(0, C.Bottom, C.Right, S.Bottom)})
+        gfx::FillRect(FBackBuffer, Beyond, Pixel, Clip);
 }
 
 void TCustomForm::PresentRect(const TRect& R)

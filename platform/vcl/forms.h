@@ -79,9 +79,14 @@ public:
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
 
-    // The form's pixels and its pending repaint area (form client coordinates).
+    // The form's pixels and its pending repaint area (form client coordinates). The pixels
+    // cover the window's whole client area, which a window manager may make larger than the
+    // form's limits allow (a tiling one does): the form's colour fills what lies beyond.
     const gfx::Surface& BackBuffer() const { return FBackBuffer; }
+    TRect SurfaceRect() const;
     void InvalidateFormRect(const TRect& R);
+    // The window manager gave the window this client size.
+    void WindowResized(int ClientWidth, int ClientHeight);
     bool NeedsPaint() const { return !FInvalid.IsEmpty(); }
     // Paints the pending area into the back buffer and presents it.
     void PaintPending();
@@ -120,6 +125,8 @@ protected:
     // form make it while the driver may still be starting.
     void PrepareWindow();
     void EnsureBackBuffer();
+    // Paints the part of the window beyond the form's client area, within Clip.
+    void FillBeyondClient(const TRect& Clip);
     // The window system destroyed the window: the form counts as closed.
     void WindowLost();
 
@@ -138,6 +145,7 @@ protected:
     drv::WindowId FWindowOwner = 0;
     drv::WindowId FModalOwner = 0;  // the window a modal showing belongs to
     gfx::Surface FBackBuffer;
+    gfx::Size FWindowClient{};  // the client size the window manager gave, beyond the form's own
     TRect FInvalid;
     bool FPlaced = false;  // position applied (poScreenCenter etc.) for the current showing
 };

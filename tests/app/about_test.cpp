@@ -300,7 +300,7 @@ TEST_F(AboutTest, RendersLikeAClassicAboutBox)
 
 // What the window manager is told: the lookup window offers minimise but no maximise; the box
 // is a dialog of the lookup window with neither.
-TEST_F(AboutTest, TheBoxIsADialogOfTheLookupWindowWithoutMinimiseOrMaximise)
+TEST_F(AboutTest, TheBoxIsADialogOfTheLookupWindowWithoutMinimiseOrMaximiseWithTheProgramsIcon)
 {
     Start();
     const drv::WindowDesc& Main = Driver->Window(TavendorForm->WindowId())->Desc;
@@ -311,10 +311,16 @@ TEST_F(AboutTest, TheBoxIsADialogOfTheLookupWindowWithoutMinimiseOrMaximise)
     EXPECT_EQ(Main.MaxSize.Width, 270);
 
     drv::WindowDesc Box;
+    gfx::IconImage BoxIcon;
     WhileShown([&] {
         Box = Driver->Window(AboutBox->WindowId())->Desc;
+        BoxIcon = Driver->Window(AboutBox->WindowId())->Icon;
         Driver->PressKey(VK_RETURN);
     });
+    // The box has no icon of its own: it carries the program's.
+    const gfx::IconImage& MainIcon = Driver->Window(TavendorForm->WindowId())->Icon;
+    ASSERT_FALSE(MainIcon.Color.Empty());
+    EXPECT_EQ(BoxIcon.Color, MainIcon.Color);
     EXPECT_EQ(Box.Kind, drv::WindowKind::Dialog);
     EXPECT_EQ(Box.Owner, TavendorForm->WindowId());
     EXPECT_FALSE(Box.Minimizable);

@@ -182,6 +182,12 @@ TEST_F(LookupTest, WindowWidthIsFixedAndTheListTakesTheHeight)
     EXPECT_EQ(F->GetClientHeight(), 371);
     EXPECT_EQ(List()->GetBoundsRect(), Rect(0, 33, 270, 338));
     EXPECT_EQ(F->Button2->ClientToForm({0, 0}).Y, 338 + 4);
+    // The window stays as wide as the manager made it, and is painted beyond the form's width.
+    const gfx::Surface& Shown = Driver->WindowPixels(F->WindowId());
+    ASSERT_EQ(Shown.Width(), 400);
+    const gfx::Pixel FormColour = ColorRefToPixel(ColorToRGB(F->GetColor()));
+    for (int Y = 0; Y < Shown.Height(); Y += 7)
+        for (int X = 270; X < 400; X += 5) ASSERT_EQ(Shown.At(X, Y), FormColour) << X << "," << Y;
 }
 
 TEST_F(LookupTest, TypingFindsTheFirstMatchIgnoringCaseScrollsItToTheTopAndShowsItsCode)

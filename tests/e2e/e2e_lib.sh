@@ -75,14 +75,46 @@ display_is_ours() {
 }
 
 # Starts Xvfb on a free display from :120 up (lower numbers are left to desktops and to
-# hand-started servers), then openbox, and exports DISPLAY.
+# hand-started servers), then a window manager, and exports DISPLAY. The manager is $1:
+# openbox (the default), twm, i3 (a minimal configuration) or none. Each runs under the private
+# home, so a user's own key bindings and configuration cannot interfere.
+E2E_WM_KIND=openbox
 start_x() {
+    E2E_WM_KIND=${1:-openbox}
+    case $E2E_WM_KIND in
+        openbox|twm|i3|none) ;;
+        *) fail "unknown window manager $E2E_WM_KIND" ;;
+    esac
+    [ "$E2E_WM_KIND" = none ] || command -v "$E2E_WM_KIND" >/dev/null 2>&1 ||
+        { log "SKIP: $E2E_WM_KIND is not installed"; exit 77; }
     start_xvfb
-    # Under the private home, so a user's own openbox key bindings cannot interfere.
-    openbox >"$E2E_DIR/openbox.log" 2>&1 &
+    case $E2E_WM_KIND in
+        openbox) openbox >"$E2E_DIR/wm.log" 2>&1 & ;;
+        twm) twm >"$E2E_DIR/wm.log" 2>&1 & ;;
+        i3)
+            mkdir -p "$E2E_DIR/i3"
+            printf '%s\n' '# i3 config file (v4)' 'font pango:monospace 8' 'focus_follows_mouse no' >"$E2E_DIR/i3/config"
+            i3 -c "$E2E_DIR/i3/config" >"$E2E_DIR/wm.log" 2>&1 & ;;
+        none) return 0 ;;
+    esac
     E2E_WM=$!
     wait_for "the window manager" wm_running
 }
+
+# True once the window manager runs: the EWMH check window, or for twm, which speaks no EWMH,
+# its icon manager (shown by its default configuration).
+wm_running() {
+    if [ "$E2E_WM_KIND" = twm ]; then
+        xdotool search --name '^TWM Icon Manager$' >/dev/null 2>&1
+    else
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+    fi
+}
+# Managers that speak EWMH: activating a window is asked of them.
+wm_speaks_ewmh() { [ "$E2E_WM_KIND" = openbox ] || [ "$E2E_WM_KIND" = i3 ]; }
+# Managers that publish their frames (i3 does not): the program's windows are placed once the
+# frame is known.
+wm_tells_frames() { [ "$E2E_WM_KIND" = openbox ]; }
 
 # Starts Xvfb alone (see start_x), in a scratch folder made here when there is none yet.
 start_xvfb() {
@@ -109,7 +141,6 @@ start_xvfb() {
     log "display $DISPLAY"
 }
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Sets AS_USER to the command prefix that runs a program as an ordinary user: empty for an
 # ordinary user already; as root (CI), the system's unprivileged "nobody" through setpriv. No
@@ -185,14 +216,18 @@ find_window() {
             id=""
         done
         # Framed by the window manager first: the driver moves a window once it knows its frame.
-        if [ -n "$id" ] && [ "${g##* }" = viewable ] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; then
+        if [ -n "$id" ] && [ "${g##* }" = viewable ] &&
+            { ! wm_tells_frames || xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '; }; then
             if [ "$g" = "$last" ]; then same=$((same + 1)); else same=0; last=$g; fi
             [ $same -ge 3 ] && break
         fi
         [ $SECONDS -ge $deadline ] && fail "no window '$title' ${size:+of $size }appeared"
         sleep 0.05
     done
-    timeout "$E2E_TIMEOUT" xdotool windowactivate --sync "$id" >/dev/null 2>&1 || fail "cannot activate window $id"
+    # Without EWMH nobody activates on request; there the program's own focus is what is tested.
+    if wm_speaks_ewmh && [ -z "${E2E_NO_ACTIVATE:-}" ]; then
+        timeout "$E2E_TIMEOUT" xdotool windowactivate --sync "$id" >/dev/null 2>&1 || fail "cannot activate window $id"
+    fi
     WIN=$id
     log "window '$title' is $(printf 0x%x "$id")"
 }
@@ -273,6 +308,31 @@ take_viewer_and_gallery() {
     need_tools
 }
 
-# The lookup window's client size, and where its "Sluiten" button is (client pixels).
+# The lookup window's client size, where its "Sluiten" button and its two boxes are (client
+# pixels).
 FORM_SIZE=270x271
 SLUITEN_X=228 SLUITEN_Y=254
+IN_X=100 IN_Y=19
+OUT_X=228 OUT_Y=20
+
+# The program's mapped override-redirect windows (hints, menus): "ID WIDTHxHEIGHT X Y" a line.
+popup_windows() {
+    local id g
+    for id in $(xwininfo -root -children 2>/dev/null | awk '/\("tavendor" "tavendor"\)/ {print $1}'); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+        g=$(geometry_of "$id")
+        [ "${g##* }" = viewable ] && echo "$id ${g% *}"
+    done
+}
+
+# Leaves the one popup window in POPUP ("ID WIDTHxHEIGHT X Y"); false unless there is exactly one.
+one_popup() {
+    local all
+    all=$(popup_windows)
+    [ -n "$all" ] && [ "$(wc -l <<<"$all")" -eq 1 ] || return 1
+    POPUP=$all
+}
+no_popup() { [ -z "$(popup_windows)" ]; }
+
+pointer() { xdotool getmouselocation --shell | awk -F= '/^[XY]=/ {printf "%s ", $2}'; }
+

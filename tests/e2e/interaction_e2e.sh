@@ -17,8 +17,6 @@ E2E_NAME="e2e.$case_name"
 take_program_and_data "$bin" "$data"
 start_x
 
-IN_X=100 IN_Y=19
-OUT_X=228 OUT_Y=20
 # The list: a 2-pixel border, a 17-pixel header, 16-pixel rows, its scroll bar's thumb at the top
 # of the track at first; the divider after "Gemeente" (160 wide).
 row_y() { echo $((35 + 17 + 16 * $1 + 8)); }
@@ -29,31 +27,10 @@ first_match() {
     tr -d '\r' < "$data" | awk -F'\t' -v p="$1" 'index(tolower($1), tolower(p)) == 1 { print $1 "\t" $2; exit }'
 }
 
-# The program's mapped override-redirect windows (hints, menus): "ID WIDTHxHEIGHT X Y" a line.
-popup_windows() {
-    local id g
-    for id in $(xwininfo -root -children 2>/dev/null | awk '/\("tavendor" "tavendor"\)/ {print $1}'); do
-        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
-        g=$(geometry_of "$id")
-        [ "${g##* }" = viewable ] && echo "$id ${g% *}"
-    done
-}
-
-# Leaves the one popup window in POPUP ("ID WIDTHxHEIGHT X Y"); false unless there is exactly one.
-one_popup() {
-    local all
-    all=$(popup_windows)
-    [ -n "$all" ] && [ "$(wc -l <<<"$all")" -eq 1 ] || return 1
-    POPUP=$all
-}
-no_popup() { [ -z "$(popup_windows)" ]; }
-
 # One picture of a window (a hint lives 2.5 s: read it once, then look at the picture).
 snap() { timeout 5 import -window "$1" -depth 8 "$2" 2>/dev/null; }
 # The colour of a picture's pixel as RRGGBB.
 pixel_at() { convert "$1" -crop "1x1+$2+$3" +repage -format '%[hex:p{0,0}]' info: 2>/dev/null; }
-
-pointer() { xdotool getmouselocation --shell | awk -F= '/^[XY]=/ {printf "%s ", $2}'; }
 
 # Checks the picture $1 (W x H) of a hint: a one-pixel black frame around the info background,
 # and text inside. Leaves what is wrong in WHY.

@@ -18,8 +18,6 @@ take_program_and_data "$bin" "$data"
 
 # The lookup window's client layout (pixels): the list has a 2-pixel border, a 17-pixel
 # header and 16-pixel rows.
-IN_X=100 IN_Y=19
-OUT_X=228 OUT_Y=20
 row_y() { echo $((35 + 17 + 16 * $1 + 8)); }
 HEADER_Y=43 CODE_HEADER_X=197
 LIST_ROWS_AREA=196x170+4+54  # inside the rows, left of a scroll bar

@@ -148,3 +148,26 @@ TEST_F(HintTest, HintNearTheScreenEdgeStaysOnTheScreen)
     EXPECT_LE(H->Bounds.Bottom, 340);
     EXPECT_LT(H->Bounds.Bottom, Cur.Y) << "above the pointer where there is no room below";
 }
+
+TEST_F(HintTest, NoHintOverAModalFormForTheControlsItShutsOff)
+{
+    TButton* B = MakeButton(10, 10, "Info over dit programma");
+    auto* Modal = new TForm(Application);
+    Modal->SetBounds(400, 300, 208, 134);
+    std::vector<bool> HintWhileModal;
+    B->OnClick = [&](TObject*) { Modal->ShowModal(); };
+    Driver->SetIdleHook([&] {
+        if (!Modal->GetVisible()) return;
+        // The pointer rests on the button behind the modal form, pauses and all.
+        HintWhileModal.push_back(Popup() != nullptr);
+        if (HintWhileModal.size() == 3) Modal->SetModalResult(mrOk);
+        Driver->AdvanceClock(600);
+        Driver->Wake();
+    });
+    Show();
+    Move(B, 20, 10);
+    Wait(500);
+    ASSERT_NE(Popup(), nullptr) << "the button's hint before the click";
+    Click(B, 20, 10);
+    EXPECT_EQ(HintWhileModal, (std::vector<bool>{false, false, false}));
+}

@@ -151,6 +151,23 @@ TEST_F(MenuTest, KeyboardOpensNavigatesAndChooses)
     EXPECT_EQ(Target->GetText(), "");
 }
 
+TEST_F(MenuTest, KeysTheServerGivesToTheMenusWindowStillReachTheMenu)
+{
+    // Where no window manager keeps the focus, another client may hand it to the menu window.
+    Show();
+    Target->SetFocus();
+    Key(VK_APPS);
+    ASSERT_TRUE(Menu->IsOpen());
+    drv::WindowId MenuWindow = 0;
+    for (const drv::HeadlessWindow* W : Driver->VisibleWindows())
+        if (W->Desc.Kind == drv::WindowKind::Menu) MenuWindow = W->Id;
+    ASSERT_NE(MenuWindow, 0u);
+    Driver->Inject({.Kind = drv::InputKind::KeyDown, .Window = MenuWindow, .Key = VK_ESCAPE});
+    Pump();
+    EXPECT_FALSE(Menu->IsOpen());
+    EXPECT_EQ(Target->GetText(), "");
+}
+
 TEST_F(MenuTest, APressOutsideClosesTheMenuAndGoesNoFurther)
 {
     auto* Other = new TEdit(Form);

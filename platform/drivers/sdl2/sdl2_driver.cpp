@@ -177,7 +177,8 @@ WindowId Sdl2Driver::CreateWindow(const WindowDesc& Desc) {
     unsigned long XId = X11WindowOf(Handle);
     WatchX11Window(XId);
     FWindows[Id] = {.Handle = Handle, .XId = XId, .Position = {Desc.Bounds.Left, Desc.Bounds.Top}, .Size = {W, H},
-                    .Minimizable = Desc.Minimizable, .Maximizable = Desc.Maximizable};
+                    .Minimizable = Desc.Minimizable, .Maximizable = Desc.Maximizable,
+                    .Popup = IsPopupKind(Desc.Kind)};
     return Id;
 }
 
@@ -196,8 +197,14 @@ void Sdl2Driver::DestroyWindow(WindowId W) {
 void Sdl2Driver::ShowWindow(WindowId W, bool Visible) {
     WindowRec* R = Find(W);
     if (!R) return;
+    if (R->Popup && ShowX11Popup(R->Handle, Visible)) {
+        R->Shown = Visible;
+        R->NeedFullUpdate |= Visible;
+        return;
+    }
     if (Visible) {
         SDL_ShowWindow(R->Handle);
+        if (!R->Popup) FocusX11WindowWithoutManager(R->Handle);
         // Every mapping (a dialog shown again, too) puts the frame where the client was asked.
         R->PlacePending = true;
         R->Shown = true;
@@ -255,7 +262,10 @@ void Sdl2Driver::SetIcon(WindowId W, const gfx::IconImage& Icon) {
 }
 
 void Sdl2Driver::Activate(WindowId W) {
-    if (WindowRec* R = Find(W)) SDL_RaiseWindow(R->Handle);
+    WindowRec* R = Find(W);
+    if (!R) return;
+    SDL_RaiseWindow(R->Handle);
+    if (!R->Popup) FocusX11WindowWithoutManager(R->Handle);
 }
 
 void Sdl2Driver::Present(WindowId W, const gfx::Surface& Pixels, const std::vector<gfx::Rect>& Dirty) {
@@ -395,8 +405,10 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
     case SDL_MOUSEBUTTONUP: {
         const SDL_MouseButtonEvent& B = E.button;
         uint8_t Button = ButtonOf(B.button);
-        if (!Button || !Find(B.windowID)) return false;
+        const WindowRec* R = Find(B.windowID);
+        if (!Button || !R) return false;
         bool Down = E.type == SDL_MOUSEBUTTONDOWN;
+        if (Down && !R->Popup) FocusX11WindowOnPress(R->Handle);
         // SDL counts on (3, 4 ...); Windows makes every second press the double click.
         uint8_t Clicks = Down && B.clicks >= 2 && B.clicks % 2 == 0 ? 2 : 1;
         Out = {.Kind = Down ? InputKind::MouseDown : InputKind::MouseUp, .Window = B.windowID, .X = B.x, .Y = B.y,

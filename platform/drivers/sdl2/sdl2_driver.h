@@ -68,6 +68,7 @@ private:
         bool PlacePending = false;  // shown, the window manager's first placement not seen yet
         bool Minimizable = true;
         bool Maximizable = false;
+        bool Popup = false;  // a hint or a menu: never focused
         bool Lost = false;  // destroyed by another client; the handle waits for DestroyWindow
     };
     WindowRec* Find(WindowId W);

@@ -65,6 +65,115 @@ void SetX11WindowRole(SDL_Window* Window, const WindowDesc& Desc)
     long Hints[5] = {MwmHintsFunctions | MwmHintsDecorations, Functions, Decorations, 0, 0};
     Atom Motif = XInternAtom(D, "_MOTIF_WM_HINTS", False);
     XChangeProperty(D, X, Motif, Motif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(Hints), 5);
+
+    if (Desc.Kind == WindowKind::Dialog && Desc.Owner) {
+        // Transient alone lets some managers (mutter) activate the owner while the dialog is up.
+        Atom Modal = XInternAtom(D, "_NET_WM_STATE_MODAL", False);
+        XChangeProperty(D, X, XInternAtom(D, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeAppend,
+                        reinterpret_cast<unsigned char*>(&Modal), 1);
+        // SDL claims every asked-for position as the user's; the program chose this one.
+        if (XSizeHints* Size = XAllocSizeHints()) {
+            long Supplied = 0;
+            if (XGetWMNormalHints(D, X, Size, &Supplied) && (Size->flags & USPosition)) {
+                Size->flags = (Size->flags & ~USPosition) | PPosition;
+                XSetWMNormalHints(D, X, Size);
+            }
+            XFree(Size);
+        }
+    }
+    XFlush(D);
+}
+
+bool ShowX11Popup(SDL_Window* Window, bool Visible)
+{
+    Display* D = nullptr;
+    ::Window X = 0;
+    if (!NativeOf(Window, D, X)) return false;
+    // SDL's show hands the input focus to the window it maps wherever no EWMH manager runs, and
+    // lets it fall to None when the window goes: a popup must leave the focus where it is.
+    if (Visible) XMapRaised(D, X);
+    else XUnmapWindow(D, X);
+    XFlush(D);
+    return true;
+}
+
+namespace {
+
+bool Trapped = false;
+int TrapError(Display*, XErrorEvent*)
+{
+    Trapped = true;
+    return 0;
+}
+
+// The one window a _NET_SUPPORTING_WM_CHECK property names, or 0.
+::Window CheckWindowOf(Display* D, ::Window W, Atom Check)
+{
+    Atom Type = 0;
+    int Format = 0;
+    unsigned long Count = 0, After = 0;
+    unsigned char* Data = nullptr;
+    ::Window Named = 0;
+    if (XGetWindowProperty(D, W, Check, 0, 1, False, XA_WINDOW, &Type, &Format, &Count, &After, &Data) == Success &&
+        Data && Format == 32 && Count == 1)
+        Named = *reinterpret_cast<const ::Window*>(Data);
+    if (Data) XFree(Data);
+    return Named;
+}
+
+bool EwmhManagerRuns(Display* D)
+{
+    Atom Check = XInternAtom(D, "_NET_SUPPORTING_WM_CHECK", False);
+    ::Window Child = CheckWindowOf(D, DefaultRootWindow(D), Check);
+    if (!Child) return false;
+    // A manager that ended leaves its property behind, naming a window that may be gone: asked
+    // under a private handler, as the process-wide one treats an unknown window as fatal.
+    XSync(D, False);
+    Trapped = false;
+    XErrorHandler Previous = XSetErrorHandler(TrapError);
+    ::Window Self = CheckWindowOf(D, Child, Check);
+    XSync(D, False);
+    XSetErrorHandler(Previous);
+    return !Trapped && Self == Child;
+}
+
+bool Viewable(Display* D, ::Window X)
+{
+    XWindowAttributes A;
+    return XGetWindowAttributes(D, X, &A) && A.map_state == IsViewable;
+}
+
+bool ManagerRuns(Display* D)
+{
+    XWindowAttributes A;
+    return XGetWindowAttributes(D, DefaultRootWindow(D), &A) && (A.all_event_masks & SubstructureRedirectMask);
+}
+
+} // namespace
+
+bool FocusX11WindowWithoutManager(SDL_Window* Window)
+{
+    Display* D = nullptr;
+    ::Window X = 0;
+    if (!NativeOf(Window, D, X) || EwmhManagerRuns(D)) return false;
+    if (!Viewable(D, X)) return true;
+    // Back to the root when the window goes, where the keyboard follows the pointer: SDL's own
+    // request leaves it at None, for this program and whatever runs after it.
+    XSetInputFocus(D, X, RevertToParent, CurrentTime);
+    XFlush(D);
+    return true;
+}
+
+void FocusX11WindowOnPress(SDL_Window* Window)
+{
+    Display* D = nullptr;
+    ::Window X = 0;
+    if (!NativeOf(Window, D, X) || ManagerRuns(D)) return;
+    ::Window Focus = 0;
+    int Revert = 0;
+    XGetInputFocus(D, &Focus, &Revert);
+    if (Focus == X || !Viewable(D, X)) return;
+    XSetInputFocus(D, X, RevertToParent, CurrentTime);
     XFlush(D);
 }
 
@@ -174,6 +283,9 @@ bool DestroyedX11Window(const SDL_Event& E, unsigned long& XId)
 namespace drv {
 unsigned long X11WindowOf(SDL_Window*) { return 0; }
 void SetX11WindowRole(SDL_Window*, const WindowDesc&) {}
+bool ShowX11Popup(SDL_Window*, bool) { return false; }
+bool FocusX11WindowWithoutManager(SDL_Window*) { return false; }
+void FocusX11WindowOnPress(SDL_Window*) {}
 bool SetX11SizeLimits(SDL_Window*, gfx::Size, gfx::Size) { return false; }
 void ReadyLostX11WindowForDestroy(SDL_Window*) {}
 bool X11StateChanged(const SDL_Event&, unsigned long&) { return false; }

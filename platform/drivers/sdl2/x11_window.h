@@ -15,8 +15,17 @@ namespace drv {
 
 // The X window id behind an SDL window; 0 off X11.
 unsigned long X11WindowOf(SDL_Window* Window);
-// Sets the type and the Motif hints from the description; call before the window is mapped.
+// Sets the type and the Motif hints from the description, and for a dialog of another window
+// the modal state; call before the window is mapped.
 void SetX11WindowRole(SDL_Window* Window, const WindowDesc& Desc);
+// Maps or unmaps a popup (hint, menu) without touching the input focus; false off X11, where
+// SDL's own calls must do.
+bool ShowX11Popup(SDL_Window* Window, bool Visible);
+// Gives a shown window the input focus where no window manager would: none runs, or it does
+// not speak EWMH (twm); false where SDL's activation request is the way.
+bool FocusX11WindowWithoutManager(SDL_Window* Window);
+// With no window manager at all, a press in a window gives it the focus, as a manager would.
+void FocusX11WindowOnPress(SDL_Window* Window);
 // Gives a resizable window its size limits (0: none) in one request, before it is mapped; false
 // where that cannot be done here (then SDL's own calls must).
 bool SetX11SizeLimits(SDL_Window* Window, gfx::Size Min, gfx::Size Max);
