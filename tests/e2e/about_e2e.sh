@@ -23,18 +23,6 @@ ABOUT_SIZE=257x190
 # Both conditions must hold (xdotool's search otherwise matches any one of them).
 about_closed() { ! xdotool search --all --onlyvisible --pid "$E2E_APP" --name '^About Tavendor$' >/dev/null 2>&1; }
 
-# The box's client area is centred on the screen, give or take the window manager's frame.
-expect_centred() {
-    local g size x y screen sw sh cx cy
-    g=$(geometry_of "$1")
-    read -r size x y _ <<<"$g"
-    screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
-    sw=${screen%x*} sh=${screen#*x}
-    cx=$((x + ${size%x*} / 2 - sw / 2)) cy=$((y + ${size#*x} / 2 - sh / 2))
-    [ ${cx#-} -le 8 ] && [ ${cy#-} -le 30 ] || fail "the About box is not centred: $g on $screen"
-    log "ok: the About box is centred ($g on $screen)"
-}
-
 if [ -n "${E2E_DISPLAY:-}" ]; then
     make_scratch
     export DISPLAY=$E2E_DISPLAY

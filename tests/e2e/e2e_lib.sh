@@ -336,3 +336,16 @@ no_popup() { [ -z "$(popup_windows)" ]; }
 
 pointer() { xdotool getmouselocation --shell | awk -F= '/^[XY]=/ {printf "%s ", $2}'; }
 
+# The About box's client area is centred on the screen, give or take the window manager's frame
+# (a manager that does not publish its frame, i3, centres the frame, title bar and all).
+expect_centred() {
+    local g size x y screen sw sh cx cy slack=30
+    [ "$E2E_WM_KIND" != i3 ] || slack=45
+    g=$(geometry_of "$1")
+    read -r size x y _ <<<"$g"
+    screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+    sw=${screen%x*} sh=${screen#*x}
+    cx=$((x + ${size%x*} / 2 - sw / 2)) cy=$((y + ${size#*x} / 2 - sh / 2))
+    [ ${cx#-} -le 8 ] && [ ${cy#-} -le $slack ] || fail "the About box is not centred: $g on $screen"
+    log "ok: the About box is centred ($g on $screen)"
+}

@@ -164,6 +164,7 @@ case_modal_about() {
     xdotool click 1
     E2E_NO_ACTIVATE=1 find_window "About Tavendor" $ABOUT_SIZE
     local about=$WIN state hints icon i
+    expect_centred "$about"
     for i in $(seq 30); do
         no_popup || fail "a hint shows over the About box: $(popup_windows)"
         sleep 0.1

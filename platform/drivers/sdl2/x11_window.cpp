@@ -71,11 +71,14 @@ void SetX11WindowRole(SDL_Window* Window, const WindowDesc& Desc)
         Atom Modal = XInternAtom(D, "_NET_WM_STATE_MODAL", False);
         XChangeProperty(D, X, XInternAtom(D, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeAppend,
                         reinterpret_cast<unsigned char*>(&Modal), 1);
-        // SDL claims every asked-for position as the user's; the program chose this one.
+        // SDL claims every asked-for position as the user's; the program chose this one. It is
+        // the client area's (static gravity): a manager that does not tell its frame (twm, i3)
+        // would otherwise put the frame there and the client a title bar lower.
         if (XSizeHints* Size = XAllocSizeHints()) {
             long Supplied = 0;
             if (XGetWMNormalHints(D, X, Size, &Supplied) && (Size->flags & USPosition)) {
-                Size->flags = (Size->flags & ~USPosition) | PPosition;
+                Size->flags = (Size->flags & ~USPosition) | PPosition | PWinGravity;
+                Size->win_gravity = StaticGravity;
                 XSetWMNormalHints(D, X, Size);
             }
             XFree(Size);
