@@ -20,8 +20,9 @@ add_library(tav_controls INTERFACE)
 target_link_libraries(tav_controls INTERFACE tav_components tav_drv_sdl2)
 set_target_properties(tav_controls PROPERTIES EXPORT_NAME Controls)
 
-install(TARGETS ${TAV_PACKAGE_LIBRARIES} tav_controls EXPORT TavendorTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# tavendor-formcheck is the build-time check tavendor_embed_forms runs (Tavendor::formcheck).
+install(TARGETS ${TAV_PACKAGE_LIBRARIES} tav_controls tavendor-formcheck EXPORT TavendorTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The headers a program of one's own includes, and those they include. Left out: what only the
 # libraries' own sources share (the GDI sources' helpers, the image decoders' DIB reader, the
 # run-time loaded libraries' calls, the font raster cache's file format, whole-file I/O, text

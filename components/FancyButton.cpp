@@ -386,7 +386,7 @@ const ClassInfo& TFancyButton::StaticClassInfo()
         I.Create = [](TComponent* Owner) -> TComponent* { return new TFancyButton(Owner); };
         PropInfo Modal = IntProp<B, TFancyModalResult>("ModalResult", &B::GetModalResult, &B::SetModalResult, 0);
         Modal.Set = [Inner = Modal.Set](TPersistent* O, const FormValue& V, TReader& R) {
-            if (V.Type == FormValue::Kind::Integer && (V.Int < 0 || V.Int > 8)) TypInfoDetail::InvalidValue();
+            if (V.Type == FormValue::Kind::Integer && (V.Int < 0 || V.Int > 8)) TypInfoDetail::OutOfRange(0, 8);
             Inner(O, V, R);
         };
         PropInfo Glyph = ClassProp<B, TBitmap>("Glyph", &B::GetGlyph);

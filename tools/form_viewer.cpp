@@ -112,6 +112,21 @@ LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::s
         ThrowFormError(E);
     }
     const int Width = Result.Form->GetWidth(), Height = Result.Form->GetHeight();
+    const TRect Client = Result.Form->GetClientRect();
+    if (Client.Width() <= 0 || Client.Height() <= 0) {
+        delete Result.Form;
+        // The size property that made it so, the last one the file sets of that side.
+        const bool Wide = Client.Width() <= 0;
+        const FormProperty* Culprit = nullptr;
+        for (const FormProperty& P : Tree.Properties)
+            if (SameText(P.Name, Wide ? "Width" : "Height") || SameText(P.Name, Wide ? "ClientWidth" : "ClientHeight"))
+                Culprit = &P;
+        const std::string Why = Format(PlatformText::SFormClientArea, {std::to_string(Client.Width()), std::to_string(Client.Height())});
+        if (!Culprit)
+            throw EFormFileError(Tree.Line, Why);
+        const std::string Value = Culprit->Value.Type == FormValue::Kind::Integer ? std::to_string(Culprit->Value.Int) : "?";
+        throw EFormFileError(Culprit->Line, Format(PlatformText::SAtProperty, {Culprit->Name, Value, Why}));
+    }
     if (Width > MaxFormSide || Height > MaxFormSide) {
         delete Result.Form;
         throw EFormFileError(Tree.Line, "the form is " + std::to_string(Width) + " x " + std::to_string(Height) +

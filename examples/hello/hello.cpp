@@ -10,15 +10,16 @@ void RegisterHelloForms();  // generated from Hello.dfm by tavendor_embed_forms
 
 int main()
 {
-    InitApplication();
-    TApplication::SetDriverFactory([] { return drv::Sdl2Start().Take(); });
-    RegisterVclClasses();
-    RegisterComponentClasses();
-    RegisterHelloForms();
-    TForm* Form = nullptr;
-    Application->CreateForm(&Form);
-    InitInheritedComponent(Form, "THelloForm");
-    Application->Run();
-    DoneApplication();
-    return 0;
+    // A mistake in Hello.dfm ends the program here with one line ("Hello.dfm:9: ..."), a
+    // message box where there is a display, and exit code 1.
+    return RunApplication([] {
+        TApplication::SetDriverFactory([] { return drv::Sdl2Start().Take(); });
+        RegisterVclClasses();
+        RegisterComponentClasses();
+        RegisterHelloForms();
+        TForm* Form = nullptr;
+        Application->CreateForm(&Form);
+        InitInheritedComponent(Form, "THelloForm");
+        Application->Run();
+    });
 }

@@ -39,6 +39,36 @@ inline constexpr const char* SInvalidIcon = "Icon image is not valid";
 inline constexpr const char* SInvalidImageListData = "Invalid image list data";
 inline constexpr const char* SWriteInvalidFloat = "Invalid floating point value";  // not finite
 
+// A form file's mistakes, each one line: "Hello.dfm:9: OnClick = GoClik: THelloForm has no
+// handler GoClik". SAtProperty puts the property and its value before what is wrong with them.
+inline constexpr const char* SAtFileLine = "%s:%d: %s";
+inline constexpr const char* SAtFile = "%s: %s";
+inline constexpr const char* SAtProperty = "%s = %s: %s";
+inline constexpr const char* SNoSuchProperty = "%s has no property %s";
+inline constexpr const char* SNoSubProperties = "%s has no properties of its own";
+inline constexpr const char* SNoSuchHandler = "%s has no handler %s";
+inline constexpr const char* SHandlerDoesNotFit = "%s takes other parameters than this event";
+inline constexpr const char* SNotAHandlerName = "not a handler name";
+inline constexpr const char* SNotANumber = "not a number";
+inline constexpr const char* SNotAWholeNumber = "not a whole number";
+inline constexpr const char* SOutOfRange = "out of range %s..%s";
+inline constexpr const char* SNotABoolean = "not True or False";
+inline constexpr const char* SNotAString = "not a string";
+inline constexpr const char* SNotA = "not a %s";                     // "not a colour"
+inline constexpr const char* SNotOneOf = "not a %s (%s)";            // an enumeration and its names
+inline constexpr const char* SNotASetOf = "not a set of %s (%s)";
+inline constexpr const char* SMemberNotOneOf = "%s is not a %s (%s)";
+inline constexpr const char* SNotAComponentName = "not a component name";
+inline constexpr const char* SNotAListOfStrings = "not a list of strings";
+inline constexpr const char* SNotACollection = "not a collection";
+inline constexpr const char* SNotAValueFor = "not a value for a %s";
+inline constexpr const char* SNoBinaryData = "a %s holds no binary data";
+inline constexpr const char* SFieldHoldsOther = "%s.%s holds a %s, not a %s";
+inline constexpr const char* SWhatColour = "colour";
+inline constexpr const char* SWhatCursor = "cursor";
+inline constexpr const char* SWhatCharset = "character set";
+inline constexpr const char* SFormClientArea = "the form's client area would be %d x %d pixels";
+
 // The form-file parser's complaints, after "line N: ". An expected token is named in quotes
 // ("'object'") or by what it is (SParseWhat...).
 inline constexpr const char* SParseExpected = "%s expected";

@@ -60,7 +60,7 @@ void TPersistent::AssignTo(TPersistent* Dest)
 
 void TPersistent::ReadBinaryData(const std::vector<uint8_t>&)
 {
-    throw EReadError(PlatformText::SInvalidPropertyValue);
+    throw EReadError(Format(PlatformText::SNoBinaryData, {ClassName()}));
 }
 
 const ClassInfo& TPersistent::StaticClassInfo()
@@ -227,7 +227,7 @@ ClassInfo MakeComponentInfo()
     Name.Get = [](TPersistent* P) { return FormValue::String(static_cast<TComponent*>(P)->GetName()); };
     Name.Set = [](TPersistent* P, const FormValue& V, TReader&) {
         if (V.Type != FormValue::Kind::String)
-            throw EReadError(PlatformText::SInvalidPropertyValue);
+            throw EReadError(PlatformText::SNotAString);
         static_cast<TComponent*>(P)->SetName(V.Text);
     };
     Name.Stored = [](TPersistent* P) { return !static_cast<TComponent*>(P)->GetName().empty(); };

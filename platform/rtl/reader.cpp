@@ -3,6 +3,7 @@
 // resources embedded at build time.
 #include "platform/rtl/streaming.h"
 
+#include <charconv>
 #include <map>
 
 namespace {
@@ -21,18 +22,79 @@ constexpr int MaxDepth = 64;
     }
 }
 
-[[noreturn]] void UnknownProperty(const std::string& Name)
+[[noreturn]] void UnknownProperty(TPersistent* Object, const std::string& Name)
 {
-    throw EReadError(Format(PlatformText::SUnknownProperty, {Name}));
+    throw EReadError(Format(PlatformText::SNoSuchProperty, {Object->ClassName(), Name}));
+}
+
+// A value as the form file has it, shortened, for error messages.
+std::string ValueText(const FormValue& V)
+{
+    constexpr size_t Shown = 40;
+    switch (V.Type) {
+    case FormValue::Kind::Integer:
+        return std::to_string(V.Int);
+    case FormValue::Kind::Float: {
+        char Buf[32];
+        auto [End, Ec] = std::to_chars(Buf, Buf + sizeof Buf, V.Float);
+        return Ec == std::errc() ? std::string(Buf, End) : std::string("?");
+    }
+    case FormValue::Kind::Ident:
+        return V.Text;
+    case FormValue::Kind::String: {
+        std::string Out;
+        bool Quoted = false;
+        for (size_t I = 0; I < V.Text.size() && I < Shown; ++I) {
+            const auto B = static_cast<unsigned char>(V.Text[I]);
+            if (B >= 0x20 && B < 0x7F) {
+                if (!Quoted) Out += '\'';
+                Quoted = true;
+                Out += V.Text[I];
+                if (B == '\'') Out += '\'';
+            } else {
+                if (Quoted) Out += '\'';
+                Quoted = false;
+                Out += '#' + std::to_string(B);
+            }
+        }
+        if (Quoted || V.Text.empty()) Out += V.Text.empty() ? "''" : "'";
+        return V.Text.size() > Shown ? Out + " + ..." : Out;
+    }
+    case FormValue::Kind::Set: {
+        std::string Out = "[";
+        for (size_t I = 0; I < V.Items.size(); ++I)
+            Out += (I ? ", " : "") + ValueText(V.Items[I]);
+        return Out + "]";
+    }
+    case FormValue::Kind::List:
+        return "(...)";
+    case FormValue::Kind::Collection:
+        return "<...>";
+    case FormValue::Kind::Binary:
+        return "{...}";
+    }
+    return {};
+}
+
+// Inside a catch: the exception being handled names the property and the value it came from,
+// and their line.
+[[noreturn]] void RethrowAtProperty(const std::string& Name, const std::string& Value, int Line)
+{
+    try {
+        throw;
+    } catch (Exception& E) {
+        E.SetMessage(Format(PlatformText::SAtProperty, {Name, Value, E.Message()}));
+        RethrowAtLine(Line);
+    }
 }
 
 void FillStrings(TStrings* Strings, const FormValue& Value)
 {
     if (Value.Type != FormValue::Kind::List)
-        TypInfoDetail::InvalidValue();
+        TypInfoDetail::InvalidValue(PlatformText::SNotAListOfStrings);
     for (const FormValue& Item : Value.Items)
         if (Item.Type != FormValue::Kind::String)
-            TypInfoDetail::InvalidValue();
+            TypInfoDetail::InvalidValue(PlatformText::SNotAListOfStrings);
     UpdateScope Update(*Strings);
     Strings->Clear();
     for (const FormValue& Item : Value.Items)
@@ -69,7 +131,11 @@ void AssignToObject(TPersistent* Object, const FormValue& Value, TReader& Reader
     default:
         break;
     }
-    InvalidValue();
+    if (dynamic_cast<TStrings*>(Object))
+        InvalidValue(PlatformText::SNotAListOfStrings);
+    if (dynamic_cast<TCollection*>(Object))
+        InvalidValue(PlatformText::SNotACollection);
+    InvalidValue(Format(PlatformText::SNotAValueFor, {Object->ClassName()}));
 }
 
 std::any MakeMethod(TReader& Reader, const std::string& MethodName)
@@ -92,6 +158,7 @@ void TReader::ReadRootComponent(const FormObject& Form)
     FFixups.clear();
     FDepth = 0;
     FLine = 0;
+    FProperty = nullptr;
     FLineTold = false;
     FLoaded.push_back(FRoot);
     FRoot->SetComponentStateItem(TComponentStateItem::csLoading, true);
@@ -113,7 +180,7 @@ void TReader::ReadRootComponent(const FormObject& Form)
                     throw EReadError(Format(PlatformText::SComponentNotFound, {F.Name}));
                 F.Apply(Target);
             } catch (...) {
-                RethrowAtLine(F.Line);
+                RethrowAtProperty(F.Property, F.Value, F.Line);
             }
         }
     } catch (...) {
@@ -183,18 +250,22 @@ void TReader::ReadProperties(TPersistent* Instance, const std::vector<FormProper
 {
     for (const FormProperty& Prop : Props) {
         const int Outer = FLine;
+        const FormProperty* OuterProperty = FProperty;
         FLine = Prop.Line;
+        FProperty = &Prop;
         try {
             ReadProperty(Instance, Prop);
         } catch (...) {
             FLine = Outer;
-            // The innermost property (a collection item's) tells the line.
+            FProperty = OuterProperty;
+            // The innermost property (a collection item's) tells the line, its name and value.
             if (FLineTold)
                 throw;
             FLineTold = true;
-            RethrowAtLine(Prop.Line);
+            RethrowAtProperty(Prop.Name, ValueText(Prop.Value), Prop.Line);
         }
         FLine = Outer;
+        FProperty = OuterProperty;
     }
 }
 
@@ -207,8 +278,10 @@ void TReader::ReadProperty(TPersistent* Instance, const FormProperty& Prop)
     for (size_t Dot = Path.find('.'); Dot != std::string_view::npos; Dot = Path.find('.')) {
         const std::string Part(Path.substr(0, Dot));
         const PropInfo* Info = Object->GetClassInfo()->FindProperty(Part);
-        if (!Info || !Info->GetObject)
-            UnknownProperty(Part);
+        if (!Info)
+            UnknownProperty(Object, Part);
+        if (!Info->GetObject)
+            TypInfoDetail::InvalidValue(Format(PlatformText::SNoSubProperties, {Part}));
         Object = Info->GetObject(Object);
         if (!Object)
             TypInfoDetail::InvalidValue();
@@ -228,7 +301,7 @@ void TReader::ReadProperty(TPersistent* Instance, const FormProperty& Prop)
         return FillStrings(Strings, Prop.Value);
     if (SameText(Last, "Data") && Prop.Value.Type == FormValue::Kind::Binary)
         return Object->ReadBinaryData(Prop.Value.Bytes);
-    UnknownProperty(Last);
+    UnknownProperty(Object, Last);
 }
 
 std::any TReader::MakeMethod(const std::string& MethodName) const
@@ -237,13 +310,14 @@ std::any TReader::MakeMethod(const std::string& MethodName) const
     if (!Method && OnMethodNotFound && OnMethodNotFound(MethodName))
         return {};
     if (!Method)
-        throw EReadError(PlatformText::SInvalidPropertyValue);
+        throw EReadError(Format(PlatformText::SNoSuchHandler, {FRoot->ClassName(), MethodName}));
     return Method->Make(FRoot);
 }
 
 void TReader::FixupReference(const std::string& ComponentName, std::function<void(TComponent*)> Apply)
 {
-    FFixups.push_back(Fixup{ComponentName, std::move(Apply), FLine});
+    FFixups.push_back(Fixup{ComponentName, std::move(Apply), FLine, FProperty ? FProperty->Name : std::string(),
+                            FProperty ? ValueText(FProperty->Value) : std::string()});
 }
 
 // ---- Writing --------------------------------------------------------------------------------
@@ -353,29 +427,70 @@ FormObject WriteComponent(TComponent* Root)
 
 namespace {
 
-std::map<std::string, std::string>& FormResources()
+struct FormResource {
+    std::string ClassName;  // as registered
+    std::string Text;
+    std::string FileName;
+};
+
+std::map<std::string, FormResource>& FormResources()
 {
-    static std::map<std::string, std::string> Resources;
+    static std::map<std::string, FormResource> Resources;
     return Resources;
+}
+
+// Inside a catch: "line N: ..." of the reader and parser becomes "File.dfm:N: ...".
+[[noreturn]] void RethrowInFile(const std::string& FileName)
+{
+    try {
+        throw;
+    } catch (Exception& E) {
+        const std::string& M = E.Message();
+        size_t Pos = 5;
+        int Line = 0;
+        if (M.compare(0, 5, "line ") == 0)
+            while (Pos < M.size() && M[Pos] >= '0' && M[Pos] <= '9' && Line < 100000000)
+                Line = Line * 10 + (M[Pos++] - '0');
+        if (Line > 0 && M.compare(Pos, 2, ": ") == 0)
+            E.SetMessage(Format(PlatformText::SAtFileLine, {FileName, std::to_string(Line), M.substr(Pos + 2)}));
+        else
+            E.SetMessage(Format(PlatformText::SAtFile, {FileName, M}));
+        throw;
+    }
 }
 
 } // namespace
 
-void RegisterFormResource(const std::string& ClassName, std::string_view Text)
+void RegisterFormResource(const std::string& ClassName, std::string_view Text, std::string_view FileName)
 {
-    FormResources()[AnsiUpperCase(ClassName)] = std::string(Text);
+    FormResources()[AnsiUpperCase(ClassName)] = FormResource{ClassName, std::string(Text), std::string(FileName)};
 }
 
 const std::string* FindFormResource(const std::string& ClassName)
 {
     auto It = FormResources().find(AnsiUpperCase(ClassName));
-    return It == FormResources().end() ? nullptr : &It->second;
+    return It == FormResources().end() ? nullptr : &It->second.Text;
+}
+
+std::vector<std::string> FormResourceNames()
+{
+    std::vector<std::string> Names;
+    for (const auto& [Key, Resource] : FormResources())
+        Names.push_back(Resource.ClassName);
+    return Names;
 }
 
 void InitInheritedComponent(TComponent* Root, const std::string& ClassName)
 {
-    const std::string* Text = FindFormResource(ClassName);
-    if (!Text)
+    auto It = FormResources().find(AnsiUpperCase(ClassName));
+    if (It == FormResources().end())
         throw EReadError(Format(PlatformText::SResNotFound, {ClassName}));
-    TReader(Root).ReadRootComponent(ParseFormText(*Text));
+    const FormResource& Resource = It->second;
+    try {
+        TReader(Root).ReadRootComponent(ParseFormText(Resource.Text));
+    } catch (...) {
+        if (Resource.FileName.empty())
+            throw;
+        RethrowInFile(Resource.FileName);
+    }
 }

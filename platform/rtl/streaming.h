@@ -30,7 +30,8 @@ std::string WriteFormText(const FormObject& Object);
 // SetParentComponent, bound to Root's published field of the same name, and filled. Event
 // properties bind to Root's published methods. When all is read, csLoading is cleared and
 // Loaded runs on every component read, in reading order. An error raised while an object or
-// property of parsed text is applied gets "line N: " before its message.
+// property of parsed text is applied gets "line N: " before its message, and one of a property
+// also its name and value as the text has them ("line 9: Left = 'ten': not a number").
 class TReader {
 public:
     explicit TReader(TComponent* ARoot) : FRoot(ARoot) {}
@@ -58,12 +59,14 @@ private:
         std::string Name;
         std::function<void(TComponent*)> Apply;
         int Line = 0;
+        std::string Property, Value;  // as the form file has them, for errors
     };
     TComponent* FRoot;
     std::vector<TComponent*> FLoaded;
     std::vector<Fixup> FFixups;
     int FDepth = 0;
     int FLine = 0;            // of the property being applied
+    const FormProperty* FProperty = nullptr;  // the property being applied
     bool FLineTold = false;  // the error in flight has its line already
 };
 
@@ -71,9 +74,13 @@ private:
 // through GetChildren), leaving out properties that hold their default or are not stored.
 FormObject WriteComponent(TComponent* Root);
 
-// Form resources embedded at build time, found by the form's class name (upper-cased).
-void RegisterFormResource(const std::string& ClassName, std::string_view Text);
+// Form resources embedded at build time, found by the form's class name (upper-cased). FileName
+// is the form file as the program's build names it ("Hello.dfm").
+void RegisterFormResource(const std::string& ClassName, std::string_view Text, std::string_view FileName = {});
 // Reads the form resource of the given class name into Root; raises EResNotFound-style
-// EReadError when the resource does not exist.
+// EReadError when the resource does not exist. An error of the form's text names its file and
+// line as a compiler does ("Hello.dfm:9: OnClick = GoClik: THelloForm has no handler GoClik").
 void InitInheritedComponent(TComponent* Root, const std::string& ClassName);
 const std::string* FindFormResource(const std::string& ClassName);
+// The class names of every form resource, as registered.
+std::vector<std::string> FormResourceNames();

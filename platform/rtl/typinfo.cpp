@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 bool FormValue::operator==(const FormValue& O) const
 {
@@ -36,6 +37,17 @@ const char* IdentMap::ToName(int64_t Value) const
         if (E.Value == Value)
             return E.Name;
     return nullptr;
+}
+
+std::string IdentMap::NameList() const
+{
+    std::string List;
+    for (const IdentEntry& E : Entries) {
+        if (!List.empty())
+            List += ", ";
+        List += E.Name;
+    }
+    return List;
 }
 
 // ---- ClassInfo ---------------------------------------------------------------------------
@@ -161,6 +173,70 @@ namespace TypInfoDetail {
 void InvalidValue()
 {
     throw EReadError(PlatformText::SInvalidPropertyValue);
+}
+
+void InvalidValue(const AnsiString& Why)
+{
+    throw EReadError(Why);
+}
+
+void OutOfRange(int64_t Low, int64_t High)
+{
+    InvalidValue(Format(PlatformText::SOutOfRange, {std::to_string(Low), std::to_string(High)}));
+}
+
+void NotAnInteger(const FormValue& V, const IdentMap* Idents)
+{
+    if (Idents && !Idents->What.empty() && V.Type != FormValue::Kind::Float)
+        InvalidValue(Format(PlatformText::SNotA, {Idents->What}));
+    InvalidValue(V.Type == FormValue::Kind::Float ? PlatformText::SNotAWholeNumber : PlatformText::SNotANumber);
+}
+
+void NotOneOf(const IdentMap* Names)
+{
+    if (!Names)
+        InvalidValue();
+    InvalidValue(Format(PlatformText::SNotOneOf, {Names->What, Names->NameList()}));
+}
+
+void NotASet(const IdentMap* Names)
+{
+    if (!Names)
+        InvalidValue();
+    InvalidValue(Format(PlatformText::SNotASetOf, {Names->What, Names->NameList()}));
+}
+
+void NotAMember(const FormValue& Item, const IdentMap* Names)
+{
+    if (Item.Type != FormValue::Kind::Ident)
+        NotASet(Names);
+    InvalidValue(Format(PlatformText::SMemberNotOneOf, {Item.Text, Names->What, Names->NameList()}));
+}
+
+void NotAFloat(const FormValue& V)
+{
+    if (V.Type != FormValue::Kind::Integer && V.Type != FormValue::Kind::Float)
+        InvalidValue(PlatformText::SNotANumber);
+    // Finite as a double, beyond the single range.
+    char Max[32];
+    auto [End, Ec] = std::to_chars(Max, Max + sizeof Max, std::numeric_limits<float>::max());
+    const std::string High = Ec == std::errc() ? std::string(Max, End) : std::string("3.4e38");
+    InvalidValue(Format(PlatformText::SOutOfRange, {"-" + High, High}));
+}
+
+void HandlerDoesNotFit(const std::string& MethodName)
+{
+    InvalidValue(Format(PlatformText::SHandlerDoesNotFit, {MethodName}));
+}
+
+void NotOfClass(const std::string& ClassName)
+{
+    InvalidValue(Format(PlatformText::SNotA, {ClassName}));
+}
+
+void FieldHoldsOther(TObject* Instance, const std::string& Field, const std::string& Wanted, TComponent* Value)
+{
+    InvalidValue(Format(PlatformText::SFieldHoldsOther, {Instance->ClassName(), Field, Wanted, Value->ClassName()}));
 }
 
 double ShortestSingle(float V)

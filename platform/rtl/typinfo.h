@@ -56,8 +56,11 @@ inline FormValue FormValue::Boolean(bool V) { return Ident(V ? "True" : "False")
 struct IdentEntry { int64_t Value; const char* Name; };
 struct IdentMap {
     std::vector<IdentEntry> Entries;
+    // What one of the names is, for error messages: "colour", or an enumeration's type name.
+    std::string What;
     std::optional<int64_t> ToValue(std::string_view Name) const;  // case-insensitive
     const char* ToName(int64_t Value) const;                      // nullptr when unnamed
+    std::string NameList() const;                                 // "alNone, alTop, ..."
 };
 
 // An enumeration that form files name keeps its identifiers in one table beside it, checked
@@ -86,6 +89,17 @@ consteval std::string_view EnumeratorName()
     return Colon == std::string_view::npos ? S : S.substr(Colon + 1);
 }
 
+// The compiler's spelling of a type, without namespaces: "TAlign".
+template <class T>
+consteval std::string_view TypeName()
+{
+    const std::string_view F = __PRETTY_FUNCTION__;
+    const size_t At = F.find("T = ") + 4;
+    std::string_view S = F.substr(At, F.find_first_of(";]", At) - At);
+    const size_t Colon = S.rfind(':');
+    return Colon == std::string_view::npos ? S : S.substr(Colon + 1);
+}
+
 template <class E, size_t N, size_t... I>
 consteval bool NamesMatch(const EnumIdent<E> (&Names)[N], std::index_sequence<I...>)
 {
@@ -107,6 +121,7 @@ const IdentMap& IdentsOf()
     static const IdentMap Map = [] {
         IdentMap M;
         for (const auto& Entry : Names) M.Entries.push_back({int64_t(Entry.Value), Entry.Name});
+        M.What = TypInfoDetail::TypeName<decltype(Names[0].Value)>();
         return M;
     }();
     return Map;

@@ -22,6 +22,22 @@ PropInfo StringProp(std::string Name, const AnsiString& (C::*Get)() const, void 
 namespace TypInfoDetail {
 
 [[noreturn]] void InvalidValue();  // EReadError "Invalid property value"
+// EReadError saying what is wrong with the value ("not a number"); the reader puts the property
+// and the value before it.
+[[noreturn]] void InvalidValue(const AnsiString& Why);
+[[noreturn]] void OutOfRange(int64_t Low, int64_t High);
+// An integer property's value that is neither a number of its range nor one of its names.
+[[noreturn]] void NotAnInteger(const FormValue& V, const IdentMap* Idents);
+// A value that is none of the names of an enumeration (or not a name at all).
+[[noreturn]] void NotOneOf(const IdentMap* Names);
+[[noreturn]] void NotASet(const IdentMap* Names);
+[[noreturn]] void NotAMember(const FormValue& Item, const IdentMap* Names);
+[[noreturn]] void NotAFloat(const FormValue& V);
+[[noreturn]] void HandlerDoesNotFit(const std::string& MethodName);
+// The class a property or field wants (for "not a TPopupMenu").
+[[noreturn]] void NotOfClass(const std::string& ClassName);
+[[noreturn]] void FieldHoldsOther(TObject* Instance, const std::string& Field, const std::string& Wanted,
+                                  TComponent* Value);
 // The double with the fewest digits that reads back to V as a single (V itself for
 // non-finite values): how single-precision properties travel in form files.
 double ShortestSingle(float V);
@@ -53,6 +69,19 @@ bool FitsIn(int64_t V)
     }
 }
 
+// What FitsIn accepts, as the error says it.
+template <class T>
+[[noreturn]] void OutOfRangeOf()
+{
+    if constexpr (sizeof(T) >= 8) {
+        OutOfRange(std::is_signed_v<T> ? std::numeric_limits<int64_t>::min() : 0, std::numeric_limits<int64_t>::max());
+    } else {
+        using S = std::make_signed_t<T>;
+        using U = std::make_unsigned_t<T>;
+        OutOfRange(int64_t(std::numeric_limits<S>::min()), int64_t(std::numeric_limits<U>::max()));
+    }
+}
+
 template <class T>
 FormValue IntValue(T V, const IdentMap* Idents)
 {
@@ -76,6 +105,22 @@ inline FormValue SetValue(uint32_t Mask, const IdentMap* Names)
     return R;
 }
 
+// An event property's value: the handler of Root that the name gives, an unbound name when the
+// reader was told to leave it so, or an error.
+template <class E>
+E EventValue(const FormValue& V, TReader& Reader)
+{
+    if (V.Type != FormValue::Kind::Ident)
+        InvalidValue(PlatformText::SNotAHandlerName);
+    const std::any Handler = MakeMethod(Reader, V.Text);
+    if (!Handler.has_value())
+        return E::Unbound(V.Text);
+    const E* Event = std::any_cast<E>(&Handler);
+    if (!Event)
+        HandlerDoesNotFit(V.Text);
+    return *Event;
+}
+
 } // namespace TypInfoDetail
 
 template <class C, class T>
@@ -95,13 +140,13 @@ PropInfo IntProp(std::string Name, T (C::*Get)() const, void (C::*Set)(T), std::
         } else if (V.Type == FormValue::Kind::Ident && Idents) {
             auto Found = Idents->ToValue(V.Text);
             if (!Found)
-                TypInfoDetail::InvalidValue();
+                TypInfoDetail::NotAnInteger(V, Idents);
             N = *Found;
         } else {
-            TypInfoDetail::InvalidValue();
+            TypInfoDetail::NotAnInteger(V, Idents);
         }
         if (!TypInfoDetail::FitsIn<T>(N))
-            TypInfoDetail::InvalidValue();
+            TypInfoDetail::OutOfRangeOf<T>();
         (static_cast<C*>(O)->*Set)(static_cast<T>(N));
     };
     if (Default)
@@ -123,10 +168,10 @@ PropInfo FloatProp(std::string Name, float (C::*Get)() const, void (C::*Set)(flo
         else if (V.Type == FormValue::Kind::Float)
             D = V.Float;
         else
-            TypInfoDetail::InvalidValue();
+            TypInfoDetail::NotAFloat(V);
         const float F = ExtendedToSingle(D);
         if (!std::isfinite(F))
-            TypInfoDetail::InvalidValue();
+            TypInfoDetail::NotAFloat(V);
         (static_cast<C*>(O)->*Set)(F);
     };
     // Compared as the float the property holds, so a default such as 0.1 still matches.
@@ -143,14 +188,12 @@ PropInfo BoolProp(std::string Name, bool (C::*Get)() const, void (C::*Set)(bool)
     P.Type = PropType::Bool;
     P.Get = [Get](TPersistent* O) { return FormValue::Boolean((static_cast<C*>(O)->*Get)()); };
     P.Set = [Set](TPersistent* O, const FormValue& V, TReader&) {
-        if (V.Type != FormValue::Kind::Ident)
-            TypInfoDetail::InvalidValue();
-        if (SameText(V.Text, "True"))
+        if (V.Type == FormValue::Kind::Ident && SameText(V.Text, "True"))
             (static_cast<C*>(O)->*Set)(true);
-        else if (SameText(V.Text, "False"))
+        else if (V.Type == FormValue::Kind::Ident && SameText(V.Text, "False"))
             (static_cast<C*>(O)->*Set)(false);
         else
-            TypInfoDetail::InvalidValue();
+            TypInfoDetail::InvalidValue(PlatformText::SNotABoolean);
     };
     if (Default)
         P.Default = FormValue::Boolean(*Default);
@@ -172,10 +215,10 @@ PropInfo EnumProp(std::string Name, E (C::*Get)() const, void (C::*Set)(E), std:
     P.Get = [Get, ToValue](TPersistent* O) { return ToValue((static_cast<C*>(O)->*Get)()); };
     P.Set = [Set, Names](TPersistent* O, const FormValue& V, TReader&) {
         if (V.Type != FormValue::Kind::Ident || !Names)
-            TypInfoDetail::InvalidValue();
+            TypInfoDetail::NotOneOf(Names);
         auto Found = Names->ToValue(V.Text);
         if (!Found)
-            TypInfoDetail::InvalidValue();
+            TypInfoDetail::NotOneOf(Names);
         (static_cast<C*>(O)->*Set)(static_cast<E>(*Found));
     };
     if (Default)
@@ -193,7 +236,7 @@ PropInfo StringProp(std::string Name, AnsiString (C::*Get)() const, void (C::*Se
     P.Get = [Get](TPersistent* O) { return FormValue::String((static_cast<C*>(O)->*Get)()); };
     P.Set = [Set](TPersistent* O, const FormValue& V, TReader&) {
         if (V.Type != FormValue::Kind::String)
-            TypInfoDetail::InvalidValue();
+            TypInfoDetail::InvalidValue(PlatformText::SNotAString);
         (static_cast<C*>(O)->*Set)(V.Text);
     };
     if (Default)
@@ -211,7 +254,7 @@ PropInfo StringProp(std::string Name, const AnsiString& (C::*Get)() const, void 
     P.Get = [Get](TPersistent* O) { return FormValue::String((static_cast<C*>(O)->*Get)()); };
     P.Set = [Set](TPersistent* O, const FormValue& V, TReader&) {
         if (V.Type != FormValue::Kind::String)
-            TypInfoDetail::InvalidValue();
+            TypInfoDetail::InvalidValue(PlatformText::SNotAString);
         (static_cast<C*>(O)->*Set)(V.Text);
     };
     if (Default)
@@ -230,12 +273,12 @@ PropInfo SetProp(std::string Name, uint32_t (C::*Get)() const, void (C::*Set)(ui
     P.Get = [Get, Names](TPersistent* O) { return TypInfoDetail::SetValue((static_cast<C*>(O)->*Get)(), Names); };
     P.Set = [Set, Names](TPersistent* O, const FormValue& V, TReader&) {
         if (V.Type != FormValue::Kind::Set || !Names)
-            TypInfoDetail::InvalidValue();
+            TypInfoDetail::NotASet(Names);
         uint32_t Mask = 0;
         for (const FormValue& Item : V.Items) {
             auto Bit = Item.Type == FormValue::Kind::Ident ? Names->ToValue(Item.Text) : std::nullopt;
             if (!Bit || *Bit < 0 || *Bit > 31)
-                TypInfoDetail::InvalidValue();
+                TypInfoDetail::NotAMember(Item, Names);
             Mask |= 1u << unsigned(*Bit);
         }
         (static_cast<C*>(O)->*Set)(Mask);
@@ -276,11 +319,11 @@ PropInfo ComponentProp(std::string Name, T* (C::*Get)() const, void (C::*Set)(T*
     };
     P.Set = [Set](TPersistent* O, const FormValue& V, TReader& R) {
         if (V.Type != FormValue::Kind::Ident)
-            TypInfoDetail::InvalidValue();
+            TypInfoDetail::InvalidValue(PlatformText::SNotAComponentName);
         TypInfoDetail::FixupReference(R, V.Text, [O, Set](TComponent* Found) {
             T* Target = dynamic_cast<T*>(Found);
             if (!Target)
-                TypInfoDetail::InvalidValue();
+                TypInfoDetail::NotOfClass(T::StaticClassInfo().Name);
             (static_cast<C*>(O)->*Set)(Target);
         });
     };
@@ -296,17 +339,7 @@ PropInfo EventProp(std::string Name, E C::*Field)
     P.Get = [Field](TPersistent* O) { return FormValue::Ident((static_cast<C*>(O)->*Field).MethodName()); };
     P.Stored = [Field](TPersistent* O) { return !(static_cast<C*>(O)->*Field).MethodName().empty(); };
     P.Set = [Field](TPersistent* O, const FormValue& V, TReader& R) {
-        if (V.Type != FormValue::Kind::Ident)
-            TypInfoDetail::InvalidValue();
-        std::any Handler = TypInfoDetail::MakeMethod(R, V.Text);
-        if (!Handler.has_value()) {
-            static_cast<C*>(O)->*Field = E::Unbound(V.Text);
-            return;
-        }
-        const E* Event = std::any_cast<E>(&Handler);
-        if (!Event)
-            TypInfoDetail::InvalidValue();
-        static_cast<C*>(O)->*Field = *Event;
+        static_cast<C*>(O)->*Field = TypInfoDetail::EventValue<E>(V, R);
     };
     return P;
 }
@@ -315,10 +348,11 @@ template <class C, class T>
 PublishedField Field(std::string Name, T* C::*Member)
 {
     static_assert(std::is_base_of_v<TComponent, T>, "published fields hold components");
-    return PublishedField{std::move(Name), [Member](TObject* Instance, TComponent* Value) {
+    std::string Bound = Name;
+    return PublishedField{std::move(Name), [Member, Bound](TObject* Instance, TComponent* Value) {
         T* Typed = dynamic_cast<T*>(Value);
         if (Value && !Typed)
-            TypInfoDetail::InvalidValue();
+            TypInfoDetail::FieldHoldsOther(Instance, Bound, T::StaticClassInfo().Name, Value);
         static_cast<C*>(Instance)->*Member = Typed;
     }};
 }

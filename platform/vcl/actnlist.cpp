@@ -362,12 +362,7 @@ const ClassInfo& TAction::StaticClassInfo()
         OnExecute.Get = [](TPersistent* O) { return FormValue::Ident(static_cast<A*>(O)->GetOnExecute().MethodName()); };
         OnExecute.Stored = [](TPersistent* O) { return !static_cast<A*>(O)->GetOnExecute().MethodName().empty(); };
         OnExecute.Set = [](TPersistent* O, const FormValue& V, TReader& R) {
-            if (V.Type != FormValue::Kind::Ident) TypInfoDetail::InvalidValue();
-            std::any Handler = TypInfoDetail::MakeMethod(R, V.Text);
-            if (!Handler.has_value()) return static_cast<A*>(O)->SetOnExecute(TNotifyEvent::Unbound(V.Text));
-            const auto* Event = std::any_cast<TNotifyEvent>(&Handler);
-            if (!Event) TypInfoDetail::InvalidValue();
-            static_cast<A*>(O)->SetOnExecute(*Event);
+            static_cast<A*>(O)->SetOnExecute(TypInfoDetail::EventValue<TNotifyEvent>(V, R));
         };
         I.Properties = {
             StringProp<A>("Category", &A::GetCategory, &A::SetCategory, AnsiString()),

@@ -11,7 +11,7 @@ const IdentMap& CursorIdents()
         {crSizeWE, "crSizeWE"}, {crUpArrow, "crUpArrow"}, {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
         {crNoDrop, "crNoDrop"}, {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"}, {crNo, "crNo"},
         {crHandPoint, "crHandPoint"},
-    }};
+    }, PlatformText::SWhatCursor};
     return Map;
 }
 

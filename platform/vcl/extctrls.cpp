@@ -348,15 +348,7 @@ const ClassInfo& TTimer::StaticClassInfo()
         OnTimer.Get = [](TPersistent* O) { return FormValue::Ident(static_cast<C*>(O)->GetOnTimer().MethodName()); };
         // Goes through SetOnTimer (which restarts the timer), so not an EventProp.
         OnTimer.Set = [](TPersistent* O, const FormValue& V, TReader& R) {
-            if (V.Type != FormValue::Kind::Ident)
-                throw EReadError(PlatformText::SInvalidPropertyValue);
-            const std::any Handler = R.MakeMethod(V.Text);
-            if (!Handler.has_value())
-                return static_cast<C*>(O)->SetOnTimer(TNotifyEvent::Unbound(V.Text));
-            const auto* Event = std::any_cast<TNotifyEvent>(&Handler);
-            if (!Event)
-                throw EReadError(PlatformText::SInvalidPropertyValue);
-            static_cast<C*>(O)->SetOnTimer(*Event);
+            static_cast<C*>(O)->SetOnTimer(TypInfoDetail::EventValue<TNotifyEvent>(V, R));
         };
         OnTimer.Stored = [](TPersistent* O) { return !static_cast<C*>(O)->GetOnTimer().MethodName().empty(); };
         I.Properties.push_back(OnTimer);

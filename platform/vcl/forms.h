@@ -309,6 +309,20 @@ extern TApplication* Application;
 void InitApplication();
 void DoneApplication();
 
+// A program's start-up and message loop inside the platform's exception guard: makes the
+// application object, runs Start (choose the driver, register the classes, create the forms,
+// Run), and destroys the application. What Start raises ends the program as an unhandled
+// exception does on the original platform: its message is one line on standard error and, where
+// a display can be had, a message box; the result is then 1, else 0. Returned from main.
+int RunApplication(const std::function<void()>& Start);
+
+// Creates every embedded form once, without a display, as a program creates it, and destroys
+// it again: a form class registered under the resource's class name (with Create) is made
+// through it, so its constructor reads the form and binds its handlers; any other resource is
+// read into a plain TForm, as InitInheritedComponent(Form, "TName") does. Each failure is one
+// line on standard error ("Hello.dfm:9: ..."); returns how many failed.
+int CheckFormResources();
+
 // The message box the library shows for MessageBoxA: a modal dialog with an icon, the text,
 // and buttons; Ctrl+C copies caption and text in the original platform's layout.
 int ShowMessageBox(HWND Owner, const AnsiString& Text, const AnsiString& Caption, UINT Type);

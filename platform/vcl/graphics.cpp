@@ -30,7 +30,7 @@ const IdentMap& ColorIdents()
         {clInactiveCaptionText, "clInactiveCaptionText"}, {clBtnHighlight, "clBtnHighlight"},
         {cl3DDkShadow, "cl3DDkShadow"}, {cl3DLight, "cl3DLight"}, {clInfoText, "clInfoText"},
         {clInfoBk, "clInfoBk"}, {clHotLight, "clHotLight"}, {clNone, "clNone"}, {clDefault, "clDefault"},
-    }};
+    }, PlatformText::SWhatColour};
     return Map;
 }
 
@@ -154,7 +154,7 @@ void TFont::Assign(TPersistent* Source)
 namespace {
 const IdentMap& CharsetNames()
 {
-    static const IdentMap Map{{{0, "ANSI_CHARSET"}, {1, "DEFAULT_CHARSET"}, {2, "SYMBOL_CHARSET"}}};
+    static const IdentMap Map{{{0, "ANSI_CHARSET"}, {1, "DEFAULT_CHARSET"}, {2, "SYMBOL_CHARSET"}}, PlatformText::SWhatCharset};
     return Map;
 }
 } // namespace

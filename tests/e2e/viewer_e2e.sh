@@ -51,14 +51,16 @@ case_errors() {
         "'$GALLERY_TITLE'" >"$dir/binary.dfm"
     printf 'object F: TForm\n  Caption = %s\n  Left = \n' "'$GALLERY_TITLE'" >"$dir/syntax.dfm"
     printf 'TPF0\x07TMyForm\x00' >"$dir/binaryform.dfm"
+    printf 'object F: TForm\n  Caption = %s\n  ClientWidth = 260\n  ClientHeight = 0\nend\n' "'$GALLERY_TITLE'" >"$dir/zero.dfm"
     local cases=(
         "missing.dfm|$dir/missing.dfm: cannot open: No such file or directory"
         "binaryform.dfm|$dir/binaryform.dfm:1: not a text form file"
         "syntax.dfm|$dir/syntax.dfm:4: unexpected end of text"
         "class.dfm|$dir/class.dfm:3: Class TNoSuchControl not found"
-        "property.dfm|$dir/property.dfm:3: Property Colour does not exist"
-        "value.dfm|$dir/value.dfm:3: Invalid property value"
-        "binary.dfm|$dir/binary.dfm:4: Unknown picture format"
+        "property.dfm|$dir/property.dfm:3: Colour = clRed: TForm has no property Colour"
+        "value.dfm|$dir/value.dfm:3: Left = True: not a number"
+        "binary.dfm|$dir/binary.dfm:4: Picture.Data = {...}: Unknown picture format"
+        "zero.dfm|$dir/zero.dfm:4: ClientHeight = 0: the form's client area would be 260 x 0 pixels"
     )
     local c file want mode
     for c in "${cases[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The library as a product: installs the build into a folder of its own, configures and builds
-# examples/hello against that install tree alone, and runs it until its first frame is shown on
-# SDL's display-less video driver.
+# examples/hello against that install tree alone, runs its form test, and runs it until its first
+# frame is shown on SDL's display-less video driver. Copies of it with mistakes in Hello.dfm fail
+# the build, or the form test and the program, with the mistake's one line.
 #   hello_test.sh BUILD_DIR SOURCE_DIR CXX_COMPILER [LAUNCHER [FIRST_FRAME_EXIT_LIBRARY]]
 # The program runs only where the benchmarks' first-frame library is built: it ends the program
 # at its first frame, as the program carries no such hook.
@@ -24,6 +25,40 @@ cmake --build "$hello" >>"$hello.log" 2>&1 || { cat "$hello.log" >&2; exit 1; }
 if grep -qE -- "-(I|isystem) ?($source|$build)[ \"]" "$hello/compile_commands.json"; then
     echo "hello was compiled with the source or build folder on its include path" >&2; exit 1
 fi
+# Its form test (tavendor_add_form_test) creates the form once.
+(cd "$hello" && ctest --output-on-failure >>"$hello.log" 2>&1) || { cat "$hello.log" >&2; exit 1; }
+
+# Mistakes in Hello.dfm, in a copy: what the build can check fails the build with the line ...
+broken="$build/hello-broken"
+configure_broken() {
+    rm -rf "$broken" "$broken-build" && mkdir -p "$broken"
+    cp "$source/examples/hello/CMakeLists.txt" "$source/examples/hello/hello.cpp" "$source/examples/hello/Hello.dfm" "$broken/"
+    sed -i "$1" "$broken/Hello.dfm"
+    cmake -G Ninja -S "$broken" -B "$broken-build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_COMPILER="$cxx" \
+          ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"} >"$broken.log" 2>&1 || { cat "$broken.log" >&2; exit 1; }
+}
+configure_broken 's/^    AnimationType = atFade$/    AnimationType = atSpin/'
+want="Hello.dfm:12: AnimationType = atSpin: not a TAnimationType (atNone, atFlash, atFly, atFade)"
+if cmake --build "$broken-build" >>"$broken.log" 2>&1; then
+    echo "a form with AnimationType = atSpin was built" >&2; exit 1
+fi
+grep -qxF "$want" "$broken.log" || { cat "$broken.log" >&2; echo "the build did not say: $want" >&2; exit 1; }
+# ... and a handler name, which only the program knows, fails the form test and ends the program
+# with the line and exit code 1.
+configure_broken 's/^    AnimationType = atFade$/&\n    OnClick = GoClik/'
+cmake --build "$broken-build" >>"$broken.log" 2>&1 || { cat "$broken.log" >&2; exit 1; }
+want="Hello.dfm:13: OnClick = GoClik: TForm has no handler GoClik"
+if (cd "$broken-build" && ctest --output-on-failure >>"$broken.log" 2>&1); then
+    echo "the form test passed a form with OnClick = GoClik" >&2; exit 1
+fi
+grep -qxF "$want" "$broken.log" || { cat "$broken.log" >&2; echo "the form test did not say: $want" >&2; exit 1; }
+set +e
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$broken-build/hello" 2>&1 >/dev/null)
+rc=$?
+set -e
+[ $rc -eq 1 ] || { echo "hello with OnClick = GoClik ended with $rc, not 1: $said" >&2; exit 1; }
+[ "$said" = "$want" ] || { echo "hello with OnClick = GoClik said '$said', not '$want'" >&2; exit 1; }
+rm -rf "$broken" "$broken-build" "$broken.log"
 if [ -z "$first_frame" ]; then
     echo "hello built against $prefix (not run: no first-frame library in this build)"
     exit 0

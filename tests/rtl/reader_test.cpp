@@ -5,15 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 enum class TTestAlign : uint8_t { alNone, alTop, alClient };
 
-const IdentMap ColorIdents{{{0x000000FF, "clRed"}, {0x8000000F, "clBtnFace"}}};
-const IdentMap AlignIdents{{{0, "alNone"}, {1, "alTop"}, {2, "alClient"}}};
-const IdentMap StyleIdents{{{0, "fsBold"}, {1, "fsItalic"}, {2, "fsUnderline"}}};
+const IdentMap ColorIdents{{{0x000000FF, "clRed"}, {0x8000000F, "clBtnFace"}}, "colour"};
+const IdentMap AlignIdents{{{0, "alNone"}, {1, "alTop"}, {2, "alClient"}}, "TTestAlign"};
+const IdentMap StyleIdents{{{0, "fsBold"}, {1, "fsItalic"}, {2, "fsUnderline"}}, "TTestFontStyle"};
 constexpr uint32_t clBtnFace = 0x8000000F;
 
 class TTestFont : public TPersistent {
@@ -402,34 +403,45 @@ TEST_F(ReaderTest, ListsAndCollectionsReplaceWhatWasThere)
     EXPECT_EQ(Form.GetPicture()->Data, std::vector<uint8_t>{1});
 }
 
-TEST_F(ReaderTest, ErrorsSayWhatWentWrong)
+TEST_F(ReaderTest, ErrorsNameThePropertyAndValueAndSayWhatIsWrong)
 {
     struct Case { const char* Body; const char* Message; };
     const Case Cases[] = {
         {"object X: TNoSuchClass\nend", "Class TNoSuchClass not found"},
-        {"Nope = 1", "Property Nope does not exist"},
-        {"Font.Nope = 1", "Property Nope does not exist"},
-        {"Caption.Sub = 1", "Property Caption does not exist"},
-        {"Left = 'ten'", "Invalid property value"},
-        {"Left = 1.5", "Invalid property value"},
-        {"Left = 4294967296", "Invalid property value"},
-        {"Color = clNoSuchColour", "Invalid property value"},
-        {"Visible = 1", "Invalid property value"},
-        {"Visible = Maybe", "Invalid property value"},
-        {"Align = 2", "Invalid property value"},
-        {"Align = alSideways", "Invalid property value"},
-        {"Caption = Tavendor", "Invalid property value"},
-        {"Font.Style = [fsBlinking]", "Invalid property value"},
-        {"Value = 'x'", "Invalid property value"},
-        {"Lines = (1)", "Invalid property value"},
-        {"Lines = 'x'", "Invalid property value"},
-        {"Font = {00}", "Invalid property value"},
-        {"Font.Data = {00}", "Invalid property value"},
-        {"OnClick = NoSuchMethod", "Invalid property value"},
-        {"OnClick = EditKeyPress", "Invalid property value"},  // handler of another signature
-        {"OnClick = 'ButtonClick'", "Invalid property value"},
-        {"Buddy = Nobody", "Component Nobody not found"},
-        {"object Button1: TTestTimer\nend", "Invalid property value"},  // field holds a TTestControl
+        {"Nope = 1", "Nope = 1: TTestForm has no property Nope"},
+        {"Font.Nope = 1", "Font.Nope = 1: TTestFont has no property Nope"},
+        {"Caption.Sub = 1", "Caption.Sub = 1: Caption has no properties of its own"},
+        {"Left = 'ten'", "Left = 'ten': not a number"},
+        {"Left = 'it''s'#9", "Left = 'it''s'#9: not a number"},
+        {"Left = '0123456789012345678901234567890123456789more'",
+         "Left = '0123456789012345678901234567890123456789' + ...: not a number"},
+        {"Left = 1.5", "Left = 1.5: not a whole number"},
+        {"Left = 4294967296", "Left = 4294967296: out of range -2147483648..4294967295"},
+        {"Color = clNoSuchColour", "Color = clNoSuchColour: not a colour"},
+        {"Color = 'red'", "Color = 'red': not a colour"},
+        {"Visible = 1", "Visible = 1: not True or False"},
+        {"Visible = Maybe", "Visible = Maybe: not True or False"},
+        {"Align = 2", "Align = 2: not a TTestAlign (alNone, alTop, alClient)"},
+        {"Align = alSideways", "Align = alSideways: not a TTestAlign (alNone, alTop, alClient)"},
+        {"Caption = Tavendor", "Caption = Tavendor: not a string"},
+        {"Font.Style = [fsBold, fsBlinking]",
+         "Font.Style = [fsBold, fsBlinking]: fsBlinking is not a TTestFontStyle (fsBold, fsItalic, fsUnderline)"},
+        {"Font.Style = fsBold", "Font.Style = fsBold: not a set of TTestFontStyle (fsBold, fsItalic, fsUnderline)"},
+        {"Value = 'x'", "Value = 'x': not a number"},
+        {"Value = 1E39", "Value = 1e+39: out of range -3.4028235e+38..3.4028235e+38"},
+        {"Lines = (1)", "Lines = (...): not a list of strings"},
+        {"Lines = 'x'", "Lines = 'x': not a list of strings"},
+        {"Columns = 'x'", "Columns = 'x': not a collection"},
+        {"Font = 'Arial'", "Font = 'Arial': not a value for a TTestFont"},
+        {"Font = {00}", "Font = {...}: a TTestFont holds no binary data"},
+        {"Font.Data = {00}", "Font.Data = {...}: a TTestFont holds no binary data"},
+        {"OnClick = NoSuchMethod", "OnClick = NoSuchMethod: TTestForm has no handler NoSuchMethod"},
+        {"OnClick = EditKeyPress", "OnClick = EditKeyPress: EditKeyPress takes other parameters than this event"},
+        {"OnClick = 'ButtonClick'", "OnClick = 'ButtonClick': not a handler name"},
+        {"Buddy = Nobody", "Buddy = Nobody: Component Nobody not found"},
+        {"Buddy = 5", "Buddy = 5: not a component name"},
+        {"Buddy = T\n  object T: TTestTimer\n  end", "Buddy = T: not a TTestControl"},
+        {"object Button1: TTestTimer\nend", "TTestForm.Button1 holds a TTestControl, not a TTestTimer"},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(ReadError(std::string("object F: TTestForm\n") + C.Body + "\nend"), std::string("line 2: ") + C.Message)
@@ -457,7 +469,7 @@ TEST_F(ReaderTest, ErrorsTellTheLineOfWhatFailed)
                              "      end>\n"
                              "  end\n"
                              "end";
-    EXPECT_EQ(ReadError(Text), "line 9: Invalid property value");
+    EXPECT_EQ(ReadError(Text), "line 9: Width = 'wide': not a number");
     EXPECT_EQ(ReadError("object F: TTestForm\n\n  object A: TTestControl\n    object B: TMissing\n    end\n  end\nend"),
               "line 4: Class TMissing not found");
     // Errors of other kinds keep their class.
@@ -507,7 +519,7 @@ TEST_F(ReaderTest, AHookCanLeaveUnknownHandlersUnboundByName)
         Refusing.ReadRootComponent(ParseFormText("object F: TTestForm\n  OnClick = Refused\nend"));
         FAIL();
     } catch (const EReadError& E) {
-        EXPECT_EQ(E.Message(), "line 2: Invalid property value");
+        EXPECT_EQ(E.Message(), "line 2: OnClick = Refused: TTestForm has no handler Refused");
     }
 }
 
@@ -536,6 +548,37 @@ TEST_F(ReaderTest, FormResourcesAreFoundByClassName)
     } catch (const EReadError& E) {
         EXPECT_EQ(E.Message(), "Resource TNothing not found");
     }
+}
+
+TEST_F(ReaderTest, ErrorsOfAFormResourceNameItsFileAndLine)
+{
+    struct Case { const char* Text; const char* Message; };
+    const Case Cases[] = {
+        {"object F: TTestForm\n  Left = 'x'\nend\n", "forms/Bad.dfm:2: Left = 'x': not a number"},
+        {"object F: TTestForm\n  OnClick = GoClik\nend\n", "forms/Bad.dfm:2: OnClick = GoClik: TTestForm has no handler GoClik"},
+        {"object F: TTestForm\n  Left = 'abc\nend\n", "forms/Bad.dfm:2: unterminated string"},
+    };
+    for (const Case& C : Cases) {
+        RegisterFormResource("TBadForm", C.Text, "forms/Bad.dfm");
+        TTestForm Fresh(nullptr);
+        try {
+            InitInheritedComponent(&Fresh, "TBadForm");
+            ADD_FAILURE() << C.Text;
+        } catch (const EReadError& E) {
+            EXPECT_EQ(E.Message(), C.Message);
+        }
+    }
+    // Registered without a file name, the form's errors keep the reader's own form.
+    RegisterFormResource("TBadForm", Cases[0].Text);
+    TTestForm Fresh(nullptr);
+    try {
+        InitInheritedComponent(&Fresh, "TBadForm");
+        FAIL();
+    } catch (const EReadError& E) {
+        EXPECT_EQ(E.Message(), "line 2: Left = 'x': not a number");
+    }
+    const std::vector<std::string> Names = FormResourceNames();
+    EXPECT_NE(std::find(Names.begin(), Names.end(), "TBadForm"), Names.end());
 }
 
 TEST_F(ReaderTest, ASecondFormOfTheSameNameIsNumbered)
