@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The library as a product: installs the build into a folder of its own, configures and builds
-# examples/hello against that install tree alone, and runs it until its first frame is shown on
-# SDL's display-less video driver.
+# examples/hello against that install tree alone, reads its version block as a version label on
+# its form shows it, and runs it until its first frame is shown on SDL's display-less video driver.
 #   hello_test.sh BUILD_DIR SOURCE_DIR CXX_COMPILER [LAUNCHER [FIRST_FRAME_EXIT_LIBRARY]]
 # The program runs only where the benchmarks' first-frame library is built: it ends the program
 # at its first frame, as the program carries no such hook.
@@ -24,6 +24,14 @@ cmake --build "$hello" >>"$hello.log" 2>&1 || { cat "$hello.log" >&2; exit 1; }
 if grep -qE -- "-(I|isystem) ?($source|$build)[ \"]" "$hello/compile_commands.json"; then
     echo "hello was compiled with the source or build folder on its include path" >&2; exit 1
 fi
+# Its version block, made by tavendor_add_version_info, as a version label on a form reads it.
+label="$build/version-label-build"
+cmake -G Ninja -S "$source/tests/install/version_label" -B "$label" -DCMAKE_PREFIX_PATH="$prefix" \
+      -DCMAKE_CXX_COMPILER="$cxx" ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"} >"$label.log" 2>&1 &&
+    cmake --build "$label" >>"$label.log" 2>&1 || { cat "$label.log" >&2; exit 1; }
+shown=$("$label/version_label" "$hello/hello")
+expected=$'Version 1.0.0.0\nVersion 1.0.0.0'
+[ "$shown" = "$expected" ] || { echo "hello's version label shows '$shown', not 'Version 1.0.0.0'" >&2; exit 1; }
 if [ -z "$first_frame" ]; then
     echo "hello built against $prefix (not run: no first-frame library in this build)"
     exit 0
