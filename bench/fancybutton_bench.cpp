@@ -2,6 +2,7 @@
 // Fancy buttons: repainting a form of 100 of them (one image size, so one shared glyph list)
 // against the same form of 100 plain buttons, and building the images of 100 buttons.
 #include "components/FancyButton.h"
+#include "components/GlyphList.h"
 #include "platform/drivers/headless/headless_driver.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"

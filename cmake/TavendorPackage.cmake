@@ -23,6 +23,10 @@ set_target_properties(tav_controls PROPERTIES EXPORT_NAME Controls)
 # tavendor-formcheck is the build-time check tavendor_embed_forms runs (Tavendor::formcheck).
 install(TARGETS ${TAV_PACKAGE_LIBRARIES} tav_controls tavendor-formcheck EXPORT TavendorTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The version information generator, Tavendor::make_version, run by tavendor_add_version_info
+# at a program's build time (not a command for the user's path).
+install(TARGETS tav_make_version EXPORT TavendorTargets
+        RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tavendor)
 # The headers a program of one's own includes, and those they include. Left out: what only the
 # libraries' own sources share (the GDI sources' helpers, the image decoders' DIB reader, the
 # run-time loaded libraries' calls, the font raster cache's file format, whole-file I/O, text
@@ -93,5 +97,5 @@ configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/TavendorConfig.cmake.in
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/TavendorConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/TavendorConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/TavendorConfigVersion.cmake
-              ${CMAKE_SOURCE_DIR}/tools/embed_forms.cmake
+              ${CMAKE_SOURCE_DIR}/tools/embed_forms.cmake ${CMAKE_SOURCE_DIR}/cmake/TavendorVersionInfo.cmake
         DESTINATION ${TAV_PACKAGE_DIR})

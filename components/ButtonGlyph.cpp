@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "components/ButtonGlyph.h"
 
+#include "components/GlyphList.h"
 #include "platform/win/winuser.h"
 
 TGlyphCache* TheGlyphCache = nullptr;

@@ -4,6 +4,7 @@
 // built, rebuilt and drawn with a caption. Slots must stay inside their list, and the shared
 // cache must be gone once the glyph is.
 #include "components/ButtonGlyph.h"
+#include "components/GlyphList.h"
 
 #include <cstdlib>
 #include <string>

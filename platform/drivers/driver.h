@@ -40,7 +40,7 @@ enum class InputKind : uint8_t {
     MouseMove, MouseDown, MouseUp, MouseWheel, MouseLeave,  // MouseLeave: left the window
     KeyDown, KeyUp, Text,                                    // Text: typed characters (UTF-8)
     CloseRequest,                                            // title-bar close, system menu, Alt+F4
-    Resized, Moved, Exposed, FocusIn, FocusOut, Minimized, Restored,
+    Resized, Moved, Exposed, FocusGained, FocusLost, Minimized, Restored,
     Destroyed,                                               // taken away by the window system
     Quit,                                                    // the session ends
 };
@@ -64,7 +64,7 @@ struct InputEvent {
 };
 
 // Cursor shapes the library asks for.
-enum class CursorShape : uint8_t { Arrow, IBeam, Wait, Cross, SizeWE, SizeNS, Hand, No };
+enum class PointerShape : uint8_t { Arrow, IBeam, Wait, Cross, SizeWE, SizeNS, Hand, No };
 
 class Driver {
 public:
@@ -92,7 +92,7 @@ public:
     virtual void Wake() {}
     virtual uint64_t Now() const = 0;
 
-    virtual void SetCursor(CursorShape /*Shape*/) {}
+    virtual void SetCursor(PointerShape /*Shape*/) {}
     virtual gfx::Point CursorPos() const = 0;  // screen coordinates
     // Mouse capture: motion and release outside the window still come to W.
     virtual void CaptureMouse(WindowId /*W*/, bool /*On*/) {}

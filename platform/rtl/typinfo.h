@@ -131,7 +131,7 @@ const IdentMap& IdentsOf()
 
 class TReader;
 
-enum class PropType : uint8_t { Integer, Float, Bool, Enum, Set, String, Class, Event, Binary };
+enum class PropType : uint8_t { Integer, Float, Boolean, Enum, Set, String, Class, Event, Binary };
 
 struct PropInfo {
     std::string Name;

@@ -185,7 +185,7 @@ PropInfo BoolProp(std::string Name, bool (C::*Get)() const, void (C::*Set)(bool)
 {
     PropInfo P;
     P.Name = std::move(Name);
-    P.Type = PropType::Bool;
+    P.Type = PropType::Boolean;
     P.Get = [Get](TPersistent* O) { return FormValue::Boolean((static_cast<C*>(O)->*Get)()); };
     P.Set = [Set](TPersistent* O, const FormValue& V, TReader&) {
         if (V.Type == FormValue::Kind::Ident && SameText(V.Text, "True"))

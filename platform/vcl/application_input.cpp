@@ -20,17 +20,17 @@ UINT ButtonMessage(uint8_t Button, bool Down, bool Double)
     }
 }
 
-drv::CursorShape ShapeOf(TCursor C)
+drv::PointerShape ShapeOf(TCursor C)
 {
     switch (C) {
-    case crIBeam: return drv::CursorShape::IBeam;
-    case crHandPoint: return drv::CursorShape::Hand;
-    case crHourGlass: return drv::CursorShape::Wait;
-    case crCross: return drv::CursorShape::Cross;
-    case crSizeWE: case crHSplit: return drv::CursorShape::SizeWE;
-    case crSizeNS: case crVSplit: return drv::CursorShape::SizeNS;
-    case crNo: case crNoDrop: return drv::CursorShape::No;
-    default: return drv::CursorShape::Arrow;
+    case crIBeam: return drv::PointerShape::IBeam;
+    case crHandPoint: return drv::PointerShape::Hand;
+    case crHourGlass: return drv::PointerShape::Wait;
+    case crCross: return drv::PointerShape::Cross;
+    case crSizeWE: case crHSplit: return drv::PointerShape::SizeWE;
+    case crSizeNS: case crVSplit: return drv::PointerShape::SizeNS;
+    case crNo: case crNoDrop: return drv::PointerShape::No;
+    default: return drv::PointerShape::Arrow;
     }
 }
 
@@ -70,7 +70,7 @@ void TApplication::HandleInput(const drv::InputEvent& E)
         case drv::InputKind::MouseDown: case drv::InputKind::MouseWheel:
             DismissPopups();
             return;
-        case drv::InputKind::FocusOut: case drv::InputKind::Minimized:
+        case drv::InputKind::FocusLost: case drv::InputKind::Minimized:
             DismissPopups();
             break;
         default: break;
@@ -114,11 +114,11 @@ void TApplication::HandleInput(const drv::InputEvent& E)
     case drv::InputKind::Exposed: case drv::InputKind::Restored:
         Form->InvalidateFormRect(Form->SurfaceRect());
         break;
-    case drv::InputKind::FocusIn:
+    case drv::InputKind::FocusGained:
         if (InputAllowed(Form)) ActivateForm(Form);
         else if (Ready() && !FModalStack.empty() && FModalStack.back()->FWindow) FDriver->Activate(FModalStack.back()->FWindow);
         break;
-    case drv::InputKind::FocusOut:
+    case drv::InputKind::FocusLost:
         CancelHint();
         break;
     case drv::InputKind::Destroyed:

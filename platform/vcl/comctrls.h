@@ -239,7 +239,7 @@ protected:
     void KeyDown(WORD& Key, TShiftState Shift) override;
     // Letters select the first row whose caption begins with what was typed; a pause of a
     // second starts a new search.
-    void KeyPress(char& Key) override;
+    void DoKeyPress(char& Key) override;
     virtual void ColClick(TListColumn* Column) { OnColumnClick(this, Column); }
     void DoEnter() override;
     void DoExit() override;

@@ -294,9 +294,9 @@ void TCustomListView::StopScrollBarTracking()
 
 // ---- Keyboard -------------------------------------------------------------------------------
 
-void TCustomListView::KeyPress(char& Key)
+void TCustomListView::DoKeyPress(char& Key)
 {
-    TCustomControl::KeyPress(Key);
+    TCustomControl::DoKeyPress(Key);
     if (static_cast<unsigned char>(Key) < 32 || !Application || !Application->HasDriver()) return;
     uint64_t Now = Application->Driver().Now();
     if (Now - FSearchTime > TypeAheadReset) FSearchText.clear();

@@ -464,7 +464,8 @@ protected:
     // Places the aligned children inside R (client coordinates).
     void AlignWithin(TRect R);
     virtual void KeyDown(WORD& Key, TShiftState Shift);
-    virtual void KeyPress(char& Key);
+    // Not KeyPress: Xlib defines that name as a macro, and programs include both.
+    virtual void DoKeyPress(char& Key);
     virtual void KeyUp(WORD& Key, TShiftState Shift);
     virtual void DoEnter() { OnEnter(this); }
     virtual void DoExit() { OnExit(this); }

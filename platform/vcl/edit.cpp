@@ -555,9 +555,9 @@ void TCustomEdit::KeyDown(WORD& Key, TShiftState Shift)
     Key = 0;
 }
 
-void TCustomEdit::KeyPress(char& Key)
+void TCustomEdit::DoKeyPress(char& Key)
 {
-    TWinControl::KeyPress(Key);
+    TWinControl::DoKeyPress(Key);
     unsigned char C = static_cast<unsigned char>(Key);
     if (C == 0) return;
     if (C == 8) {

@@ -45,7 +45,7 @@ AnsiString EditModel::SelText() const
 
 void EditModel::SetCaret(int Pos, bool Extend)
 {
-    FLastEdit = EditKind::None;
+    FLastEdit = EditKind::NoEdit;
     FCaret = std::clamp(Pos, 0, int(FText.size()));
     if (!Extend) FAnchor = FCaret;
     FAnchor = std::clamp(FAnchor, 0, int(FText.size()));
@@ -115,7 +115,7 @@ bool EditModel::Undo()
     std::swap(FAnchor, FUndoAnchor);
     std::swap(FCaret, FUndoCaret);
     ClampSelection();
-    FLastEdit = EditKind::None;
+    FLastEdit = EditKind::NoEdit;
     FModified = true;
     return true;
 }
@@ -123,7 +123,7 @@ bool EditModel::Undo()
 void EditModel::ClearUndo()
 {
     FCanUndo = false;
-    FLastEdit = EditKind::None;
+    FLastEdit = EditKind::NoEdit;
 }
 
 void EditModel::Reset()

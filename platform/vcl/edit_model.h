@@ -15,7 +15,7 @@
 class EditModel {
 public:
     // What an edit did, so that a run of typing (or of deleting) undoes as one.
-    enum class EditKind : uint8_t { None, Typing, DeleteBack, DeleteForward, Other };
+    enum class EditKind : uint8_t { NoEdit, Typing, DeleteBack, DeleteForward, Other };
 
     explicit EditModel(AnsiString& AText) : FText(AText) {}
     EditModel(const EditModel&) = delete;
@@ -72,6 +72,6 @@ private:
     AnsiString FUndoText;  // the other state Undo swaps with, and its selection
     int FUndoAnchor = 0;
     int FUndoCaret = 0;
-    EditKind FLastEdit = EditKind::None;
+    EditKind FLastEdit = EditKind::NoEdit;
     int FLastEditCaret = 0;  // where the last edit left the caret: a run goes on from there
 };

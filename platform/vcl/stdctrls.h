@@ -138,7 +138,7 @@ protected:
     void PaintWindow(HDC DC) override;
     void PaintNonClient(HDC DC) override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
-    void KeyPress(char& Key) override;
+    void DoKeyPress(char& Key) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;

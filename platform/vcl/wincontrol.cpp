@@ -309,7 +309,7 @@ void TWinControl::KeyDown(WORD& Key, TShiftState Shift)
     OnKeyDown(this, Key, Shift);
 }
 
-void TWinControl::KeyPress(char& Key)
+void TWinControl::DoKeyPress(char& Key)
 {
     OnKeyPress(this, Key);
 }
@@ -404,7 +404,7 @@ void TWinControl::WMKeyUp(TWMKey Message)
 void TWinControl::WMChar(TWMKey Message)
 {
     char C = char(Message.CharCode);
-    KeyPress(C);
+    DoKeyPress(C);
     Message.CharCode = WPARAM(uint8_t(C));
     if (C == 0) Message.Result = 1;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "components/ButtonGlyph.h"
+#include "components/GlyphList.h"
 #include "tests/gfx/pixels.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "components/FancyButton.h"
+#include "components/GlyphList.h"
 #include "components/Register.h"
 #include "platform/rtl/streaming.h"
 #include "platform/vcl/actnlist.h"

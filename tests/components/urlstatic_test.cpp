@@ -137,9 +137,9 @@ TEST_F(URLStaticTest, ANewURLTakesEffectAtTheNextPressAndChangesNothingElse)
 TEST_F(URLStaticTest, IsDrawnBlueOnItsParentWithAHandCursor)
 {
     Move(Link, 30, 7);
-    EXPECT_EQ(Driver->Cursor(), drv::CursorShape::Hand);
+    EXPECT_EQ(Driver->Cursor(), drv::PointerShape::Hand);
     Move(Plain, 30, 7);
-    EXPECT_EQ(Driver->Cursor(), drv::CursorShape::Arrow);
+    EXPECT_EQ(Driver->Cursor(), drv::PointerShape::Arrow);
 
     const gfx::Pixel Blue = gfx::Rgb(0, 0, 255), Face = ColorRefToPixel(GetSysColor(COLOR_BTNFACE));
     int BlueCount = 0, Other = 0;

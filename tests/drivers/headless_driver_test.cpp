@@ -276,7 +276,7 @@ TEST_F(HeadlessTest, ShowingAndDestroyingWindowsMovesFocusLikeAWindowManager) {
     std::vector<std::pair<InputKind, WindowId>> Got;
     for (const InputEvent& E : Events) Got.emplace_back(E.Kind, E.Window);
     EXPECT_EQ(Got, (std::vector<std::pair<InputKind, WindowId>>{
-                       {InputKind::FocusOut, Main}, {InputKind::Exposed, Hint}, {InputKind::FocusIn, Main}}));
+                       {InputKind::FocusLost, Main}, {InputKind::Exposed, Hint}, {InputKind::FocusGained, Main}}));
     EXPECT_EQ(D.ActiveWindow(), Main);
     EXPECT_EQ(D.Window(Dialog), nullptr);
     ASSERT_EQ(D.VisibleWindows().size(), 2u);

@@ -25,8 +25,8 @@ const char* KindName(drv::InputKind K) {
     case InputKind::Resized: return "Resized";
     case InputKind::Moved: return "Moved";
     case InputKind::Exposed: return "Exposed";
-    case InputKind::FocusIn: return "FocusIn";
-    case InputKind::FocusOut: return "FocusOut";
+    case InputKind::FocusGained: return "FocusGained";
+    case InputKind::FocusLost: return "FocusLost";
     case InputKind::Minimized: return "Minimized";
     case InputKind::Restored: return "Restored";
     case InputKind::Destroyed: return "Destroyed";

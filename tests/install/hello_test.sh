@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The library as a product: installs the build into a folder of its own, configures and builds
-# examples/hello against that install tree alone, runs its form test, and runs it until its first
-# frame is shown on SDL's display-less video driver. Copies of it with mistakes in Hello.dfm fail
-# the build, or the form test and the program, with the mistake's one line.
+# examples/hello against that install tree alone, runs its form test, reads its version block as
+# a version label on its form shows it, and runs it until its first frame is shown on SDL's
+# display-less video driver. Copies of it with mistakes in Hello.dfm fail the build, or the form
+# test and the program, with the mistake's one line.
 #   hello_test.sh BUILD_DIR SOURCE_DIR CXX_COMPILER [LAUNCHER [FIRST_FRAME_EXIT_LIBRARY]]
 # The program runs only where the benchmarks' first-frame library is built: it ends the program
 # at its first frame, as the program carries no such hook.
@@ -59,6 +60,14 @@ set -e
 [ $rc -eq 1 ] || { echo "hello with OnClick = GoClik ended with $rc, not 1: $said" >&2; exit 1; }
 [ "$said" = "$want" ] || { echo "hello with OnClick = GoClik said '$said', not '$want'" >&2; exit 1; }
 rm -rf "$broken" "$broken-build" "$broken.log"
+# Its version block, made by tavendor_add_version_info, as a version label on a form reads it.
+label="$build/version-label-build"
+cmake -G Ninja -S "$source/tests/install/version_label" -B "$label" -DCMAKE_PREFIX_PATH="$prefix" \
+      -DCMAKE_CXX_COMPILER="$cxx" ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"} >"$label.log" 2>&1 &&
+    cmake --build "$label" >>"$label.log" 2>&1 || { cat "$label.log" >&2; exit 1; }
+shown=$("$label/version_label" "$hello/hello")
+expected=$'Version 1.0.0.0\nVersion 1.0.0.0'
+[ "$shown" = "$expected" ] || { echo "hello's version label shows '$shown', not 'Version 1.0.0.0'" >&2; exit 1; }
 if [ -z "$first_frame" ]; then
     echo "hello built against $prefix (not run: no first-frame library in this build)"
     exit 0

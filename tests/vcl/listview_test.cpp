@@ -816,15 +816,15 @@ TEST_F(ListViewTest, HeaderDividerDragResizesTheColumnWithTheResizeCursor)
     Fill(5);
     Show();
     Move(List, 100, 8);
-    EXPECT_EQ(Driver->Cursor(), drv::CursorShape::Arrow);
+    EXPECT_EQ(Driver->Cursor(), drv::PointerShape::Arrow);
     Move(List, 161, 8);  // the divider after "Gemeente" (160 wide)
-    EXPECT_EQ(Driver->Cursor(), drv::CursorShape::SizeWE);
+    EXPECT_EQ(Driver->Cursor(), drv::PointerShape::SizeWE);
     int Clicks = 0;
     List->OnColumnClick = [&](TObject*, TListColumn*) { ++Clicks; };
     Press(161, 8);
     Move(List, 121, 8);
     EXPECT_EQ(List->GetColumns()->GetItem(0)->GetWidth(), 120);
-    EXPECT_EQ(Driver->Cursor(), drv::CursorShape::SizeWE) << "while dragging";
+    EXPECT_EQ(Driver->Cursor(), drv::PointerShape::SizeWE) << "while dragging";
     Move(List, 100, 30);  // the pointer may leave the header while dragging
     Release(100, 30);
     EXPECT_EQ(List->GetColumns()->GetItem(0)->GetWidth(), 99);
@@ -843,7 +843,7 @@ TEST_F(ListViewTest, HeaderDividerDragResizesTheColumnWithTheResizeCursor)
     Release(51, 8);
     EXPECT_EQ(List->GetColumns()->GetItem(0)->GetWidth(), 50);
     Move(List, 85, 8);
-    EXPECT_EQ(Driver->Cursor(), drv::CursorShape::Arrow);
+    EXPECT_EQ(Driver->Cursor(), drv::PointerShape::Arrow);
 }
 
 TEST_F(ListViewTest, ThumbDraggedFarBesideTheBarSpringsBackUntilItComesNear)

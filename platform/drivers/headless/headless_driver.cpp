@@ -161,9 +161,9 @@ void HeadlessDriver::Raise(WindowId W) {
 
 void HeadlessDriver::SetActive(WindowId W) {
     if (W == FActive) return;
-    if (FActive) Queue({.Kind = InputKind::FocusOut, .Window = FActive});
+    if (FActive) Queue({.Kind = InputKind::FocusLost, .Window = FActive});
     FActive = W;
-    if (W) Queue({.Kind = InputKind::FocusIn, .Window = W});
+    if (W) Queue({.Kind = InputKind::FocusGained, .Window = W});
 }
 
 WindowId HeadlessDriver::TopFocusable() const {

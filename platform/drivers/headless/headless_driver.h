@@ -64,7 +64,7 @@ public:
     void Wake() override { FWoken = true; }
     uint64_t Now() const override { return FNow; }
 
-    void SetCursor(CursorShape Shape) override { FCursorShape = Shape; }
+    void SetCursor(PointerShape Shape) override { FPointerShape = Shape; }
     gfx::Point CursorPos() const override { return FCursor; }
     void CaptureMouse(WindowId W, bool On) override;
 
@@ -119,7 +119,7 @@ public:
     std::vector<const HeadlessWindow*> VisibleWindows() const;  // stacking order, bottom first
     WindowId ActiveWindow() const { return FActive; }
     WindowId CaptureWindow() const { return FCapture; }
-    CursorShape Cursor() const { return FCursorShape; }
+    PointerShape Cursor() const { return FPointerShape; }
     // The presented client pixels of W (an empty surface for an unknown window).
     const gfx::Surface& WindowPixels(WindowId W) const;
     // Visible windows over a teal desktop, with classic frames and title bars around the
@@ -152,7 +152,7 @@ private:
     WindowId FCapture = 0;
     WindowId FPointerWindow = 0;  // the window the pointer is inside, 0 = none
     gfx::Point FCursor;
-    CursorShape FCursorShape = CursorShape::Arrow;
+    PointerShape FPointerShape = PointerShape::Arrow;
     std::string FClipboard;
     std::vector<uint32_t> FKeysDown;
 

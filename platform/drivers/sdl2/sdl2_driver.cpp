@@ -41,16 +41,16 @@ uint8_t ButtonOf(uint8_t SdlButton) {
     }
 }
 
-SDL_SystemCursor SystemCursorOf(CursorShape Shape) {
+SDL_SystemCursor SystemCursorOf(PointerShape Shape) {
     switch (Shape) {
-    case CursorShape::Arrow: return SDL_SYSTEM_CURSOR_ARROW;
-    case CursorShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
-    case CursorShape::Wait: return SDL_SYSTEM_CURSOR_WAIT;
-    case CursorShape::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
-    case CursorShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
-    case CursorShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
-    case CursorShape::Hand: return SDL_SYSTEM_CURSOR_HAND;
-    case CursorShape::No: return SDL_SYSTEM_CURSOR_NO;
+    case PointerShape::Arrow: return SDL_SYSTEM_CURSOR_ARROW;
+    case PointerShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case PointerShape::Wait: return SDL_SYSTEM_CURSOR_WAIT;
+    case PointerShape::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case PointerShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case PointerShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+    case PointerShape::Hand: return SDL_SYSTEM_CURSOR_HAND;
+    case PointerShape::No: return SDL_SYSTEM_CURSOR_NO;
     }
     return SDL_SYSTEM_CURSOR_ARROW;
 }
@@ -493,8 +493,8 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
             R->NeedFullUpdate = true;
             Out.Kind = InputKind::Exposed;
             return true;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: Out.Kind = InputKind::FocusIn; return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST: Out.Kind = InputKind::FocusOut; return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Out.Kind = InputKind::FocusGained; return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Out.Kind = InputKind::FocusLost; return true;
         // Not every window manager reads the hints that withhold minimising and maximising (openbox
         // keeps both for a dialog, and iconifies a dialog's owner with it): the window undoes them.
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -578,7 +578,7 @@ uint32_t Sdl2Driver::VirtualKeyOf(int32_t SdlKeycode) {
 
 // ---- Cursor, clipboard, screen -----------------------------------------------------------
 
-void Sdl2Driver::SetCursor(CursorShape Shape) {
+void Sdl2Driver::SetCursor(PointerShape Shape) {
     SDL_Cursor*& C = FCursors[size_t(Shape)];
     if (!C) C = SDL_CreateSystemCursor(SystemCursorOf(Shape));
     if (C) SDL_SetCursor(C);

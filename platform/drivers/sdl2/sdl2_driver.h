@@ -45,7 +45,7 @@ public:
     void Wake() override;
     uint64_t Now() const override;
 
-    void SetCursor(CursorShape Shape) override;
+    void SetCursor(PointerShape Shape) override;
     gfx::Point CursorPos() const override;
     void CaptureMouse(WindowId W, bool On) override;
 
