@@ -79,9 +79,9 @@ gfx::Surface JoinStrip(const std::vector<gfx::Surface>& Pictures)
 
 GlyphText WriteGlyph(const gfx::Surface& Strip, int Count)
 {
-    if (Count < 1 || Count > MaxPictures)
+    if (Count < 0 || Count > MaxPictures)
         throw EGlyphError("a glyph has 1 to " + std::to_string(MaxPictures) + " pictures");
-    if (Strip.Width() % Count != 0)
+    if (Count > 0 && Strip.Width() % Count != 0)
         throw EGlyphError("a strip " + std::to_string(Strip.Width()) + " pixels wide does not hold " +
                           std::to_string(Count) + " pictures of one width");
     // The form as a designer would write it: a button given the strip, written back.
@@ -93,7 +93,8 @@ GlyphText WriteGlyph(const gfx::Surface& Strip, int Count)
     TBitmap Bitmap;
     Bitmap.Pixels() = Strip;
     Button->SetGlyph(&Bitmap);
-    Button->SetNumGlyphs(Count);
+    if (Count > 0) Button->SetNumGlyphs(Count);
+    Count = Button->GetNumGlyphs();
     GlyphText Out;
     Out.Form = WriteFormText(WriteComponent(Form.get()));
     Out.Block = Lines(Out.Form, "Glyph.Data = {", '}');

@@ -37,7 +37,8 @@ struct GlyphText {
     std::string Form;       // a whole form: one fancy button with the glyph
 };
 
-// Writes the strip as a fancy button's glyph of Count pictures (1 to MaxPictures).
+// Writes the strip as a fancy button's glyph of Count pictures (1 to MaxPictures), or with
+// Count 0 of as many as the button counts in it (square pictures, as setting Glyph does).
 GlyphText WriteGlyph(const gfx::Surface& Strip, int Count);
 
 } // namespace glyphs

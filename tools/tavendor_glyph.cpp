@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // tavendor-glyph: a fancy button's glyph from one's own pictures, as form text.
-//   tavendor-glyph [--form] PICTURE...          the pictures (BMP or PNG, one size) side by side
+//   tavendor-glyph [--form] PICTURE...          the pictures (BMP or PNG, one size) side by side;
+//                                                one file is a strip of its square pictures
 //   tavendor-glyph [--form] --count N STRIP     one file holding a strip of N pictures
 // Prints the Glyph.Data block to paste into the button's object in a form file (and the
 // NumGlyphs line where the block alone would count the pictures otherwise), or with --form a
@@ -20,7 +21,8 @@ namespace {
 
 const char* const Usage = "usage: tavendor-glyph [--form] PICTURE...\n"
                           "       tavendor-glyph [--form] --count N STRIP\n"
-                          "PICTURE and STRIP are BMP or PNG files; a glyph has 1 to 5 pictures.\n";
+                          "PICTURE and STRIP are BMP or PNG files; a glyph has 1 to 5 pictures. One PICTURE\n"
+                          "is a strip of as many square pictures as it holds (one if not square).\n";
 
 // Pictures are small; anything larger is refused before it is read.
 constexpr std::streamoff MaxPictureFile = 64 * 1024 * 1024;
@@ -72,6 +74,10 @@ std::vector<uint8_t> ReadFile(const std::string& Path)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
     Options O;
     if (!ParseOptions(argc, argv, O)) {
         std::fputs(Usage, stderr);
@@ -88,7 +94,9 @@ int main(int argc, char** argv)
         }
         Current.clear();
         const gfx::Surface Strip = glyphs::JoinStrip(Pictures);
-        const glyphs::GlyphText Text = glyphs::WriteGlyph(Strip, O.Count ? O.Count : int(Pictures.size()));
+        // One file without --count is a strip of as many square pictures as it holds.
+        const int Count = O.Count ? O.Count : Pictures.size() > 1 ? int(Pictures.size()) : 0;
+        const glyphs::GlyphText Text = glyphs::WriteGlyph(Strip, Count);
         std::fputs(O.Form ? Text.Form.c_str() : (Text.Block + Text.NumGlyphs).c_str(), stdout);
         Result = std::fflush(stdout) == 0 ? 0 : 1;
     } catch (const Exception& E) {

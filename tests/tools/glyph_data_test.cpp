@@ -56,7 +56,7 @@ TEST_F(GlyphDataTest, TheBlockInAFormLoadsTheSamePixels)
     struct Case {
         const char* Name;
         int Files;   // pictures, one file each
-        int Count;   // pictures in the strip (given with one file as --count)
+        int Count;   // pictures in the strip (given with one file as --count); 0: four, counted
         int W, H;    // of one picture
         Encode Write;
     };
@@ -66,20 +66,23 @@ TEST_F(GlyphDataTest, TheBlockInAFormLoadsTheSamePixels)
         {"five BMP files", 5, 5, 12, 12, Bmp},
         {"a BMP strip of two pictures that are not square", 1, 2, 3, 2, Bmp},
         {"two BMP files of wide pictures", 2, 2, 20, 10, Bmp},
+        // Count 0: as many as the button counts, square pictures.
+        {"a PNG strip of four square pictures", 1, 0, 8, 8, Png},
     };
     for (const Case& C : Cases) {
         std::vector<gfx::Surface> Pictures;
         for (int N = 0; N < C.Files; ++N) {
-            const int Wide = C.Files == 1 ? C.W * C.Count : C.W;
+            const int Wide = C.Files == 1 ? C.W * (C.Count ? C.Count : 4) : C.W;
             Pictures.push_back(glyphs::DecodePicture(C.Write(Picture(Wide, C.H, gfx::Pixel(N + 1)))));
         }
         const gfx::Surface Strip = glyphs::JoinStrip(Pictures);
-        ASSERT_EQ(Strip.Width(), C.W * C.Count) << C.Name;
+        const int Count = C.Count ? C.Count : 4;
+        ASSERT_EQ(Strip.Width(), C.W * Count) << C.Name;
         const glyphs::GlyphText Text = glyphs::WriteGlyph(Strip, C.Count);
         // What the tool prints, pasted into a button's object.
         TFancyButton* Pasted = Loaded(Text.Block + Text.NumGlyphs);
         ASSERT_NE(Pasted, nullptr) << C.Name;
-        EXPECT_EQ(Pasted->GetNumGlyphs(), C.Count) << C.Name;
+        EXPECT_EQ(Pasted->GetNumGlyphs(), Count) << C.Name;
         EXPECT_EQ(Pasted->GetGlyph()->Pixels().Pixels(), Strip.Pixels()) << C.Name;
         EXPECT_EQ(Pasted->GetWidth(), C.W) << C.Name;
         delete Pasted->GetOwner();
@@ -88,7 +91,7 @@ TEST_F(GlyphDataTest, TheBlockInAFormLoadsTheSamePixels)
         auto* Button = dynamic_cast<TFancyButton*>(Whole.Form->FindComponent("FancyButton1"));
         ASSERT_NE(Button, nullptr) << C.Name;
         EXPECT_EQ(Button->GetGlyph()->Pixels().Pixels(), Strip.Pixels()) << C.Name;
-        EXPECT_EQ(Button->GetNumGlyphs(), C.Count) << C.Name;
+        EXPECT_EQ(Button->GetNumGlyphs(), Count) << C.Name;
         delete Whole.Form;
     }
 }
