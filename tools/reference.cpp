@@ -87,7 +87,7 @@ public:
     explicit Prober(const ClassInfo& AClass) : FClass(AClass)
     {
         FAsRoot = AClass.InheritsFrom(&TCustomForm::StaticClassInfo());
-        // Items and actions live in their containers; anything else on the form.
+        // On the form, or where the form cannot hold it, in the menu or the action list.
         for (const char* Container : {"ProbeForm", "ProbeMenu", "ProbeActions"}) {
             FContainer = Container;
             if (With({}, [](TPersistent*) {})) return;
