@@ -13,6 +13,9 @@ their masks below them (white where transparent).
     tools/make_glyphs.py examples/glyphs        # writes NAME.bmp for every strip
     tools/make_glyphs.py --dfm NAME             # prints the Glyph.Data block of one strip
     tools/make_glyphs.py --images               # prints the image list's Bitmap block
+
+A folder whose name begins with '-' is given as ./-name. tavendor-glyph makes the same block
+from pictures of one's own.
 """
 import math
 import os
@@ -221,21 +224,37 @@ def print_block(name, data):
     print("}")
 
 
-def main():
-    if len(sys.argv) == 3 and sys.argv[1] == "--dfm":
-        data = bmp(strips()[sys.argv[2]])
+def usage():
+    """The usage lines of the docstring."""
+    return "usage:\n" + "".join("  " + line.strip() + "\n" for line in __doc__.splitlines()
+                                 if line.strip().startswith("tools/"))
+
+
+def main(args):
+    if args in (["--help"], ["-h"]):
+        sys.stdout.write(usage())
+        return 0
+    if len(args) == 2 and args[0] == "--dfm":
+        strip_names = strips()
+        if args[1] not in strip_names:
+            sys.stderr.write("make_glyphs.py: unknown strip %s (the strips: %s)\n" % (args[1], ", ".join(strip_names)))
+            return 2
+        data = bmp(strip_names[args[1]])
         print_block("Glyph.Data", struct.pack("<I", len(data)) + data)
-        return
-    if len(sys.argv) == 2 and sys.argv[1] == "--images":
+        return 0
+    if args == ["--images"]:
         print_block("Bitmap", image_list_data(image_list()))
-        return
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    os.makedirs(sys.argv[1], exist_ok=True)
+        return 0
+    # Anything else that looks like an option is a mistake, not a folder to make.
+    if len(args) != 1 or args[0].startswith("-"):
+        sys.stderr.write(usage())
+        return 2
+    os.makedirs(args[0], exist_ok=True)
     for name, pictures in strips().items():
-        with open(os.path.join(sys.argv[1], name + ".bmp"), "wb") as f:
+        with open(os.path.join(args[0], name + ".bmp"), "wb") as f:
             f.write(bmp(pictures))
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))

@@ -16,6 +16,9 @@ namespace gfx {
 bool SavePng(const Surface& S, const std::string& Path);
 std::vector<uint8_t> EncodePng(const Surface& S);
 std::optional<Surface> DecodePng(std::span<const uint8_t> Bytes);
+// The same with every pixel less than half opaque made Key (pictures whose transparency is
+// one colour, as a button glyph's is).
+std::optional<Surface> DecodePng(std::span<const uint8_t> Bytes, Pixel Key);
 
 // A device-independent bitmap as a .bmp file holds it (BITMAPFILEHEADER first), or the bare
 // DIB (BITMAPINFOHEADER first) when HasFileHeader is false. 1, 4, 8, 24 and 32 bits per pixel,

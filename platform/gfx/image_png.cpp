@@ -61,6 +61,17 @@ std::optional<Surface> DecodePng(std::span<const uint8_t> Bytes)
     return std::move(Image->Pixels);
 }
 
+std::optional<Surface> DecodePng(std::span<const uint8_t> Bytes, Pixel Key)
+{
+    auto Image = detail::ReadPng(Bytes);
+    if (!Image) return std::nullopt;
+    const int W = Image->Pixels.Width();
+    for (int Y = 0; Y < Image->Pixels.Height(); ++Y)
+        for (int X = 0; X < W; ++X)
+            if (Image->Alpha[size_t(Y) * size_t(W) + size_t(X)] < 128) Image->Pixels.Set(X, Y, Key);
+    return std::move(Image->Pixels);
+}
+
 std::vector<uint8_t> EncodePng(const Surface& S)
 {
     if (S.Empty()) return {};

@@ -166,6 +166,13 @@ const ClassInfo* FindClass(std::string_view AName)
     return nullptr;
 }
 
+std::vector<std::string_view> RegisteredClassNames()
+{
+    std::vector<std::string_view> Names;
+    for (const Registered& C : Registry()) Names.push_back(C.Name);
+    return Names;
+}
+
 // ---- Builder support ---------------------------------------------------------------------
 
 namespace TypInfoDetail {

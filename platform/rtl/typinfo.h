@@ -187,6 +187,8 @@ struct ClassRef {
 };
 void RegisterClass(ClassRef AClass);
 const ClassInfo* FindClass(std::string_view AName);  // nullptr when unknown; case-insensitive
+// The names of the registered classes, in registration order (for tools that list them).
+std::vector<std::string_view> RegisteredClassNames();
 
 // ---- Property builders --------------------------------------------------------------
 // Used in each class's table, e.g. IntProp<TControl>("Left", &TControl::GetLeft, &TControl::SetLeft, 0).
