@@ -155,7 +155,7 @@ std::optional<FormProperty> OtherValue(const PropInfo& P, const FormValue& Fresh
 {
     FormProperty Out{P.Name, {}};
     switch (P.Type) {
-    case PropType::Bool: Out.Value = FormValue::Boolean(!SameText(Fresh.Text, "True")); return Out;
+    case PropType::Boolean: Out.Value = FormValue::Boolean(!SameText(Fresh.Text, "True")); return Out;
     case PropType::Float: Out.Value = FormValue::Real(Fresh.Float + 1); return Out;
     case PropType::String: Out.Value = FormValue::String(Fresh.Text == "Probe" ? "Probe2" : "Probe"); return Out;
     case PropType::Event: Out.Value = FormValue::Ident("ProbeHandler"); return Out;
@@ -207,7 +207,7 @@ public:
         : FClass(AClass), FProbe(AClass), FSubObjects(ASubObjects), FBinary(ABinary)
     {
         for (const PropInfo* P : AClass.AllProperties())
-            if (P->Type == PropType::Bool) FBools.push_back(P);
+            if (P->Type == PropType::Boolean) FBools.push_back(P);
     }
 
     PropertyFacts Facts(const PropInfo& P)
@@ -261,7 +261,7 @@ private:
             if (P.Idents == &CursorIdents()) return "cursor";
             return P.Idents ? "integer or one of " + Names(*P.Idents) : "integer";
         case PropType::Float: return "number (single precision)";
-        case PropType::Bool: return "Boolean";
+        case PropType::Boolean: return "Boolean";
         case PropType::Enum: return P.Idents ? "one of " + Names(*P.Idents) : "enumeration";
         case PropType::Set: return P.Idents ? "set of " + Names(*P.Idents) : "set";
         case PropType::String: return "text";
