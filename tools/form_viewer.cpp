@@ -117,6 +117,11 @@ LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::s
         throw EFormFileError(Tree.Line, "the form is " + std::to_string(Width) + " x " + std::to_string(Height) +
                                             " pixels; at most " + std::to_string(MaxFormSide) + " either way");
     }
+    if (int64_t(Width) * Height > MaxFormPixels) {
+        delete Result.Form;
+        throw EFormFileError(Tree.Line, "the form is " + std::to_string(Width) + " x " + std::to_string(Height) +
+                                            " pixels; at most " + std::to_string(MaxFormPixels) + " in all");
+    }
     return Result;
 }
 
@@ -127,14 +132,19 @@ std::string FormAsText(const LoadedForm& Loaded)
     return WriteFormText(Tree);
 }
 
-gfx::Surface RenderForm(TCustomForm* Form, drv::HeadlessDriver& Driver, uint64_t AfterMs)
+const gfx::Surface& RenderForm(TCustomForm* Form, drv::HeadlessDriver& Driver, uint64_t AfterMs)
 {
     Form->Show();
     Application->ProcessMessages();
     if (AfterMs > 0) {
         // A timer of our own marks the moment, so the loop steps from deadline to deadline as
         // the form's timers fall due and stops exactly there; timers due at that same moment
-        // still fire before the frame is painted.
+        // still fire before the frame is painted. Nothing is painted on the way: what the
+        // ticks made invalid is painted once, at the end.
+        struct HoldPainting {
+            HoldPainting() { Application->SetPaintingHeld(true); }
+            ~HoldPainting() { Application->SetPaintingHeld(false); }
+        } Hold;
         TTimer Stop(nullptr);
         bool Due = false;
         Stop.SetInterval(unsigned(AfterMs));
@@ -147,6 +157,7 @@ gfx::Surface RenderForm(TCustomForm* Form, drv::HeadlessDriver& Driver, uint64_t
         while (!Due && !Application->GetTerminated()) Application->HandleMessage();
         Driver.SetAutoAdvance(AutoAdvance);
     }
+    Application->ProcessMessages();
     return Driver.WindowPixels(Form->WindowId());
 }
 
