@@ -37,7 +37,7 @@ bool IsBlank(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; }
 // some other document) is not worth a parser's complaint about its first token.
 bool LooksLikeFormText(std::string_view Text)
 {
-    size_t I = 0;
+    size_t I = Text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;  // a UTF-8 byte order mark
     while (I < Text.size() && IsBlank(Text[I])) ++I;
     size_t J = I;
     while (J < Text.size() && ((Text[J] | 0x20) >= 'a' && (Text[J] | 0x20) <= 'z')) ++J;
@@ -81,13 +81,14 @@ void RegisterDesignerClasses()
     SetRegisterComponentsHook({});
 }
 
-LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::string&)>& Unbound)
+LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::string&)>& Unbound,
+                    const FormTextWarning& Warning)
 {
     if (!LooksLikeFormText(Text))
         throw EFormFileError(1, "not a text form file (it does not begin with 'object')");
     FormObject Tree;
     try {
-        Tree = ParseFormText(Text);
+        Tree = ParseFormText(Text, Warning);
     } catch (const EReadError& E) {
         ThrowFormError(E);
     }

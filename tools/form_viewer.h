@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/drivers/headless/headless_driver.h"
+#include "platform/rtl/streaming.h"
 #include "platform/vcl/forms.h"
 
 #include <cstdint>
@@ -47,8 +48,10 @@ struct LoadedForm {
 // (a known class that is not a form is refused). Event handlers the text names have no code
 // here: each stays unbound, and Unbound hears each distinct name once. A form larger than
 // MaxFormSide either way or than MaxFormPixels in all is refused. Raises EFormFileError;
-// the half-read form is destroyed then, and no window has been made.
-LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::string&)>& Unbound);
+// the half-read form is destroyed then, and no window has been made. Warning hears what the
+// parser reads but cannot keep (once per text; see ParseFormText).
+LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::string&)>& Unbound,
+                    const FormTextWarning& Warning = {});
 
 // The form written back as form text under its own class name.
 std::string FormAsText(const LoadedForm& Loaded);

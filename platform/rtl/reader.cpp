@@ -3,6 +3,7 @@
 // resources embedded at build time.
 #include "platform/rtl/streaming.h"
 
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -377,5 +378,7 @@ void InitInheritedComponent(TComponent* Root, const std::string& ClassName)
     const std::string* Text = FindFormResource(ClassName);
     if (!Text)
         throw EReadError(Format(PlatformText::SResNotFound, {ClassName}));
-    TReader(Root).ReadRootComponent(ParseFormText(*Text));
+    TReader(Root).ReadRootComponent(ParseFormText(*Text, [&](int Line, const std::string& Message) {
+        std::fprintf(stderr, "%s:%d: warning: %s\n", ClassName.c_str(), Line, Message.c_str());
+    }));
 }

@@ -167,6 +167,18 @@ TEST_F(FormViewerTest, AFormBeyondThePixelBudgetIsRefusedWithItsLine)
     }
 }
 
+// A file saved as UTF-8 with a byte order mark is a form file too; what cp1252 cannot hold is
+// told once with its line, and the form loads.
+TEST_F(FormViewerTest, AUtf8FileLoadsAndTellsLostCharactersOnce)
+{
+    std::vector<std::string> Told;
+    const viewer::LoadedForm L = viewer::LoadForm(
+        "\xEF\xBB\xBFobject F: TForm\n  Caption = 'Kalkula\xC4\x8Dka \xE2\x80\x93 \xC3\xAB'\n  Hint = '\xC4\x8D'\nend\n", {},
+        [&](int Line, const std::string& Message) { Told.push_back(std::to_string(Line) + ": " + Message); });
+    EXPECT_EQ(L.Form->GetCaption(), "Kalkula?ka \x96 \xEB");
+    EXPECT_EQ(Told, std::vector<std::string>{"2: 2 characters the code page cannot hold show as '?', the first here"});
+}
+
 TEST_F(FormViewerTest, AFileThatCannotBeReadIsAnErrorOfTheWholeFile)
 {
     const std::filesystem::path Dir = std::filesystem::temp_directory_path();
