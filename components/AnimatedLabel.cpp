@@ -5,7 +5,6 @@
 
 namespace {
 
-
 struct Rgb {
     int R, G, B;
 };
@@ -62,12 +61,12 @@ void TAnimatedLabel::Paint()
         if (Phase % 2 != 0) {
             TCustomLabel::Paint();
         } else {
-            FCanvas->GetBrush()->SetColor(clBtnFace);
+            FCanvas->GetBrush()->SetColor(FColor);
             FCanvas->FillRect(Client);
         }
         break;
     case atFly:
-        FCanvas->GetBrush()->SetColor(clBtnFace);
+        FCanvas->GetBrush()->SetColor(FColor);
         FCanvas->FillRect(Client);
         // A label without width has no position to fly through.
         if (FWidth > 0)
@@ -81,17 +80,17 @@ void TAnimatedLabel::Paint()
 
 void TAnimatedLabel::PaintFade(int Phase, int Step)
 {
-    // Both colours are taken as raw values: the font's system-colour bits are not looked up,
-    // and any non-zero label colour is read as a system-colour index in its low byte.
+    // The font colour is taken raw (its system-colour bits are not looked up: window text
+    // fades to red 8); the background is the label's colour resolved, its parent's by default.
     const Rgb Font = Split(FFont->GetColor());
-    const Rgb Back = Split(FColor == 0 ? 0u : uint32_t(GetSysColor(int(FColor & 0xFF))));
+    const Rgb Back = Split(uint32_t(ColorToRGB(FColor)));
     const bool FadeIn = Phase % 2 == 0;
     const Rgb From = FadeIn ? Back : Font;
     const Rgb To = FadeIn ? Font : Back;
     auto Mix = [Step](int F, int T) { return (F + (T - F) * Step / 9) & 0xFF; };
     const int R = Mix(From.R, To.R), G = Mix(From.G, To.G), B = Mix(From.B, To.B);
     FCanvas->GetFont()->SetColor(TColor(R + G * 256 + B * 65536));
-    FCanvas->GetBrush()->SetColor(clBtnFace);
+    FCanvas->GetBrush()->SetColor(FColor);
     FCanvas->TextOut(0, 0, FText);
 }
 

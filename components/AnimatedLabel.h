@@ -33,9 +33,10 @@ public:
     static const ClassInfo& StaticClassInfo();
 
 protected:
-    // atNone and the shown half of atFlash draw as a label; the other frames draw the caption
-    // with TextOut and the canvas's current font (the label's after one normal paint), so "&"
-    // shows as itself there.
+    // atNone and the shown half of atFlash draw as a label; the other frames fill with the
+    // label's colour (its parent's while ParentColor is on) and draw the caption with TextOut
+    // and the canvas's current font (the label's after one normal paint), so "&" shows as
+    // itself there.
     void Paint() override;
 
 private:

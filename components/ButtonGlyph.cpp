@@ -144,7 +144,8 @@ void TButtonGlyph::AssignSource(TBitmap* Value)
 
 void TButtonGlyph::SetGlyphCount(int AValue)
 {
-    if (AValue < 1 || AValue > 5) AValue = 1;
+    if (AValue < 1) return;
+    if (AValue > 5) AValue = 1;
     if (AValue == FNumGlyphs) return;
     ReleaseImages();
     FNumGlyphs = AValue;
@@ -182,8 +183,12 @@ int TButtonGlyph::BuildStateImage(TFancyButtonState State, bool Rebuild)
         Tmp->GetCanvas()->CopyRect(Whole, FOriginal->GetCanvas(), Source);
         const TColor Mask = FOriginal->GetTransparentMode() == tmFixed ? FTransparentColor : clDefault;
         // A rebuild takes a new slot; the old one is handed back first, or it would stay used
-        // with no owner and the list would only grow.
-        if (Old != -1) FGlyphList->FreeSlot(Old);
+        // with no owner and the list would only grow. Should the new one fail, the look has no
+        // slot rather than one that another glyph may take.
+        if (Old != -1) {
+            FGlyphList->FreeSlot(Old);
+            Slot = -1;
+        }
         Slot = FGlyphList->AddSlot(Tmp.get(), Mask);
         return Slot;
     }

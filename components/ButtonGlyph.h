@@ -29,7 +29,7 @@ public:
     // The strip itself (not a copy); changing it in place drops the built images.
     TBitmap* SourceBitmap() const { return FOriginal.get(); }
     int GlyphCount() const { return FNumGlyphs; }
-    // 1 to 5; other values store 1.
+    // 1 to 5; 0 or less changes nothing, 6 or more stores 1.
     void SetGlyphCount(int AValue);
     // Copies the bitmap (null empties the strip) and counts its square pictures.
     void AssignSource(TBitmap* Value);

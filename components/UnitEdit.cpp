@@ -95,8 +95,19 @@ const ClassInfo& TUnitEdit::StaticClassInfo()
         using U = TUnitEdit;
         namespace P = vclprops;
         PropInfo UnitColor = IntProp<U, TColor>("UnitColor", &U::GetUnitColor, &U::SetUnitColor, int64_t(clBtnFace), &ColorIdents());
-        // Stored once applied, even as clBtnFace: the control's own colour depends on it.
-        UnitColor.Stored = [](TPersistent* O) { return !static_cast<U*>(O)->GetParentColor(); };
+        // The caption shows it whatever ParentColor says; with ParentColor off it is stored even
+        // as clBtnFace, since the control's own colour depends on it.
+        auto UnitColorStored = [](TPersistent* O) {
+            auto* Edit = static_cast<U*>(O);
+            return !Edit->GetParentColor() || Edit->GetUnitColor() != clBtnFace;
+        };
+        UnitColor.Stored = UnitColorStored;
+        // Reading UnitColor turns ParentColor off, so a stored UnitColor needs ParentColor stored
+        // after it as well, even when it holds its default.
+        PropInfo ParentColor = P::ParentColor(true);
+        ParentColor.Stored = [UnitColorStored](TPersistent* O) {
+            return !static_cast<U*>(O)->GetParentColor() || UnitColorStored(O);
+        };
         I.Properties = {
             IntProp<TControl, int>("Height", &TControl::GetHeight, &TControl::SetHeight, 0),
             StringProp<U>("Unit", &U::GetUnit, &U::SetUnit, AnsiString()),
@@ -116,7 +127,7 @@ const ClassInfo& TUnitEdit::StaticClassInfo()
             P::ImeMode(),
             P::ImeName(),
             P::ParentBiDiMode(),
-            P::ParentColor(true),
+            ParentColor,
             P::ParentCtl3D(),
             P::ParentFont(),
             P::ParentShowHint(),

@@ -3,6 +3,7 @@
 // tree, and reading it into components must fail only with the library's own errors.
 #include "platform/rtl/streaming.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -89,14 +90,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     (void)Registered;
 
     const std::string_view Text(reinterpret_cast<const char*>(Data), Size);
+    // A warning comes once, at a line the text has.
+    const int Lines = 1 + int(std::count(Text.begin(), Text.end(), '\n')) + int(std::count(Text.begin(), Text.end(), '\r'));
+    int Warnings = 0;
     FormObject Form;
     try {
-        Form = ParseFormText(Text);
+        Form = ParseFormText(Text, [&](int Line, const std::string&) {
+            if (++Warnings > 1 || Line < 1 || Line > Lines)
+                std::abort();
+        });
     } catch (const EReadError&) {
         return 0;
     }
+    // Written text is ASCII holding cp1252 codes: it reads back whole, without a warning.
     const std::string Written = WriteFormText(Form);
-    const FormObject Again = ParseFormText(Written);  // must not throw
+    const FormObject Again = ParseFormText(Written, [](int, const std::string&) { std::abort(); });  // must not throw
     if (!(Again == Form) || WriteFormText(Again) != Written)
         std::abort();
 

@@ -37,7 +37,7 @@ bool IsBlank(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; }
 // some other document) is not worth a parser's complaint about its first token.
 bool LooksLikeFormText(std::string_view Text)
 {
-    size_t I = 0;
+    size_t I = Text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;  // a UTF-8 byte order mark
     while (I < Text.size() && IsBlank(Text[I])) ++I;
     size_t J = I;
     while (J < Text.size() && ((Text[J] | 0x20) >= 'a' && (Text[J] | 0x20) <= 'z')) ++J;
@@ -81,13 +81,14 @@ void RegisterDesignerClasses()
     SetRegisterComponentsHook({});
 }
 
-LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::string&)>& Unbound)
+LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::string&)>& Unbound,
+                    const FormTextWarning& Warning)
 {
     if (!LooksLikeFormText(Text))
         throw EFormFileError(1, "not a text form file (it does not begin with 'object')");
     FormObject Tree;
     try {
-        Tree = ParseFormText(Text);
+        Tree = ParseFormText(Text, Warning);
     } catch (const EReadError& E) {
         ThrowFormError(E);
     }
@@ -132,6 +133,11 @@ LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::s
         throw EFormFileError(Tree.Line, "the form is " + std::to_string(Width) + " x " + std::to_string(Height) +
                                             " pixels; at most " + std::to_string(MaxFormSide) + " either way");
     }
+    if (int64_t(Width) * Height > MaxFormPixels) {
+        delete Result.Form;
+        throw EFormFileError(Tree.Line, "the form is " + std::to_string(Width) + " x " + std::to_string(Height) +
+                                            " pixels; at most " + std::to_string(MaxFormPixels) + " in all");
+    }
     return Result;
 }
 
@@ -142,14 +148,19 @@ std::string FormAsText(const LoadedForm& Loaded)
     return WriteFormText(Tree);
 }
 
-gfx::Surface RenderForm(TCustomForm* Form, drv::HeadlessDriver& Driver, uint64_t AfterMs)
+const gfx::Surface& RenderForm(TCustomForm* Form, drv::HeadlessDriver& Driver, uint64_t AfterMs)
 {
     Form->Show();
     Application->ProcessMessages();
     if (AfterMs > 0) {
         // A timer of our own marks the moment, so the loop steps from deadline to deadline as
         // the form's timers fall due and stops exactly there; timers due at that same moment
-        // still fire before the frame is painted.
+        // still fire before the frame is painted. Nothing is painted on the way: what the
+        // ticks made invalid is painted once, at the end.
+        struct HoldPainting {
+            HoldPainting() { Application->SetPaintingHeld(true); }
+            ~HoldPainting() { Application->SetPaintingHeld(false); }
+        } Hold;
         TTimer Stop(nullptr);
         bool Due = false;
         Stop.SetInterval(unsigned(AfterMs));
@@ -162,6 +173,7 @@ gfx::Surface RenderForm(TCustomForm* Form, drv::HeadlessDriver& Driver, uint64_t
         while (!Due && !Application->GetTerminated()) Application->HandleMessage();
         Driver.SetAutoAdvance(AutoAdvance);
     }
+    Application->ProcessMessages();
     return Driver.WindowPixels(Form->WindowId());
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/drivers/headless/headless_driver.h"
+#include "platform/rtl/streaming.h"
 #include "platform/vcl/forms.h"
 
 #include <cstdint>
@@ -25,8 +26,11 @@ private:
 
 // Form files are small; anything larger is refused before it is read.
 inline constexpr size_t MaxFormFileSize = 16 * 1024 * 1024;
-// A form is refused beyond this width or height: its pixels are allocated when it is shown.
+// A form is refused beyond this width or height, or this many pixels in all: its pixels are
+// allocated when it is shown, and a picture of it holds them about three times over (the form's
+// back buffer, the screen's copy, the picture's rows), so 64 Mi pixels peak under 1 GB.
 inline constexpr int MaxFormSide = 16384;
+inline constexpr int64_t MaxFormPixels = int64_t(8192) * 8192;
 
 // The bytes of a form file; raises EFormFileError when it cannot be read or is too large.
 std::string ReadFormFile(const std::string& Path);
@@ -43,15 +47,19 @@ struct LoadedForm {
 // Reads form text into a new TForm owned by Application, whatever form class the text names
 // (a known class that is not a form is refused). Event handlers the text names have no code
 // here: each stays unbound, and Unbound hears each distinct name once. A form larger than
-// MaxFormSide either way is refused. Raises EFormFileError;
-// the half-read form is destroyed then, and no window has been made.
-LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::string&)>& Unbound);
+// MaxFormSide either way or than MaxFormPixels in all is refused. Raises EFormFileError;
+// the half-read form is destroyed then, and no window has been made. Warning hears what the
+// parser reads but cannot keep (once per text; see ParseFormText).
+LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::string&)>& Unbound,
+                    const FormTextWarning& Warning = {});
 
 // The form written back as form text under its own class name.
 std::string FormAsText(const LoadedForm& Loaded);
 
 // Shows the form on the headless driver (the application's), lets AfterMs of virtual time
-// pass with every timer firing when it is due, and returns the client area as presented.
-gfx::Surface RenderForm(TCustomForm* Form, drv::HeadlessDriver& Driver, uint64_t AfterMs);
+// pass with every timer firing when it is due, and returns the client area as presented (the
+// driver's, valid while the form's window lives). Only the last moment is painted: timers and
+// their handlers run without painting until then.
+const gfx::Surface& RenderForm(TCustomForm* Form, drv::HeadlessDriver& Driver, uint64_t AfterMs);
 
 } // namespace viewer

@@ -4,7 +4,8 @@
 //   tavendor-form --png OUT.png [--after MS] FILE   the client area after MS ms of virtual time
 //   tavendor-form --text FILE                       the form as loaded, as form text
 // A bad file gets one line on stderr naming it (and the line), exit code 1, no window and no
-// output file. A wrong command line gets the usage and exit code 2.
+// output file. A file that reads but not exactly (a character the code page cannot hold) gets
+// one warning line on stderr and is shown. A wrong command line gets the usage and exit code 2.
 #include "tools/form_viewer.h"
 
 #include "platform/drivers/headless/headless_driver.h"
@@ -108,10 +109,15 @@ int Run(const Options& O)
         Headless = D.get();
         Application->SetDriver(std::move(D));
     }
-    const viewer::LoadedForm Loaded = viewer::LoadForm(Text, [&](const std::string& Name) {
-        std::fprintf(stderr, "tavendor-form: %s: the handler %s has no code here; left unbound\n", O.File.c_str(),
-                     Name.c_str());
-    });
+    const viewer::LoadedForm Loaded = viewer::LoadForm(
+        Text,
+        [&](const std::string& Name) {
+            std::fprintf(stderr, "tavendor-form: %s: the handler %s has no code here; left unbound\n", O.File.c_str(),
+                         Name.c_str());
+        },
+        [&](int Line, const std::string& Message) {
+            std::fprintf(stderr, "tavendor-form: %s:%d: warning: %s\n", O.File.c_str(), Line, Message.c_str());
+        });
     switch (O.Mode) {
     case Options::Mode::Text:
         std::fputs(viewer::FormAsText(Loaded).c_str(), stdout);

@@ -89,6 +89,9 @@ inline constexpr const char* SParseTextAfterEnd = "text after the final 'end'";
 inline constexpr const char* SParseNestingTooDeep = "nesting too deep";
 inline constexpr const char* SParseUnexpectedEnd = "unexpected end of text";
 inline constexpr const char* SParseInvalidValue = "invalid property value";
+// Warnings of the form parser: the text reads, but not exactly as written.
+inline constexpr const char* SParseCharacterLost = "a character the code page cannot hold shows as '?'";
+inline constexpr const char* SParseCharactersLost = "%d characters the code page cannot hold show as '?', the first here";
 
 // What keeps the platform from starting or drawing: no display, a library or a font missing.
 inline constexpr const char* SNoDisplayNamed = "Cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set";

@@ -27,6 +27,66 @@ int HexValue(char C) { return IsDigit(C) ? C - '0' : (C | 0x20) - 'a' + 10; }
     throw EReadError("line " + std::to_string(Line) + ": " + Message);
 }
 
+bool EndsLine(std::string_view Text, size_t Pos)
+{
+    return Text[Pos] == '\n' || (Text[Pos] == '\r' && (Pos + 1 >= Text.size() || Text[Pos + 1] != '\n'));
+}
+
+// Characters the code page cannot hold, each shown as '?': told once for the whole text.
+struct LostCharacters {
+    int Count = 0;
+    int FirstLine = 0;
+    void Add(int Line)
+    {
+        if (Count++ == 0 || Line < FirstLine)
+            FirstLine = Line;
+    }
+};
+
+// ---- Encoding -----------------------------------------------------------------------------
+// Form files hold the code page (cp1252), or UTF-8 as other designers write them: a text with a
+// byte order mark, or one that is valid UTF-8 and holds bytes beyond ASCII, is converted before
+// it is parsed. Line breaks are ASCII in both, so every line keeps its number.
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsUtf8BeyondAscii(std::string_view Text)
+{
+    bool Beyond = false;
+    for (size_t I = 0; I < Text.size();) {
+        if (static_cast<unsigned char>(Text[I]) < 0x80) {
+            ++I;
+            continue;
+        }
+        char32_t C = 0;
+        if (!DecodeUtf8(Text, I, C))
+            return false;
+        Beyond = true;
+    }
+    return Beyond;
+}
+
+std::string Utf8ToCodePage(std::string_view Text, LostCharacters& Lost)
+{
+    std::string Out;
+    Out.reserve(Text.size());
+    int Line = 1;
+    for (size_t I = 0; I < Text.size();) {
+        if (static_cast<unsigned char>(Text[I]) < 0x80) {
+            if (EndsLine(Text, I))
+                ++Line;
+            Out += Text[I++];
+            continue;
+        }
+        char32_t C = 0;
+        const unsigned char B = DecodeUtf8(Text, I, C) ? CodePointToCp1252(C) : 0;
+        if (B == 0)
+            Lost.Add(Line);
+        Out += B != 0 ? static_cast<char>(B) : '?';
+    }
+    return Out;
+}
+
 // ---- Lexer --------------------------------------------------------------------------------
 
 struct Token {
@@ -45,7 +105,7 @@ struct Token {
 
 class Lexer {
 public:
-    explicit Lexer(std::string_view Text) : FText(Text) {}
+    Lexer(std::string_view Text, LostCharacters& Lost) : FText(Text), FLost(Lost) {}
 
     Token Next()
     {
@@ -97,7 +157,7 @@ private:
     {
         while (!AtEnd()) {
             const char C = FText[FPos];
-            if (C == '\n' || (C == '\r' && (FPos + 1 >= FText.size() || FText[FPos + 1] != '\n')))
+            if (EndsLine(FText, FPos))
                 ++FLine;
             else if (C != ' ' && C != '\t' && C != '\r')
                 return;
@@ -200,8 +260,10 @@ private:
                     T.Text += static_cast<char>(Code);
                 else if (const unsigned char B = CodePointToCp1252(Code))
                     T.Text += static_cast<char>(B);
-                else
+                else {
                     T.Text += '?';
+                    FLost.Add(FLine);
+                }
             }
         }
     }
@@ -226,6 +288,7 @@ private:
     }
 
     std::string_view FText;
+    LostCharacters& FLost;
     size_t FPos = 0;
     int FLine = 1;
 };
@@ -234,7 +297,7 @@ private:
 
 class Parser {
 public:
-    explicit Parser(std::string_view Text) : FLex(Text) {}
+    Parser(std::string_view Text, LostCharacters& Lost) : FLex(Text, Lost) {}
 
     FormObject ParseRoot()
     {
@@ -576,9 +639,20 @@ void WriteObject(std::string& Out, const FormObject& O, int Level)
 
 } // namespace
 
-FormObject ParseFormText(std::string_view Text)
+FormObject ParseFormText(std::string_view Text, const FormTextWarning& OnWarning)
 {
-    return Parser(Text).ParseRoot();
+    LostCharacters Lost;
+    std::string Converted;
+    const bool Marked = Text.substr(0, ByteOrderMark.size()) == ByteOrderMark;
+    if (Marked || IsUtf8BeyondAscii(Text)) {
+        Converted = Utf8ToCodePage(Text.substr(Marked ? ByteOrderMark.size() : 0), Lost);
+        Text = Converted;
+    }
+    FormObject Root = Parser(Text, Lost).ParseRoot();
+    if (Lost.Count > 0 && OnWarning)
+        OnWarning(Lost.FirstLine, Lost.Count == 1 ? std::string(PlatformText::SParseCharacterLost)
+                                                  : Format(PlatformText::SParseCharactersLost, {std::to_string(Lost.Count)}));
+    return Root;
 }
 
 std::string WriteFormText(const FormObject& Object)

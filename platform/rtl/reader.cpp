@@ -4,6 +4,7 @@
 #include "platform/rtl/streaming.h"
 
 #include <charconv>
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -486,8 +487,11 @@ void InitInheritedComponent(TComponent* Root, const std::string& ClassName)
     if (It == FormResources().end())
         throw EReadError(Format(PlatformText::SResNotFound, {ClassName}));
     const FormResource& Resource = It->second;
+    const std::string& Named = Resource.FileName.empty() ? ClassName : Resource.FileName;
     try {
-        TReader(Root).ReadRootComponent(ParseFormText(Resource.Text));
+        TReader(Root).ReadRootComponent(ParseFormText(Resource.Text, [&](int Line, const std::string& Message) {
+            std::fprintf(stderr, "%s:%d: warning: %s\n", Named.c_str(), Line, Message.c_str());
+        }));
     } catch (...) {
         if (Resource.FileName.empty())
             throw;

@@ -20,9 +20,14 @@ struct FormObject {
     bool operator==(const FormObject& O) const;
 };
 
+// Told once per text when it reads, but not exactly as written: characters the code page cannot
+// hold (in UTF-8 text, or as #nnn codes) show as '?'. Line is where the first stood.
+using FormTextWarning = std::function<void(int Line, const std::string& Message)>;
+
 // Parses one object (with its children). Raises EReadError with a line number on bad input;
-// never reads past the text, however malformed.
-FormObject ParseFormText(std::string_view Text);
+// never reads past the text, however malformed. The text is cp1252, or UTF-8 when it begins
+// with a byte order mark or is valid UTF-8 beyond ASCII; UTF-8 is read into cp1252.
+FormObject ParseFormText(std::string_view Text, const FormTextWarning& OnWarning = {});
 std::string WriteFormText(const FormObject& Object);
 
 // Applies a parsed form to Root: properties of the top object go to Root itself; each child
@@ -79,7 +84,9 @@ FormObject WriteComponent(TComponent* Root);
 void RegisterFormResource(const std::string& ClassName, std::string_view Text, std::string_view FileName = {});
 // Reads the form resource of the given class name into Root; raises EResNotFound-style
 // EReadError when the resource does not exist. An error of the form's text names its file and
-// line as a compiler does ("Hello.dfm:9: OnClick = GoClik: THelloForm has no handler GoClik").
+// line as a compiler does ("Hello.dfm:9: OnClick = GoClik: THelloForm has no handler GoClik"); a
+// warning of the parser goes to standard error as "Hello.dfm:4: warning: ..." (the class name
+// where the form was registered without a file name).
 void InitInheritedComponent(TComponent* Root, const std::string& ClassName);
 const std::string* FindFormResource(const std::string& ClassName);
 // The class names of every form resource, as registered.

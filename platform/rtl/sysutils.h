@@ -97,3 +97,7 @@ unsigned char CodePointToCp1252(char32_t C);
 std::string Cp1252ToUtf8(std::string_view S);
 // Characters with no cp1252 form become '?'.
 AnsiString Utf8ToCp1252(std::string_view S);
+// Reads the UTF-8 character at Pos (< S.size()) into C and moves past it. False for what is not
+// a character: a sequence cut short (Pos moves one byte), or an overlong form, a surrogate or a
+// value beyond U+10FFFF (Pos moves past the sequence).
+bool DecodeUtf8(std::string_view S, size_t& Pos, char32_t& C);

@@ -160,7 +160,13 @@ PropInfo FloatProp(std::string Name, float (C::*Get)() const, void (C::*Set)(flo
     PropInfo P;
     P.Name = std::move(Name);
     P.Type = PropType::Float;
-    P.Get = [Get](TPersistent* O) { return FormValue::Real(TypInfoDetail::ShortestSingle((static_cast<C*>(O)->*Get)())); };
+    // The reader takes finite numbers only: an infinity (a text beyond the single range read
+    // as a number) is written as the nearest finite single, so what shows can be saved.
+    P.Get = [Get](TPersistent* O) {
+        float V = (static_cast<C*>(O)->*Get)();
+        if (std::isinf(V)) V = std::copysign(std::numeric_limits<float>::max(), V);
+        return FormValue::Real(TypInfoDetail::ShortestSingle(V));
+    };
     P.Set = [Set](TPersistent* O, const FormValue& V, TReader&) {
         double D = 0;
         if (V.Type == FormValue::Kind::Integer)

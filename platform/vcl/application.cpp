@@ -454,6 +454,7 @@ void TApplication::DeliverPosted()
 
 void TApplication::PaintAll()
 {
+    if (FPaintingHeld) return;
     for (TCustomForm* F : std::vector<TCustomForm*>(FForms))
         if (F->NeedsPaint()) SafeCall([&] { F->PaintPending(); });
     for (PopupWindow* P : std::vector<PopupWindow*>(FPopups))

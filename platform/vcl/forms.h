@@ -207,6 +207,10 @@ public:
     void ProcessMessages();
     // Waits for and handles one batch of input (or timers), then paints.
     void HandleMessage();
+    // While held, the loop handles input, timers and posted messages but paints nothing; what
+    // became invalid meanwhile is painted by the first loop step after the release.
+    bool GetPaintingHeld() const { return FPaintingHeld; }
+    void SetPaintingHeld(bool AValue) { FPaintingHeld = AValue; }
     void ShowException(const Exception& E);
     // The form whose window is active (modal forms first).
     TCustomForm* ActiveForm() const;
@@ -278,6 +282,7 @@ private:
     bool FAwaitingDriver = false;  // a driver started elsewhere is still to be taken
     bool FStartTaken = false;
     bool FTerminated = false;
+    bool FPaintingHeld = false;
     bool FShowHint = true;
     int FHintPause = 500;
     int FHintShortPause = 50;  // moving on from a shown hint to the next control's

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "components/AnimatedLabel.h"
 #include "components/Register.h"
+#include "platform/gfx/font_raster_cache.h"
 #include "platform/rtl/streaming.h"
 #include "tests/vcl/vcl_fixture.h"
+
+#include <algorithm>
+#include <cstdio>
 
 #include <limits>
 #include <string>
@@ -18,6 +22,10 @@ protected:
     void SetUp() override
     {
         VclTest::SetUp();
+        MakeLabel();
+    }
+    void MakeLabel()
+    {
         Label = new TAnimatedLabel(Form);
         Label->SetParent(Form);
         Label->SetAutoSize(false);
@@ -43,9 +51,9 @@ protected:
                 S.Set(X, Y, PixelAt(Label->GetLeft() + X, Label->GetTop() + Y));
         return S;
     }
-    // A fly frame drawn independently: a button-face fill and the caption by TextOut at X, in
-    // the given font (the canvas's default font when null).
-    gfx::Surface FlyFrame(int X, const AnsiString& Text, TFont* Font = nullptr) const
+    // A fly frame drawn independently: a fill (the button face unless told) and the caption by
+    // TextOut at X, in the given font (the canvas's default font when null).
+    gfx::Surface FlyFrame(int X, const AnsiString& Text, TFont* Font = nullptr, TColor Fill = clBtnFace) const
     {
         gfx::Surface S(Label->GetWidth(), Label->GetHeight());
         HDC DC = CreateSurfaceDC(&S);
@@ -53,7 +61,7 @@ protected:
         C.SetHandle(DC);
         if (Font)
             C.SetFont(Font);
-        C.GetBrush()->SetColor(clBtnFace);
+        C.GetBrush()->SetColor(Fill);
         C.FillRect(Rect(0, 0, S.Width(), S.Height()));
         C.TextOut(X, 0, Text);
         C.SetHandle(nullptr);
@@ -70,6 +78,26 @@ protected:
         return false;
     }
     TColor FadeColour() const { return Label->GetCanvas()->GetFont()->GetColor(); }
+    static uint64_t Digest(uint64_t H, const gfx::Surface& S)
+    {
+        return gfx::Digest(H, std::string_view(reinterpret_cast<const char*>(S.Pixels().data()),
+                                               S.Pixels().size() * sizeof(gfx::Pixel)));
+    }
+    // The label's first Frames frames of one animation, shown one after another, as one digest.
+    uint64_t FramesDigest(TAnimationType Type, int Frames)
+    {
+        Label->SetAnimationType(Type);
+        Timer()->SetTag(0);
+        Show();
+        uint64_t H = gfx::DigestStart;
+        for (int K = 0; K < Frames; ++K) {
+            Label->Invalidate();
+            Pump();
+            H = Digest(H, Shown());
+            Tick();
+        }
+        return H;
+    }
 
     TAnimatedLabel* Label = nullptr;
 };
@@ -168,10 +196,57 @@ TEST_F(AnimatedLabelTest, FadeTakesColoursRawWithoutSystemColourLookup)
     // Font colour 0 and label colour 0: black throughout.
     Label->GetFont()->SetColor(0);
     for (int F : {0, 4, 9, 13, 19}) EXPECT_EQ(At(F), TColor(0)) << F;
-    // A plain colour other than 0 is read as the system colour of its low byte: 5, the window.
-    Label->SetColor(TColor(0x00123405));
-    EXPECT_EQ(At(0), TColor(0xFFFFFF));
-    EXPECT_EQ(At(18), TColor(0xE2E2E2));  // 0 + 255 * 8 / 9 on the way out
+}
+
+// On any ground the blank, flying and fading frames take the label's own colour resolved,
+// which by default is its parent's.
+TEST_F(AnimatedLabelTest, FramesFillWithTheLabelsOwnColourResolved)
+{
+    struct Case {
+        const char* Name;
+        TColor FormColour;
+        bool OwnColour;
+        TColor LabelColour;
+    };
+    const Case Cases[] = {
+        {"white form", clWhite, false, clWhite},
+        {"plain colour of its own", clBtnFace, true, TColor(0x00123405)},
+        {"system colour of its own", clWhite, true, clHighlight},
+        {"black of its own", clWhite, true, TColor(0)},
+    };
+    for (const Case& C : Cases) {
+        // A new label each time: a fade leaves its colour in the canvas font that flying uses.
+        delete Label;
+        MakeLabel();
+        Label->GetFont()->SetColor(0);
+        Form->SetColor(C.FormColour);
+        if (C.OwnColour) Label->SetColor(C.LabelColour);
+        ASSERT_EQ(Label->GetColor(), C.LabelColour) << C.Name;
+        const COLORREF Resolved = ColorToRGB(C.LabelColour);
+        const gfx::Pixel Fill = ColorRefToPixel(Resolved);
+        Show();
+        auto Paint = [&](TAnimationType Type, int Frame) {
+            Label->SetAnimationType(Type);
+            Timer()->SetTag(Frame - 1);
+            Tick();
+        };
+
+        Paint(atFly, 45);
+        EXPECT_TRUE(SamePixels(Shown(), FlyFrame(10, "Hallo", nullptr, C.LabelColour))) << C.Name << ": fly frame";
+        Paint(atFlash, 4);
+        const gfx::Surface Blank = Shown();
+        EXPECT_TRUE(std::all_of(Blank.Pixels().begin(), Blank.Pixels().end(), [&](gfx::Pixel P) { return P == Fill; }))
+            << C.Name << ": blank flash frame";
+        // Black text fades in from the colour and out to it: 8 / 9 of the way on step 8 of the way out.
+        Paint(atFade, 0);
+        EXPECT_EQ(FadeColour(), TColor(Resolved)) << C.Name;
+        EXPECT_EQ(PixelAt(Label->GetLeft(), Label->GetTop()), Fill) << C.Name << ": the text's ground";
+        Paint(atFade, 18);
+        auto Part = [&](int Shift) { return ((Fill >> Shift) & 0xFF) * 8 / 9; };
+        EXPECT_EQ(ColorRefToPixel(COLORREF(FadeColour())), gfx::Pixel(Part(16) << 16 | Part(8) << 8 | Part(0))) << C.Name;
+        Paint(atFade, 19);
+        EXPECT_EQ(FadeColour(), TColor(Resolved)) << C.Name;
+    }
 }
 
 TEST_F(AnimatedLabelTest, ShowsTheAmpersandItselfInFlyFrames)
@@ -343,4 +418,26 @@ TEST_F(AnimatedLabelTest, FormFilesRoundTripEveryOwnAndRepublishedProperty)
     // Properties the label leaves out of TLabel's list are unknown to it.
     for (const char* Name : {"Transparent", "Layout", "WordWrap", "OnMouseEnter", "OnMouseLeave"})
         EXPECT_EQ(TAnimatedLabel::StaticClassInfo().FindProperty(Name), nullptr) << Name;
+}
+
+// Every frame of every animation on the default colours (a button-face form, the label taking
+// its colour from it, window text) is the picture recorded before the fill followed the label's
+// colour. The fonts are checked first: elsewhere they may draw other pixels.
+TEST_F(AnimatedLabelTest, DefaultColoursDrawTheRecordedFrames)
+{
+    constexpr uint64_t ReferenceCaption = 0x86fb4c25a77062f7ull;
+    constexpr uint64_t Recorded[] = {0xbd035b46ca372dc3ull, 0x68747c9f7c7cac63ull, 0x5712e5e27648072bull,
+                                     0x7657a1db8e82b867ull};
+    const uint64_t Caption = Digest(gfx::DigestStart, FlyFrame(0, "Hallo"));
+    const TAnimationType Types[] = {atNone, atFlash, atFly, atFade};
+    uint64_t Found[4];
+    for (size_t I = 0; I < 4; ++I) Found[I] = FramesDigest(Types[I], 40);
+    char Text[160];
+    std::snprintf(Text, sizeof Text, "caption 0x%016llx frames 0x%016llx 0x%016llx 0x%016llx 0x%016llx",
+                  static_cast<unsigned long long>(Caption), static_cast<unsigned long long>(Found[0]),
+                  static_cast<unsigned long long>(Found[1]), static_cast<unsigned long long>(Found[2]),
+                  static_cast<unsigned long long>(Found[3]));
+    if (Caption != ReferenceCaption)
+        GTEST_SKIP() << "the fonts draw other pixels than on the reference machine: " << Text;
+    for (size_t I = 0; I < 4; ++I) EXPECT_EQ(Found[I], Recorded[I]) << int(Types[I]) << ": " << Text;
 }

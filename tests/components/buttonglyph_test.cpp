@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Rows = std::vector<std::string>;
@@ -129,10 +131,54 @@ TEST_F(ButtonGlyphTest, AssigningCountsSquarePicturesOnly)
     EXPECT_EQ(G.GlyphCount(), 3);
     EXPECT_TRUE(G.SourceBitmap()->GetEmpty());
     EXPECT_EQ(G.BuildStateImage(fbsUp, false), -1);
-    for (int Bad : {0, 6, -1}) {
-        G.SetGlyphCount(Bad);
-        EXPECT_EQ(G.GlyphCount(), 1) << Bad;
+}
+
+TEST_F(ButtonGlyphTest, AGlyphCountBelowOneChangesNothingAndAboveFiveStoresOne)
+{
+    struct Case {
+        int Value, After;
+        bool Changed;  // OnChange heard, the built images dropped
+    };
+    const Case Cases[] = {{0, 3, false}, {-1, 3, false}, {std::numeric_limits<int>::min(), 3, false}, {3, 3, false},
+                          {6, 1, true},  {100, 1, true}, {5, 5, true},                            {1, 1, true}};
+    for (const Case& C : Cases) {
+        TButtonGlyph G;
+        auto S = Strip(3);
+        G.AssignSource(S.get());
+        ASSERT_EQ(G.GlyphCount(), 3);
+        ASSERT_NE(G.BuildStateImage(fbsUp, false), -1);
+        int Changes = 0;
+        G.OnChange = [&](TObject*) { ++Changes; };
+        G.SetGlyphCount(C.Value);
+        EXPECT_EQ(G.GlyphCount(), C.After) << C.Value;
+        EXPECT_EQ(Changes, C.Changed ? 1 : 0) << C.Value;
+        EXPECT_EQ(G.StateIndex(fbsUp) == -1, C.Changed) << C.Value;
     }
+}
+
+// A rebuild hands its old slot back before it takes a new one; when taking the new one fails,
+// the look keeps no slot, so a slot another glyph takes next is never drawn as its own.
+TEST_F(ButtonGlyphTest, ARebuildThatFailsLeavesTheLookWithoutASlot)
+{
+    TButtonGlyph Four;
+    auto S4 = Strip(4);
+    Four.AssignSource(S4.get());
+    const int Down = Four.BuildStateImage(fbsDown, false);
+    const int Used = Four.GlyphList()->UsedCount();
+    Four.GlyphList()->OnChange = [](TObject*) { throw EInvalidOperation("no room"); };
+    EXPECT_THROW(Four.BuildStateImage(fbsDown, true), EInvalidOperation);
+    Four.GlyphList()->OnChange = {};
+    EXPECT_EQ(Four.StateIndex(fbsDown), -1);
+    EXPECT_FALSE(Four.GlyphList()->UsedSlots().GetBit(Down));
+    EXPECT_EQ(Four.GlyphList()->UsedCount(), Used - 1);
+
+    TButtonGlyph One;
+    auto S1 = Strip(1);
+    One.AssignSource(S1.get());
+    EXPECT_EQ(One.BuildStateImage(fbsUp, false), Down) << "the freed slot is the lowest";
+    EXPECT_EQ(Look(Four, fbsDown), (Rows{"11", "x1"}));
+    EXPECT_EQ(Look(One, fbsUp), (Rows{"00", "x0"}));
+    EXPECT_EQ(Four.GlyphList()->UsedCount(), Used + 1);
 }
 
 TEST_F(ButtonGlyphTest, ADisabledStripRecoloursWhiteGrayAndTheMaskColourOfOneColumn)

@@ -235,6 +235,39 @@ TEST_F(NumberEditTest, FormFilesCarryTheValueWithAPointNotTheText)
     EXPECT_EQ(TNumberEdit::StaticClassInfo().FindProperty("Text"), nullptr);
 }
 
+// A text beyond the single range reads as an infinity, which no form file holds: the form is
+// written with the nearest finite single instead, and reads back.
+TEST_F(NumberEditTest, AFormWithATextBeyondTheSingleRangeIsWrittenWithTheNearestFiniteSingle)
+{
+    RegisterComponentClasses();
+    struct Case {
+        const char* Text;
+        const char* Written;  // the Value line, or "" for none
+        const char* TextRead;
+    };
+    const Case Cases[] = {
+        {"1e39", "Value = 3.4028235e+38", "3.402823E38"},
+        {"-1e39", "Value = -3.4028235e+38", "-3.402823E38"},
+        {"-1.2e40", "Value = -3.4028235e+38", "-3.402823E38"},
+        {"3e38", "Value = 3e+38", "3E38"},
+        {"1e-50", "", ""},
+    };
+    Edit->SetName("Box");
+    for (const Case& C : Cases) {
+        Edit->SetText(C.Text);
+        std::string Text;
+        ASSERT_NO_THROW(Text = WriteFormText(WriteComponent(Form))) << C.Text;
+        const size_t At = Text.find("Value = ");
+        EXPECT_EQ(At == std::string::npos ? "" : Text.substr(At, Text.find('\n', At) - At), C.Written) << C.Text;
+        auto* Copy = new TForm(Application);
+        TReader(Copy).ReadRootComponent(ParseFormText(Text));
+        auto* Read = dynamic_cast<TNumberEdit*>(Copy->FindComponent("Box"));
+        ASSERT_NE(Read, nullptr);
+        EXPECT_EQ(Read->GetText(), C.TextRead) << C.Text;
+        delete Copy;
+    }
+}
+
 namespace {
 
 // A form class with handlers of every drag and dock event's shape.

@@ -245,3 +245,53 @@ TEST_F(UnitEditTest, FormFilesRestoreUnitValueAndColoursOnTheLoadedControl)
     Pump();
     EXPECT_EQ(Weight->ControlCount(), 2) << "its window found the parts: none added";
 }
+
+// The caption shows UnitColor whatever ParentColor says, so a form written and read again keeps
+// both: UnitColor whenever it is not clBtnFace or ParentColor is off, and ParentColor after it.
+TEST_F(UnitEditTest, UnitColourAndParentColourSurviveARoundTrip)
+{
+    RegisterComponentClasses();
+    struct Case {
+        const char* Name;
+        bool SetUnitColour;
+        TColor UnitColour;
+        bool ParentColour;
+        const char* Stored;  // the lines written for the two
+        TColor CaptionRead;  // the caption's colour as read back
+    };
+    const Case Cases[] = {
+        {"own colour, parent's ground", true, clYellow, true, "    UnitColor = clYellow\n    ParentColor = True\n", clYellow},
+        {"own colour, own ground", true, clYellow, false, "    UnitColor = clYellow\n    ParentColor = False\n", clYellow},
+        {"button face, own ground", true, clBtnFace, false, "    UnitColor = clBtnFace\n    ParentColor = False\n",
+         clBtnFace},
+        // The default is not stored: read back, the caption follows its parent as if never set.
+        {"button face, parent's ground", true, clBtnFace, true, "", clWhite},
+        {"untouched", false, clBtnFace, true, "", clWhite},
+    };
+    Form->SetColor(clWhite);
+    for (const Case& C : Cases) {
+        TUnitEdit* U = Make();
+        U->SetName("Box");
+        U->SetUnit("kg");
+        if (C.SetUnitColour) U->SetUnitColor(C.UnitColour);
+        U->SetParentColor(C.ParentColour);
+        const std::string Text = WriteFormText(WriteComponent(Form));
+        delete U;
+
+        std::string Lines;
+        for (const char* Name : {"    UnitColor = ", "    ParentColor = "})
+            if (size_t At = Text.find(Name); At != std::string::npos) Lines += Text.substr(At, Text.find('\n', At) + 1 - At);
+        EXPECT_EQ(Lines, C.Stored) << C.Name;
+
+        auto* Copy = new TForm(Application);
+        TReader(Copy).ReadRootComponent(ParseFormText(Text));
+        auto* Read = dynamic_cast<TUnitEdit*>(Copy->FindComponent("Box"));
+        ASSERT_NE(Read, nullptr) << C.Name;
+        EXPECT_EQ(Read->GetUnitColor(), C.UnitColour) << C.Name;
+        EXPECT_EQ(Read->GetParentColor(), C.ParentColour) << C.Name;
+        EXPECT_EQ(Read->GetColor(), C.ParentColour ? clWhite : C.UnitColour) << C.Name;
+        EXPECT_EQ(CaptionOf(Read)->GetColor(), C.CaptionRead) << C.Name;
+        EXPECT_EQ(WriteFormText(WriteComponent(Copy)), Text) << C.Name;
+        delete Copy;
+    }
+}

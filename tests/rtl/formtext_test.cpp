@@ -232,3 +232,57 @@ TEST(FormText, DeepNestingIsRefused)
         Objects += "object A: TA\n";
     EXPECT_EQ(ErrorOf(Objects), "line 65: nesting too deep");
 }
+
+// UTF-8 text (with a byte order mark, or valid UTF-8 beyond ASCII) reads as cp1252; cp1252 text
+// reads as it is. What cp1252 cannot hold shows as '?' and is told once, at its first line.
+TEST(FormText, Utf8TextReadsAsCp1252AndLostCharactersAreToldOnce)
+{
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::string Caption;  // Caption of the top object, as read
+        std::string Warning;  // "line: message", or empty
+    };
+    const std::string Bom = "\xEF\xBB\xBF";
+    auto Form = [](const std::string& Props) { return "object F: TForm\n" + Props + "end\n"; };
+    const Case Cases[] = {
+        {"cp1252", Form("  Caption = 'Mijn formulier \x96 \xEB test'\n"), "Mijn formulier \x96 \xEB test", ""},
+        {"UTF-8", Form("  Caption = 'Mijn formulier \xE2\x80\x93 \xC3\xAB test'\n"), "Mijn formulier \x96 \xEB test", ""},
+        {"UTF-8 with a mark", Bom + Form("  Caption = '\xE2\x82\xAC 5'\n"), "\x80 5", ""},
+        {"a mark, ASCII only", Bom + Form("  Caption = 'plain'\n"), "plain", ""},
+        {"UTF-8 beyond cp1252", Form("  Hint = 'x'\n  Caption = 'Kalkula\xC4\x8Dka'\n"), "Kalkula?ka",
+         "3: a character the code page cannot hold shows as '?'"},
+        {"a code beyond cp1252", Form("  Caption = 'Kalkula'#269'ka'\n"), "Kalkula?ka",
+         "2: a character the code page cannot hold shows as '?'"},
+        {"a code within cp1252", Form("  Caption = #8364#$20AC\n"), "\x80\x80", ""},
+        {"several, the first one told", Form("\n\n  Hint = '\xC4\x8D\xC4\x8D'\n  Caption = #$3B1\n"), "?",
+         "4: 3 characters the code page cannot hold show as '?', the first here"},
+        {"a code before a UTF-8 character", Form("  Caption = #269\n  Hint = '\xE2\x80\xA6\xF0\x9F\x98\x80'\n"), "?",
+         "2: 2 characters the code page cannot hold show as '?', the first here"},
+        {"lines ended three ways", "object F: TForm\r\n  Hint = 'a'\r  Tag = 1\n  Caption = '\xC5\x91'\r\nend", "?",
+         "4: a character the code page cannot hold shows as '?'"},
+        {"broken UTF-8 after a mark", Bom + Form("  Caption = 'a\xFF" "b\xC3'\n"), "a?b?",
+         "2: 2 characters the code page cannot hold show as '?', the first here"},
+        {"not UTF-8: read as cp1252", Form("  Caption = '\xC3\xAB \xEB'\n"), "\xC3\xAB \xEB", ""},
+    };
+    for (const Case& C : Cases) {
+        std::vector<std::string> Warnings;
+        const FormObject F = ParseFormText(C.Text, [&](int Line, const std::string& Message) {
+            Warnings.push_back(std::to_string(Line) + ": " + Message);
+        });
+        const FormProperty* Caption = Find(F, "Caption");
+        ASSERT_NE(Caption, nullptr) << C.Name;
+        EXPECT_EQ(Caption->Value.Text, C.Caption) << C.Name;
+        EXPECT_EQ(Warnings, C.Warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{C.Warning})
+            << C.Name;
+    }
+    // Errors in UTF-8 text keep their lines, and a failed text warns of nothing.
+    bool Warned = false;
+    try {
+        ParseFormText("object F: TForm\n  Caption = '\xC4\x8D'\n  Left = 'x\nend\n", [&](int, const std::string&) { Warned = true; });
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError& E) {
+        EXPECT_EQ(E.Message(), "line 3: unterminated string");
+    }
+    EXPECT_FALSE(Warned);
+}

@@ -650,3 +650,23 @@ TEST(ClassInfoTables, AncestorsComeFirstAndRedeclarationsKeepTheirPlace)
     EXPECT_TRUE(Derived.InheritsFrom(&Base));
     EXPECT_FALSE(Base.InheritsFrom(&Derived));
 }
+
+// An embedded form in UTF-8 reads into cp1252; what cp1252 cannot hold is told once on stderr.
+TEST_F(ReaderTest, AnEmbeddedUtf8FormTellsLostCharactersOnStandardError)
+{
+    struct Case { const char* Text; const char* Caption; const char* Told; };
+    const Case Cases[] = {
+        {"\xEF\xBB\xBFobject F: TTestForm\n  Caption = 'Kalkula\xC4\x8Dka \xC3\xAB'\nend\n", "Kalkula?ka \xEB",
+         "TUtf8Form:2: warning: a character the code page cannot hold shows as '?'\n"},
+        {"object F: TTestForm\n  Caption = 'Mijn formulier \xE2\x80\x93 \xC3\xAB test'\nend\n",
+         "Mijn formulier \x96 \xEB test", ""},
+    };
+    for (const Case& C : Cases) {
+        RegisterFormResource("TUtf8Form", C.Text);
+        TTestForm Fresh(nullptr);
+        testing::internal::CaptureStderr();
+        InitInheritedComponent(&Fresh, "TUtf8Form");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), C.Told);
+        EXPECT_EQ(Fresh.GetCaption(), C.Caption);
+    }
+}

@@ -158,6 +158,36 @@ TEST_F(FormViewerTest, BadFilesTellLineAndFaultAndLeaveNothingBehind)
         EXPECT_EQ(Error(C.Text), C.Error) << C.Text;
 }
 
+// Besides the side, the pixels in all are bounded: rendering holds them about three times over.
+TEST_F(FormViewerTest, AFormBeyondThePixelBudgetIsRefusedWithItsLine)
+{
+    struct Case { int Width, Height; const char* Error; };
+    const Case Cases[] = {
+        {8192, 8192, "no error"},
+        {16384, 4096, "no error"},
+        {8193, 8192, "2: the form is 8193 x 8192 pixels; at most 67108864 in all"},
+        {16000, 16000, "2: the form is 16000 x 16000 pixels; at most 67108864 in all"},
+    };
+    for (const Case& C : Cases) {
+        const std::string Text = "\nobject F: TForm\n  Width = " + std::to_string(C.Width) + "\n  Height = " +
+                                 std::to_string(C.Height) + "\nend\n";
+        EXPECT_EQ(Error(Text), C.Error) << C.Width << " x " << C.Height;
+        for (TCustomForm* F : std::vector<TCustomForm*>(Application->Forms())) delete F;
+    }
+}
+
+// A file saved as UTF-8 with a byte order mark is a form file too; what cp1252 cannot hold is
+// told once with its line, and the form loads.
+TEST_F(FormViewerTest, AUtf8FileLoadsAndTellsLostCharactersOnce)
+{
+    std::vector<std::string> Told;
+    const viewer::LoadedForm L = viewer::LoadForm(
+        "\xEF\xBB\xBFobject F: TForm\n  Caption = 'Kalkula\xC4\x8Dka \xE2\x80\x93 \xC3\xAB'\n  Hint = '\xC4\x8D'\nend\n", {},
+        [&](int Line, const std::string& Message) { Told.push_back(std::to_string(Line) + ": " + Message); });
+    EXPECT_EQ(L.Form->GetCaption(), "Kalkula?ka \x96 \xEB");
+    EXPECT_EQ(Told, std::vector<std::string>{"2: 2 characters the code page cannot hold show as '?', the first here"});
+}
+
 TEST_F(FormViewerTest, AFileThatCannotBeReadIsAnErrorOfTheWholeFile)
 {
     const std::filesystem::path Dir = std::filesystem::temp_directory_path();
@@ -189,12 +219,13 @@ TEST_F(FormViewerTest, RenderingPaintsTheClientArea)
 
 TEST_F(FormViewerTest, RenderingLetsVirtualTimeRunWithEveryTimerFiringWhenDue)
 {
-    struct Case { unsigned Interval; uint64_t After; std::vector<uint64_t> Ticks; };
+    // Each tick makes the form invalid, but only the end is painted and presented.
+    struct Case { unsigned Interval; uint64_t After; std::vector<uint64_t> Ticks; int Presents; };
     const Case Cases[] = {
-        {100, 0, {}},
-        {100, 1000, {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}},
-        {300, 1000, {300, 600, 900}},
-        {2000, 1000, {}},
+        {100, 0, {}, 0},
+        {100, 1000, {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}, 1},
+        {300, 1000, {300, 600, 900}, 1},
+        {2000, 1000, {}, 0},
     };
     for (const Case& C : Cases) {
         DoneApplication();
@@ -206,10 +237,53 @@ TEST_F(FormViewerTest, RenderingLetsVirtualTimeRunWithEveryTimerFiringWhenDue)
         std::vector<uint64_t> Ticks;
         auto* Timer = new TTimer(L.Form);
         Timer->SetInterval(C.Interval);
-        Timer->SetOnTimer(TNotifyEvent([&](TObject*) { Ticks.push_back(Clock.Now()); }));
+        Timer->SetOnTimer(TNotifyEvent([&](TObject*) {
+            Ticks.push_back(Clock.Now());
+            L.Form->Invalidate();
+        }));
+        L.Form->Show();
+        Application->ProcessMessages();
+        const int Shown = Clock.Window(L.Form->WindowId())->PresentCount;
         viewer::RenderForm(L.Form, Clock, C.After);
         EXPECT_EQ(Ticks, C.Ticks) << C.Interval << " " << C.After;
         EXPECT_EQ(Clock.Now(), C.After);
+        EXPECT_EQ(Clock.Window(L.Form->WindowId())->PresentCount - Shown, C.Presents) << C.Interval << " " << C.After;
+        EXPECT_FALSE(Application->GetPaintingHeld());
+    }
+}
+
+// Painting only the last moment shows what painting every tick on the way would have shown.
+TEST_F(FormViewerTest, TheGalleryAfterAWhileLooksAsIfPaintedEveryTick)
+{
+    const std::string Text = viewer::ReadFormFile(TAV_GALLERY);
+    auto Fresh = [&]() -> drv::HeadlessDriver& {
+        DoneApplication();
+        InitApplication();
+        auto D = std::make_unique<drv::HeadlessDriver>();
+        drv::HeadlessDriver& Made = *D;
+        Application->SetDriver(std::move(D));
+        return Made;
+    };
+    for (uint64_t After : {40u, 1000u, 1500u, 2550u, 61230u}) {
+        drv::HeadlessDriver& Held = Fresh();
+        const gfx::Surface Rendered = viewer::RenderForm(Load(Text).Form, Held, After);
+
+        drv::HeadlessDriver& EveryTick = Fresh();
+        TForm* Form = Load(Text).Form;
+        Form->Show();
+        Application->ProcessMessages();
+        TTimer Stop(nullptr);
+        bool Due = false;
+        Stop.SetInterval(unsigned(After));
+        Stop.SetOnTimer(TNotifyEvent([&](TObject*) { Due = true; }));
+        EveryTick.SetAutoAdvance(true);
+        int Steps = 0;
+        while (!Due) {
+            Application->HandleMessage();
+            ++Steps;
+        }
+        ASSERT_GT(Steps, 1) << After;
+        EXPECT_TRUE(Rendered.Pixels() == EveryTick.WindowPixels(Form->WindowId()).Pixels()) << After;
     }
 }
 
