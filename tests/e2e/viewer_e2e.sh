@@ -183,6 +183,29 @@ EOF_FORM
     done
 }
 
+# A caption beyond ASCII, read from a UTF-8 form file, names the window in UTF-8 for EWMH managers
+# and in Latin-1 for the others, in the C locale too.
+case_title() {
+    local form="$E2E_DIR/title.dfm"
+    printf '%s\n' 'object Titled: TForm' '  ClientWidth = 200' '  ClientHeight = 60' \
+        "  Caption = 'Getallen – één'" 'end' >"$form"
+    LC_ALL=C start_viewer "$form"
+    wait_for "a window named in UTF-8" titled_window "$(printf '_NET_WM_NAME(UTF8_STRING) = "Getallen \342\200\223 \303\251\303\251n"')"
+    log "ok: _NET_WM_NAME is the caption in UTF-8"
+    local latin1
+    latin1=$(xprop -id "$TITLED" -f WM_NAME 8x ' $0+' WM_NAME)
+    [ "$latin1" = "WM_NAME(STRING) 0x47, 0x65, 0x74, 0x61, 0x6c, 0x6c, 0x65, 0x6e, 0x20, 0x3f, 0x20, 0xe9, 0xe9, 0x6e" ] ||
+        fail "WM_NAME is not the caption in Latin-1 ('?' for the dash): $latin1"
+    log "ok: WM_NAME is the caption in Latin-1"
+}
+titled_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$E2E_APP" 2>/dev/null); do
+        [ "$(xprop -id "$id" _NET_WM_NAME 2>/dev/null)" = "$1" ] && { TITLED=$id; return 0; }
+    done
+    return 1
+}
+
 # --png at chosen moments of virtual time: a flashing label is blank for its first ten ticks and
 # shown for the next ten; a flying one starts each tick 2 pixels further left.
 case_frames() {
@@ -241,6 +264,7 @@ gallery) case_gallery ;;
 errors) case_errors ;;
 typing) case_typing ;;
 locale) case_locale ;;
+title) case_title ;;
 frames) case_frames ;;
 *) fail "unknown case $case_name" ;;
 esac

@@ -172,6 +172,7 @@ WindowId Sdl2Driver::CreateWindow(const WindowDesc& Desc) {
         if (WindowRec* Owner = Find(Desc.Owner)) SDL_SetWindowModalFor(Handle, Owner->Handle);
 
     SetX11WindowRole(Handle, Desc);
+    SetX11Title(Handle, Desc.Title);
 
     WindowId Id = SDL_GetWindowID(Handle);
     unsigned long XId = X11WindowOf(Handle);
@@ -240,7 +241,10 @@ gfx::Rect Sdl2Driver::GetWindowBounds(WindowId W) const {
 }
 
 void Sdl2Driver::SetTitle(WindowId W, const std::string& Utf8) {
-    if (WindowRec* R = Find(W)) SDL_SetWindowTitle(R->Handle, Utf8.c_str());
+    if (WindowRec* R = Find(W)) {
+        SDL_SetWindowTitle(R->Handle, Utf8.c_str());
+        SetX11Title(R->Handle, Utf8);
+    }
 }
 
 void Sdl2Driver::SetIcon(WindowId W, const gfx::IconImage& Icon) {

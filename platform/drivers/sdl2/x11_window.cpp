@@ -87,6 +87,40 @@ void SetX11WindowRole(SDL_Window* Window, const WindowDesc& Desc)
     XFlush(D);
 }
 
+namespace {
+
+// Latin-1 of UTF-8 text: what it cannot hold, and bytes that are no UTF-8, become '?'.
+std::string Latin1Of(const std::string& Utf8)
+{
+    std::string Out;
+    for (size_t I = 0; I < Utf8.size();) {
+        const auto Lead = static_cast<unsigned char>(Utf8[I]);
+        const size_t Length = Lead < 0x80 ? 1 : (Lead & 0xE0) == 0xC0 ? 2 : (Lead & 0xF0) == 0xE0 ? 3 : (Lead & 0xF8) == 0xF0 ? 4 : 0;
+        unsigned long Code = Length == 1 ? Lead : Length == 2 ? Lead & 0x1Fu : Length == 3 ? Lead & 0x0Fu : Lead & 0x07u;
+        size_t N = 1;
+        while (Length > 1 && N < Length && I + N < Utf8.size() && (static_cast<unsigned char>(Utf8[I + N]) & 0xC0) == 0x80)
+            Code = (Code << 6) | (static_cast<unsigned char>(Utf8[I + N++]) & 0x3Fu);
+        Out += Length != 0 && N == Length && Code < 0x100 ? static_cast<char>(Code) : '?';
+        I += std::max<size_t>(N, 1);
+    }
+    return Out;
+}
+
+} // namespace
+
+void SetX11Title(SDL_Window* Window, const std::string& Utf8)
+{
+    Display* D = nullptr;
+    ::Window X = 0;
+    if (!NativeOf(Window, D, X)) return;
+    const std::string Latin1 = Latin1Of(Utf8);
+    XChangeProperty(D, X, XInternAtom(D, "_NET_WM_NAME", False), XInternAtom(D, "UTF8_STRING", False), 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(Utf8.data()), int(Utf8.size()));
+    XChangeProperty(D, X, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(Latin1.data()), int(Latin1.size()));
+    XFlush(D);
+}
+
 bool ShowX11Popup(SDL_Window* Window, bool Visible)
 {
     Display* D = nullptr;
@@ -286,6 +320,7 @@ bool DestroyedX11Window(const SDL_Event& E, unsigned long& XId)
 namespace drv {
 unsigned long X11WindowOf(SDL_Window*) { return 0; }
 void SetX11WindowRole(SDL_Window*, const WindowDesc&) {}
+void SetX11Title(SDL_Window*, const std::string&) {}
 bool ShowX11Popup(SDL_Window*, bool) { return false; }
 bool FocusX11WindowWithoutManager(SDL_Window*) { return false; }
 void FocusX11WindowOnPress(SDL_Window*) {}

@@ -8,6 +8,8 @@
 
 #include "platform/drivers/driver.h"
 
+#include <string>
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -18,6 +20,9 @@ unsigned long X11WindowOf(SDL_Window* Window);
 // Sets the type and the Motif hints from the description, and for a dialog of another window
 // the modal state; call before the window is mapped.
 void SetX11WindowRole(SDL_Window* Window, const WindowDesc& Desc);
+// Names the window in both of X's ways: UTF-8 for EWMH managers, Latin-1 (ICCCM's STRING) for
+// the rest; SDL writes the UTF-8 bytes as Latin-1 where its locale conversion declines.
+void SetX11Title(SDL_Window* Window, const std::string& Utf8);
 // Maps or unmaps a popup (hint, menu) without touching the input focus; false off X11, where
 // SDL's own calls must do.
 bool ShowX11Popup(SDL_Window* Window, bool Visible);
