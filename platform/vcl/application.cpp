@@ -378,9 +378,11 @@ void TApplication::ShowException(const Exception& E)
 void TApplication::Run()
 {
     if (FMainForm && FAwaitingDriver) SafeCall([this] { FMainForm->PrepareWindow(); });
-    // A driver that could not start ends the program here, as it would have in Initialize.
+    // A driver that could not start ends the program here, as it would have in Initialize: said
+    // once by whoever catches it, not shown as a handler's failure and then raised by the loop.
     AwaitDriver();
     if (!FMainForm) return;
+    Driver();
     SafeCall([this] { FMainForm->Show(); });
     while (!FTerminated) HandleMessage();
 }

@@ -109,6 +109,23 @@ TEST(FormErrors, WithoutADisplayTheLineIsAllThereIs)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Hello.dfm:6: OnClick = GoClik: TForm has no handler GoClik\n");
 }
 
+TEST(FormErrors, AProgramWithoutADisplaySaysSoOnce)
+{
+    testing::internal::CaptureStderr();
+    const int Result = RunApplication([] {
+        TApplication::SetDriverFactory([]() -> std::unique_ptr<drv::Driver> { throw std::runtime_error("no display"); });
+        RegisterVclClasses();
+        RegisterFormResource("THelloForm", Form("TButton", "Caption = 'Go'"), "Hello.dfm");
+        TForm* F = nullptr;
+        Application->CreateForm(&F);
+        InitInheritedComponent(F, "THelloForm");
+        Application->Run();
+    });
+    TApplication::SetDriverFactory({});
+    EXPECT_EQ(Result, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "no display\n");
+}
+
 // A form class of a program's own, registered so that the check can make it by name.
 class TCheckedForm : public TForm {
 public:
