@@ -81,6 +81,13 @@ GlyphText WriteGlyph(const gfx::Surface& Strip, int Count)
 {
     if (Count < 0 || Count > MaxPictures)
         throw EGlyphError("a glyph has 1 to " + std::to_string(MaxPictures) + " pictures");
+    // Unsaid, a strip counts as square pictures, as the button counts them; more than a glyph
+    // holds would silently become one picture.
+    if (Count == 0 && Strip.Height() > 0 && Strip.Width() % Strip.Height() == 0 &&
+        Strip.Width() / Strip.Height() > MaxPictures)
+        throw EGlyphError("a strip of " + std::to_string(Strip.Width() / Strip.Height()) +
+                          " square pictures: a glyph has 1 to " + std::to_string(MaxPictures) +
+                          " (--count says how many it holds)");
     if (Count > 0 && Strip.Width() % Count != 0)
         throw EGlyphError("a strip " + std::to_string(Strip.Width()) + " pixels wide does not hold " +
                           std::to_string(Count) + " pictures of one width");

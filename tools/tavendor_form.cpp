@@ -136,6 +136,10 @@ int Run(const Options& O)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
     Options O;
     if (!ParseOptions(argc, argv, O)) {
         std::fputs(Usage, stderr);

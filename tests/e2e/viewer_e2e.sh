@@ -91,6 +91,9 @@ case_errors() {
         [ $rc = 2 ] && grep -q '^usage: tavendor-form' "$E2E_DIR/app.err" || fail "'$args': exit code $rc, $(cat "$E2E_DIR/app.err")"
     done
     log "ok: wrong command lines get the usage"
+    "$bin" --help >"$E2E_DIR/help.out" 2>&1 && grep -q '^usage: tavendor-form' "$E2E_DIR/help.out" ||
+        fail "--help: $(cat "$E2E_DIR/help.out")"
+    log "ok: --help prints the usage and ends with 0"
 }
 
 # Client coordinates a few pixels inside the gallery's control NAME (a child of the form itself).

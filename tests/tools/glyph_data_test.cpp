@@ -131,6 +131,8 @@ TEST_F(GlyphDataTest, PicturesThatMakeNoGlyphAreRefusedSayingWhy)
         {[&] { glyphs::JoinStrip(Six); }, "a glyph has at most 5 pictures"},
         {[] { glyphs::WriteGlyph(Picture(10, 4, 1), 3); }, "a strip 10 pixels wide does not hold 3 pictures of one width"},
         {[] { glyphs::WriteGlyph(Picture(12, 2, 1), 6); }, "a glyph has 1 to 5 pictures"},
+        {[] { glyphs::WriteGlyph(Picture(12, 2, 1), 0); },
+         "a strip of 6 square pictures: a glyph has 1 to 5 (--count says how many it holds)"},
     };
     for (const Case& C : Cases) EXPECT_EQ(Error(C.Work), C.Expected);
 }
