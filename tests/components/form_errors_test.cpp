@@ -92,38 +92,33 @@ TEST(FormErrors, AFormThatLoadsRunsAndEndsWithExitCode0)
     EXPECT_TRUE(O.Boxes.empty());
 }
 
-TEST(FormErrors, WithoutADisplayTheLineIsAllThereIs)
+// Without a display the line is all there is, said once: the form's mistake, or else why there
+// is no display.
+TEST(FormErrors, WithoutADisplayOneLineIsAllThereIs)
 {
-    testing::internal::CaptureStderr();
-    const int Result = RunApplication([] {
-        TApplication::SetDriverFactory([]() -> std::unique_ptr<drv::Driver> { throw std::runtime_error("no display"); });
-        RegisterVclClasses();
-        RegisterFormResource("THelloForm", Form("TButton", "OnClick = GoClik"), "Hello.dfm");
-        TForm* F = nullptr;
-        Application->CreateForm(&F);
-        InitInheritedComponent(F, "THelloForm");
-        Application->Run();
-    });
-    TApplication::SetDriverFactory({});
-    EXPECT_EQ(Result, 1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Hello.dfm:6: OnClick = GoClik: TForm has no handler GoClik\n");
-}
-
-TEST(FormErrors, AProgramWithoutADisplaySaysSoOnce)
-{
-    testing::internal::CaptureStderr();
-    const int Result = RunApplication([] {
-        TApplication::SetDriverFactory([]() -> std::unique_ptr<drv::Driver> { throw std::runtime_error("no display"); });
-        RegisterVclClasses();
-        RegisterFormResource("THelloForm", Form("TButton", "Caption = 'Go'"), "Hello.dfm");
-        TForm* F = nullptr;
-        Application->CreateForm(&F);
-        InitInheritedComponent(F, "THelloForm");
-        Application->Run();
-    });
-    TApplication::SetDriverFactory({});
-    EXPECT_EQ(Result, 1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "no display\n");
+    const struct {
+        const char* Property;
+        const char* Said;
+    } Cases[] = {
+        {"OnClick = GoClik", "Hello.dfm:6: OnClick = GoClik: TForm has no handler GoClik\n"},
+        {"Caption = 'Go'", "no display\n"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Property);
+        testing::internal::CaptureStderr();
+        const int Result = RunApplication([&] {
+            TApplication::SetDriverFactory([]() -> std::unique_ptr<drv::Driver> { throw std::runtime_error("no display"); });
+            RegisterVclClasses();
+            RegisterFormResource("THelloForm", Form("TButton", C.Property), "Hello.dfm");
+            TForm* F = nullptr;
+            Application->CreateForm(&F);
+            InitInheritedComponent(F, "THelloForm");
+            Application->Run();
+        });
+        TApplication::SetDriverFactory({});
+        EXPECT_EQ(Result, 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), C.Said);
+    }
 }
 
 // A form class of a program's own, registered so that the check can make it by name.
