@@ -2,6 +2,7 @@
 #include "platform/rtl/sysutils.h"
 
 #include "platform/base/format_text.h"
+#include "platform/base/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -406,36 +407,7 @@ std::string Cp1252ToUtf8(std::string_view S)
     return Out;
 }
 
-bool DecodeUtf8(std::string_view S, size_t& Pos, char32_t& C)
-{
-    const unsigned char Lead = static_cast<unsigned char>(S[Pos]);
-    size_t Len = 0;
-    char32_t Min = 0;
-    if (Lead < 0x80) {
-        Len = 1; C = Lead;
-    } else if ((Lead & 0xE0) == 0xC0) {
-        Len = 2; C = Lead & 0x1F; Min = 0x80;
-    } else if ((Lead & 0xF0) == 0xE0) {
-        Len = 3; C = Lead & 0x0F; Min = 0x800;
-    } else if ((Lead & 0xF8) == 0xF0) {
-        Len = 4; C = Lead & 0x07; Min = 0x10000;
-    }
-    bool Valid = Len != 0 && Pos + Len <= S.size();
-    for (size_t K = 1; Valid && K < Len; ++K) {
-        const unsigned char Next = static_cast<unsigned char>(S[Pos + K]);
-        if ((Next & 0xC0) != 0x80)
-            Valid = false;
-        else
-            C = (C << 6) | (Next & 0x3F);
-    }
-    if (!Valid) {
-        // A broken sequence costs one byte, so the next lead byte is still seen.
-        ++Pos;
-        return false;
-    }
-    Pos += Len;
-    return C >= Min && C <= 0x10FFFF && (C < 0xD800 || C > 0xDFFF);
-}
+bool DecodeUtf8(std::string_view S, size_t& Pos, char32_t& C) { return base::DecodeUtf8(S, Pos, C); }
 
 AnsiString Utf8ToCp1252(std::string_view S)
 {

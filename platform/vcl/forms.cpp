@@ -126,11 +126,15 @@ void TCustomForm::UpdateWindowFromBounds()
         }
     }
     // A form gets its back buffer with its window: a hidden one (the About box) holds none.
+    if (FWindow && FitBackBuffer()) InvalidateFormRect(SurfaceRect());
+}
+
+bool TCustomForm::FitBackBuffer()
+{
     const TRect S = SurfaceRect();
-    if (FWindow && (FBackBuffer.Width() != S.Width() || FBackBuffer.Height() != S.Height())) {
-        FBackBuffer.Resize(S.Width(), S.Height(), ColorRefToPixel(ColorToRGB(FColor)));
-        InvalidateFormRect(S);
-    }
+    if (FBackBuffer.Width() == S.Width() && FBackBuffer.Height() == S.Height()) return false;
+    FBackBuffer.Resize(S.Width(), S.Height(), ColorRefToPixel(ColorToRGB(FColor)));
+    return true;
 }
 
 void TCustomForm::WindowResized(int ClientWidth, int ClientHeight)
@@ -140,10 +144,8 @@ void TCustomForm::WindowResized(int ClientWidth, int ClientHeight)
     // with a manager that tiles, so the size it gave is taken as it is.
     FWindowClient = {ClientWidth, ClientHeight};
     TWinControl::SetBounds(FLeft, FTop, ClientWidth + I.Left + I.Right, ClientHeight + I.Top + I.Bottom);
-    const TRect S = SurfaceRect();
-    if (FWindow && (FBackBuffer.Width() != S.Width() || FBackBuffer.Height() != S.Height()))
-        FBackBuffer.Resize(S.Width(), S.Height(), ColorRefToPixel(ColorToRGB(FColor)));
-    InvalidateFormRect(S);
+    if (FWindow) FitBackBuffer();
+    InvalidateFormRect(SurfaceRect());
 }
 
 void TCustomForm::InvalidateFormRect(const TRect& R)

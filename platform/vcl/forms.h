@@ -125,6 +125,8 @@ protected:
     // form make it while the driver may still be starting.
     void PrepareWindow();
     void EnsureBackBuffer();
+    // Sizes the back buffer to the surface, keeping what it holds; true when it changed.
+    bool FitBackBuffer();
     // Paints the part of the window beyond the form's client area, within Clip.
     void FillBeyondClient(const TRect& Clip);
     // The window system destroyed the window: the form counts as closed.

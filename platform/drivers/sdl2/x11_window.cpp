@@ -2,6 +2,8 @@
 // Kept apart from the driver: Xlib's macros (None, Status, CursorShape ...) collide with ours.
 #include "platform/drivers/sdl2/x11_window.h"
 
+#include "platform/base/utf8.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -93,15 +95,9 @@ namespace {
 std::string Latin1Of(const std::string& Utf8)
 {
     std::string Out;
-    for (size_t I = 0; I < Utf8.size();) {
-        const auto Lead = static_cast<unsigned char>(Utf8[I]);
-        const size_t Length = Lead < 0x80 ? 1 : (Lead & 0xE0) == 0xC0 ? 2 : (Lead & 0xF0) == 0xE0 ? 3 : (Lead & 0xF8) == 0xF0 ? 4 : 0;
-        unsigned long Code = Length == 1 ? Lead : Length == 2 ? Lead & 0x1Fu : Length == 3 ? Lead & 0x0Fu : Lead & 0x07u;
-        size_t N = 1;
-        while (Length > 1 && N < Length && I + N < Utf8.size() && (static_cast<unsigned char>(Utf8[I + N]) & 0xC0) == 0x80)
-            Code = (Code << 6) | (static_cast<unsigned char>(Utf8[I + N++]) & 0x3Fu);
-        Out += Length != 0 && N == Length && Code < 0x100 ? static_cast<char>(Code) : '?';
-        I += std::max<size_t>(N, 1);
+    for (size_t Pos = 0; Pos < Utf8.size();) {
+        char32_t C = 0;
+        Out += base::DecodeUtf8(Utf8, Pos, C) && C < 0x100 ? static_cast<char>(C) : '?';
     }
     return Out;
 }
@@ -174,10 +170,14 @@ bool EwmhManagerRuns(Display* D)
     return !Trapped && Self == Child;
 }
 
-bool Viewable(Display* D, ::Window X)
+// Back to the root when the window goes, where the keyboard follows the pointer: SDL's own
+// request leaves it at None, for this program and whatever runs after it.
+void GiveFocus(Display* D, ::Window X)
 {
     XWindowAttributes A;
-    return XGetWindowAttributes(D, X, &A) && A.map_state == IsViewable;
+    if (!XGetWindowAttributes(D, X, &A) || A.map_state != IsViewable) return;
+    XSetInputFocus(D, X, RevertToParent, CurrentTime);
+    XFlush(D);
 }
 
 bool ManagerRuns(Display* D)
@@ -193,11 +193,7 @@ bool FocusX11WindowWithoutManager(SDL_Window* Window)
     Display* D = nullptr;
     ::Window X = 0;
     if (!NativeOf(Window, D, X) || EwmhManagerRuns(D)) return false;
-    if (!Viewable(D, X)) return true;
-    // Back to the root when the window goes, where the keyboard follows the pointer: SDL's own
-    // request leaves it at None, for this program and whatever runs after it.
-    XSetInputFocus(D, X, RevertToParent, CurrentTime);
-    XFlush(D);
+    GiveFocus(D, X);
     return true;
 }
 
@@ -209,9 +205,7 @@ void FocusX11WindowOnPress(SDL_Window* Window)
     ::Window Focus = 0;
     int Revert = 0;
     XGetInputFocus(D, &Focus, &Revert);
-    if (Focus == X || !Viewable(D, X)) return;
-    XSetInputFocus(D, X, RevertToParent, CurrentTime);
-    XFlush(D);
+    if (Focus != X) GiveFocus(D, X);
 }
 
 bool SetX11SizeLimits(SDL_Window* Window, gfx::Size Min, gfx::Size Max)
