@@ -24,6 +24,21 @@ std::function<std::unique_ptr<drv::Driver>()>& DriverFactory()
 constexpr uint64_t NoDeadline = UINT64_MAX;
 } // namespace
 
+namespace {
+TScreen TheScreen;
+}
+TScreen* const Screen = &TheScreen;
+
+int TScreen::GetWidth() const
+{
+    return Application && Application->HasDriver() ? Application->Driver().ScreenBounds().Width() : 0;
+}
+
+int TScreen::GetHeight() const
+{
+    return Application && Application->HasDriver() ? Application->Driver().ScreenBounds().Height() : 0;
+}
+
 void InitApplication()
 {
     if (!Application) Application = new TApplication(nullptr);

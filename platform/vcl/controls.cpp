@@ -17,6 +17,19 @@ void TSizeConstraints::Apply(int& Width, int& Height) const
     if (FMaxHeight > 0 && Height > FMaxHeight) Height = FMaxHeight;
 }
 
+void TSizeConstraints::ChangeScale(int M, int D, int FrameWidth, int FrameHeight)
+{
+    auto Scale = [&](int& Limit, int Frame) {
+        if (Limit > 0) Limit = std::max(1, MulDiv(Limit - Frame, M, D) + Frame);
+    };
+    Scale(FMinWidth, FrameWidth);
+    Scale(FMaxWidth, FrameWidth);
+    Scale(FMinHeight, FrameHeight);
+    Scale(FMaxHeight, FrameHeight);
+    // Not applied to the present size here: its owner sets the scaled size next, which the old
+    // size clamped by the new limits would throw off.
+}
+
 void TSizeConstraints::Assign(TPersistent* Source)
 {
     if (auto* C = dynamic_cast<TSizeConstraints*>(Source)) {
@@ -84,6 +97,16 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     Invalidate();
     if (FParent && FAlign != alNone && !FParent->FAligning) FParent->Realign();
     if (Sized && !IsLoading()) Resize();
+}
+
+void TControl::ChangeScale(int M, int D)
+{
+    if (M == D || M <= 0 || D <= 0) return;
+    FConstraints->ChangeScale(M, D);
+    if (!FParentFont) FFont->ChangeScale(M, D);
+    // Edges are scaled, not sizes, so that neighbours that touched still touch.
+    const int X = MulDiv(FLeft, M, D), Y = MulDiv(FTop, M, D);
+    SetBounds(X, Y, MulDiv(FLeft + FWidth, M, D) - X, MulDiv(FTop + FHeight, M, D) - Y);
 }
 
 TRect TControl::GetClientRect() const

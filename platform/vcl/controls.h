@@ -145,6 +145,9 @@ public:
     void SetMaxHeight(int AValue) { FMaxHeight = AValue; Changed(); }
     // Applies the limits (0 = none) to a proposed size.
     void Apply(int& Width, int& Height) const;
+    // Every limit set times M / D; a frame of FrameWidth by FrameHeight that the limits count
+    // (a form's) keeps its size. The present size is left to the owner.
+    void ChangeScale(int M, int D, int FrameWidth = 0, int FrameHeight = 0);
     void Assign(TPersistent* Source) override;
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
@@ -314,6 +317,9 @@ protected:
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void Resize() { OnResize(this); }
     virtual void Changed() {}
+    // Position, size, limits and own font times M / D, as a form read at another pixels per
+    // inch than the screen's has them; classes with more lengths in pixels scale those too.
+    virtual void ChangeScale(int M, int D);
     // Takes over the action's properties: all of them, or with CheckDefaults only those the
     // control still has at their defaults (after loading, where the form file set the rest).
     virtual void ActionChange(TObject* Sender, bool CheckDefaults);
@@ -438,6 +444,8 @@ public:
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void Realign() { AlignControls(nullptr); }
+    // Scales the control and everything in it by M / D (a form made in code for another scale).
+    void ScaleBy(int M, int D);
     void Repaint() override;
     void Loaded() override;
     void Dispatch(void* Message) override;
@@ -452,6 +460,9 @@ public:
     TKeyEvent OnKeyUp;
 
 protected:
+    void ChangeScale(int M, int D) override;
+    // ChangeScale of each child.
+    void ScaleControls(int M, int D);
     virtual void CreateParams(TCreateParams& Params);
     virtual void CreateWnd();
     virtual void CreateHandle();

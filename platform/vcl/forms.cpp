@@ -384,8 +384,40 @@ void TCustomForm::Release()
     if (Application) Application->PostRelease(this);
 }
 
+int TCustomForm::GetPixelsPerInch() const
+{
+    return FPixelsPerInchSet ? FPixelsPerInch : GetScreenLogPixels();
+}
+
+void TCustomForm::SetPixelsPerInch(int AValue)
+{
+    FPixelsPerInch = AValue;
+    FPixelsPerInchSet = true;
+}
+
+void TCustomForm::ChangeScale(int M, int D)
+{
+    if (M == D || M <= 0 || D <= 0) return;
+    ScaleControls(M, D);
+    const TRect I = FrameInsets();
+    const int FrameW = I.Left + I.Right, FrameH = I.Top + I.Bottom;
+    FConstraints->ChangeScale(M, D, FrameW, FrameH);
+    if (!FParentFont) FFont->ChangeScale(M, D);
+    SetBounds(MulDiv(FLeft, M, D), MulDiv(FTop, M, D), MulDiv(GetClientWidth(), M, D) + FrameW,
+              MulDiv(GetClientHeight(), M, D) + FrameH);
+}
+
 void TCustomForm::Loaded()
 {
+    // A file that does not say is taken as made at 96 pixels per inch, as every form written
+    // here is; 0 or less says nothing usable and the form keeps its pixels.
+    const int Designed = FPixelsPerInchSet ? FPixelsPerInch : USER_DEFAULT_SCREEN_DPI;
+    const int Screen = GetScreenLogPixels();
+    if (FScaled && Designed > 0 && Designed != Screen &&
+        !GetComponentState().Contains(TComponentStateItem::csDesigning)) {
+        ChangeScale(Screen, Designed);
+        if (FPixelsPerInchSet) FPixelsPerInch = Screen;
+    }
     TWinControl::Loaded();
     UpdateWindowFromBounds();
 }
@@ -509,6 +541,13 @@ const ClassInfo& TForm::StaticClassInfo()
             vclprops::OnClick(),
             vclprops::OnKeyDown(),
             vclprops::OnKeyPress(),
+            BoolProp<F>("Scaled", &F::GetScaled, &F::SetScaled, true),
+            [] {
+                // Written back as read: a form whose file did not say keeps not saying.
+                PropInfo P = IntProp<F, int>("PixelsPerInch", &F::GetPixelsPerInch, &F::SetPixelsPerInch, std::nullopt);
+                P.Stored = [](TPersistent* Instance) { return static_cast<F*>(Instance)->PixelsPerInchStored(); };
+                return P;
+            }(),
         };
         return I;
     }();

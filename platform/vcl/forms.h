@@ -59,6 +59,14 @@ public:
     void SetActiveControl(TWinControl* AValue);
     bool GetKeyPreview() const { return FKeyPreview; }
     void SetKeyPreview(bool AValue) { FKeyPreview = AValue; }
+    // The pixels per inch the form's lengths are in: as read from its file (and the screen's
+    // once a scaled form was scaled to it), the screen's for a form made in code.
+    int GetPixelsPerInch() const;
+    void SetPixelsPerInch(int AValue);
+    bool PixelsPerInchStored() const { return FPixelsPerInchSet; }
+    // Whether a form read at other pixels per inch than the screen's is scaled to it.
+    bool GetScaled() const { return FScaled; }
+    void SetScaled(bool AValue) { FScaled = AValue; }
     bool Active() const;
 
     // The frame around the client area that the window manager draws, as the original
@@ -109,6 +117,8 @@ public:
 protected:
     void CreateWnd() override;
     void DestroyWnd() override;
+    // The client area, not the frame the window manager draws, is what scales.
+    void ChangeScale(int M, int D) override;
     virtual void DoShow() { OnShow(this); }
     virtual void DoHide() { OnHide(this); }
     void PaintWindow(HDC DC) override;
@@ -141,6 +151,9 @@ protected:
     TModalResult FModalResult = mrNone;
     TWinControl* FActiveControl = nullptr;
     bool FKeyPreview = false;
+    bool FScaled = true;
+    bool FPixelsPerInchSet = false;
+    int FPixelsPerInch = 0;
     bool FModal = false;
     drv::WindowId FWindow = 0;
     drv::WindowKind FWindowKind = drv::WindowKind::Normal;  // as FWindow was made
@@ -311,6 +324,16 @@ private:
 };
 
 extern TApplication* Application;
+
+// The screen forms are shown on. Its pixels per inch are the desktop's (GetScreenLogPixels);
+// its size is the driver's, 0 by 0 before there is one.
+class TScreen {
+public:
+    int GetPixelsPerInch() const { return GetScreenLogPixels(); }
+    int GetWidth() const;
+    int GetHeight() const;
+};
+extern TScreen* const Screen;
 // The application object's life: created before the program's entry point runs, destroyed
 // (with every form it owns) after it returns.
 void InitApplication();

@@ -44,7 +44,7 @@ void TGraphicsObject::Changed()
 TFont::TFont()
 {
     FSpec.Family = "MS Sans Serif";
-    FSpec.Height = -11;
+    FSpec.Height = ScaleToScreen(-11);
 }
 
 TFont::~TFont()
@@ -68,6 +68,7 @@ void TFont::SetName(const AnsiString& AValue)
 
 void TFont::SetHeight(int AValue)
 {
+    FSizeInPoints = false;
     if (FSpec.Height == AValue) return;
     FSpec.Height = AValue;
     FreeHandle();
@@ -76,12 +77,19 @@ void TFont::SetHeight(int AValue)
 
 int TFont::GetSize() const
 {
-    return int(std::lround(-FSpec.Height * 72.0 / 96.0));
+    return -MulDiv(FSpec.Height, 72, GetScreenLogPixels());
 }
 
 void TFont::SetSize(int AValue)
 {
-    SetHeight(-int(std::lround(AValue * 96.0 / 72.0)));
+    SetHeight(-MulDiv(AValue, GetScreenLogPixels(), 72));
+    FSizeInPoints = true;
+}
+
+void TFont::ChangeScale(int M, int D)
+{
+    if (FSizeInPoints || M == D || D <= 0) return;
+    SetHeight(MulDiv(FSpec.Height, M, D));
 }
 
 void TFont::SetColor(TColor AValue)
@@ -139,6 +147,7 @@ void TFont::Assign(TPersistent* Source)
 {
     if (auto* F = dynamic_cast<TFont*>(Source)) {
         if (F == this) return;
+        FSizeInPoints = F->FSizeInPoints;
         bool Same = FSpec == F->FSpec && FColor == F->FColor && FCharset == F->FCharset;
         if (Same) return;
         if (!(FSpec == F->FSpec)) FreeHandle();

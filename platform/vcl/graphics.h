@@ -68,8 +68,14 @@ public:
     void SetName(const AnsiString& AValue);
     int GetHeight() const { return FSpec.Height; }
     void SetHeight(int AValue);
-    int GetSize() const;  // points at 96 DPI: -Height * 72 / 96, rounded
+    // Points at the screen's pixels per inch: a size set in points gives a larger height on a
+    // screen of more pixels per inch, and is not scaled again with its form.
+    int GetSize() const;
     void SetSize(int AValue);
+    bool SizeInPoints() const { return FSizeInPoints; }
+    // The height in pixels times M / D (a form read at another scale); a size set in points
+    // stays as it is.
+    void ChangeScale(int M, int D);
     TColor GetColor() const { return FColor; }
     void SetColor(TColor AValue);
     TFontStyles GetStyle() const;
@@ -91,6 +97,7 @@ private:
     TColor FColor = clWindowText;
     TFontCharset FCharset = DEFAULT_CHARSET;
     HFONT FHandle = nullptr;
+    bool FSizeInPoints = false;
 };
 
 enum class TBrushStyle : uint8_t { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };

@@ -247,6 +247,24 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     if (FWidth != OldW || FHeight != OldH) Realign();
 }
 
+void TWinControl::ScaleBy(int M, int D)
+{
+    ChangeScale(M, D);
+    Realign();
+}
+
+void TWinControl::ScaleControls(int M, int D)
+{
+    for (TControl* C : std::vector<TControl*>(FControls)) C->ChangeScale(M, D);
+}
+
+void TWinControl::ChangeScale(int M, int D)
+{
+    if (M == D || M <= 0 || D <= 0) return;
+    ScaleControls(M, D);
+    TControl::ChangeScale(M, D);
+}
+
 void TWinControl::Repaint()
 {
     Invalidate();

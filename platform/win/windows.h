@@ -72,6 +72,43 @@ DWORD GetSysColor(int Index);
 // as the user's choice of a colour scheme does.
 BOOL SetSysColors(int Count, const int* Elements, const COLORREF* Values);
 
+// ---- The screen's scale -------------------------------------------------------------------
+// Pixels per inch of the screen, as the desktop sets it (Xft.dpi on X11). Every size the
+// platform gives in pixels is the 96-DPI one; these turn it into the screen's.
+
+// Number * Numerator / Denominator in 64 bits, rounded half away from zero; -1 for a zero
+// Denominator, as the original does.
+int MulDiv(int Number, int Numerator, int Denominator);
+enum : int { USER_DEFAULT_SCREEN_DPI = 96 };
+// The screen's pixels per inch: the value set, else what the source gives when first asked
+// (kept from then on), else 96. Anything outside 48..480 counts as 96.
+int GetScreenLogPixels();
+// Sets it for the rest of the process, or with 0 forgets it (the source is asked again).
+// Forms already read keep the scale they were given.
+void SetScreenLogPixels(int Ppi);
+// Where the value comes from when nothing set it: the display's start, which may still be
+// under way on another thread (the source waits for it). Asked at most once.
+void SetScreenLogPixelsSource(std::function<int()> Source);
+// A 96-DPI length at the screen's scale.
+int ScaleToScreen(int Pixels96);
+// The whole factor nearest the screen's scale (a half rounds down, at least 1): the width of
+// a line that is one pixel at 96 DPI, and the factor pictures are enlarged by, so that they
+// stay crisp and never outgrow the space the scaled layout gives them.
+int ScreenPixelFactor();
+
+enum : int {
+    SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXVSCROLL = 2, SM_CYHSCROLL = 3, SM_CYCAPTION = 4,
+    SM_CXBORDER = 5, SM_CYBORDER = 6, SM_CYVTHUMB = 9, SM_CXHTHUMB = 10, SM_CXICON = 11,
+    SM_CYICON = 12, SM_CYMENU = 15, SM_CYVSCROLL = 20, SM_CXHSCROLL = 21, SM_CXDOUBLECLK = 36,
+    SM_CYDOUBLECLK = 37, SM_CXEDGE = 45, SM_CYEDGE = 46, SM_CXSMICON = 49, SM_CYSMICON = 50,
+    SM_CXMENUCHECK = 71, SM_CYMENUCHECK = 72, SM_CXDRAG = 68, SM_CYDRAG = 69,
+    SM_CXFOCUSBORDER = 83, SM_CYFOCUSBORDER = 84,
+};
+// The platform's metrics at the screen's scale; unknown indexes give 0. The screen's own
+// size is the driver's and is not answered here (0).
+int GetSystemMetrics(int Index);
+enum : int { LOGPIXELSX = 88, LOGPIXELSY = 90 };
+
 // ---- GDI objects -------------------------------------------------------------------------
 
 struct GdiObject {
@@ -135,6 +172,8 @@ enum : int { WHITE_BRUSH = 0, LTGRAY_BRUSH = 1, GRAY_BRUSH = 2, DKGRAY_BRUSH = 3
 HDC CreateSurfaceDC(gfx::Surface* Target);
 HDC CreateCompatibleDC(HDC Reference);
 BOOL DeleteDC(HDC DC);
+// LOGPIXELSX/LOGPIXELSY: the screen's pixels per inch, whatever the DC draws into.
+int GetDeviceCaps(HDC DC, int Index);
 HGDIOBJ SelectObject(HDC DC, HGDIOBJ Object);  // returns the previous object of that kind
 HGDIOBJ GetStockObject(int Index);
 BOOL DeleteObject(HGDIOBJ Object);
