@@ -118,6 +118,14 @@ void TFancyButton::SetState(TFancyButtonState AValue)
     Repaint();
 }
 
+void TFancyButton::ChangeScale(int M, int D)
+{
+    TCustomControl::ChangeScale(M, D);
+    if (M == D || M <= 0 || D <= 0) return;
+    FTextOffsetLeft = MulDiv(FTextOffsetLeft, M, D);
+    FTextOffsetTop = MulDiv(FTextOffsetTop, M, D);
+}
+
 void TFancyButton::SetTextOffsetLeft(int AValue)
 {
     FTextOffsetLeft = AValue;

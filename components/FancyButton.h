@@ -55,6 +55,7 @@ public:
     static const ClassInfo& StaticClassInfo();
 
 protected:
+    void ChangeScale(int M, int D) override;
     void Paint() override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;

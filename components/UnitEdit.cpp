@@ -10,14 +10,15 @@ TUnitEdit::TUnitEdit(TComponent* AOwner) : TCustomControl(AOwner)
 
 void TUnitEdit::CreateParts()
 {
+    // The parts' lengths are for 96 pixels per inch; the control itself was scaled with its form.
     const int W = GetWidth();
     FEdit = new TNumberEdit(this);
     FEdit->SetParent(this);
     // A control narrower than the caption's room leaves the edit empty, not negative.
-    FEdit->SetBounds(0, 0, std::max(0, W - 30), 20);
+    FEdit->SetBounds(0, 0, std::max(0, W - ScaleToScreen(30)), ScaleToScreen(20));
     FUnitCaption = new TStaticText(this);
     FUnitCaption->SetParent(this);
-    FUnitCaption->SetBounds(W - 28, 2, 30, 18);
+    FUnitCaption->SetBounds(W - ScaleToScreen(28), ScaleToScreen(2), ScaleToScreen(30), ScaleToScreen(18));
     FUnitCaption->SetText(FUnit);
     if (FPendingValue) {
         FEdit->SetValue(*FPendingValue);

@@ -4,6 +4,7 @@ object GalleryForm: TGalleryForm
   ClientWidth = 540
   ClientHeight = 356
   Caption = 'Tavendor controls'
+  PixelsPerInch = 96
   object VersionHeading: TLabel
     Left = 12
     Top = 12

@@ -5,6 +5,7 @@ object HelloForm: THelloForm
   ClientHeight = 96
   Caption = 'Hello'
   Position = poScreenCenter
+  PixelsPerInch = 96
   object Greeting: TAnimatedLabel
     Left = 12
     Top = 12

@@ -359,6 +359,15 @@ TCustomListView::TCustomListView(TComponent* AOwner)
     FTabStop = true;
 }
 
+void TCustomListView::ChangeScale(int M, int D)
+{
+    TCustomControl::ChangeScale(M, D);
+    if (M == D || M <= 0 || D <= 0) return;
+    // Only widths in pixels: the negative ones ask for the width of the contents.
+    for (int I = 0; I < FColumns->Count(); ++I)
+        if (TListColumn* C = Column(I); C->GetWidth() > 0) C->SetWidth(MulDiv(C->GetWidth(), M, D));
+}
+
 TCustomListView::~TCustomListView()
 {
     FDestroying = true;

@@ -231,6 +231,7 @@ public:
     TNotifyEvent OnChange;
 
 protected:
+    void ChangeScale(int M, int D) override;
     void Paint() override;
     void PaintNonClient(HDC DC) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;

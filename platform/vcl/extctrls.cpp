@@ -55,6 +55,12 @@ void TCustomPanel::SetBevelWidth(int AValue)
     Invalidate();
 }
 
+void TCustomPanel::ChangeScale(int M, int D)
+{
+    if (M > 0 && D > 0 && M != D) FBorderWidth = MulDiv(FBorderWidth, M, D);
+    TCustomControl::ChangeScale(M, D);
+}
+
 void TCustomPanel::SetBorderWidth(int AValue)
 {
     if (FBorderWidth == AValue) return;

@@ -31,6 +31,9 @@ public:
     static const ClassInfo& StaticClassInfo();
 
 protected:
+    // The border is a gap and scales with the form; the bevels are lines, drawn at the screen's
+    // line width whatever the form's scale.
+    void ChangeScale(int M, int D) override;
     void Paint() override;
     void AlignControls(TControl* AControl) override;
     void CMTextChanged(TMessage& Message);

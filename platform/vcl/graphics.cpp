@@ -179,6 +179,12 @@ const ClassInfo& TFont::StaticClassInfo()
             IntProp<TFont, TColor>("Color", &TFont::GetColor, &TFont::SetColor, std::nullopt, &ColorIdents()),
             IntProp<TFont, int>("Height", &TFont::GetHeight, &TFont::SetHeight, std::nullopt),
             StringProp<TFont>("Name", &TFont::GetName, &TFont::SetName, std::nullopt),
+            [] {
+                // Read from files that give points; the height is what is written.
+                PropInfo P = IntProp<TFont, int>("Size", &TFont::GetSize, &TFont::SetSize, std::nullopt);
+                P.Stored = [](TPersistent*) { return false; };
+                return P;
+            }(),
             SetProp<TFont>("Style", &TFont::GetStyleMask, &TFont::SetStyleMask, std::nullopt, &IdentsOf<FontStyleNames>()),
         };
         return I;

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+// Forms read at other pixels per inch than the screen's.
+#include "tests/main/screen_dpi.h"
+#include "tests/vcl/vcl_fixture.h"
+
+#include "platform/rtl/streaming.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <string>
+
+namespace {
+
+// A sizeable form like the lookup window: fixed width through its limits, client 270 x 271.
+std::string FormText(const std::string& Extra)
+{
+    return R"(object Scaled1: TForm
+  Left = 100
+  Top = 50
+  Width = 278
+  Height = 305
+  Constraints.MaxWidth = 278
+  Constraints.MinWidth = 278
+  Font.Height = -11
+)" + Extra + R"(
+  object Edit1: TEdit
+    Left = 8
+    Top = 8
+    Width = 121
+    Height = 21
+  end
+  object Label1: TLabel
+    Left = 137
+    Top = 11
+    Width = 30
+    Height = 13
+    Caption = 'Plaats'
+    ParentFont = False
+    Font.Height = -14
+  end
+  object Panel1: TPanel
+    Left = 0
+    Top = 230
+    Width = 270
+    Height = 41
+    Align = alBottom
+    BorderWidth = 3
+  end
+  object List1: TListView
+    Left = 8
+    Top = 40
+    Width = 253
+    Height = 185
+    Columns = <
+      item
+        Caption = 'Plaats'
+        Width = 150
+      end
+      item
+        Caption = 'Code'
+        Width = 0
+      end>
+    ViewStyle = vsReport
+  end
+end)";
+}
+
+struct ScaleCase {
+    const char* Name;
+    int Screen;
+    std::string Extra;  // form properties
+    int ClientW, ClientH, EditLeft, EditWidth, FontHeight, LabelFontHeight, PanelTop, Column0, BorderWidth;
+};
+
+} // namespace
+
+TEST_F(VclTest, FormsAreScaledFromTheirPixelsPerInchToTheScreens)
+{
+    const ScaleCase Cases[] = {
+        {"96 on 96", 96, "  PixelsPerInch = 96", 270, 271, 8, 121, -11, -14, 230, 150, 3},
+        {"96 on 192", 192, "  PixelsPerInch = 96", 540, 542, 16, 242, -22, -28, 460, 300, 6},
+        {"unsaid is 96", 192, "", 540, 542, 16, 242, -22, -28, 460, 300, 6},
+        {"96 on 144", 144, "  PixelsPerInch = 96", 405, 407, 12, 182, -17, -21, 345, 225, 5},
+        {"120 on 96", 96, "  PixelsPerInch = 120", 216, 217, 6, 97, -9, -11, 184, 120, 2},
+        {"not scaled", 192, "  Scaled = False\n  PixelsPerInch = 96", 270, 271, 8, 121, -11, -14, 230, 150, 3},
+        {"zero", 192, "  PixelsPerInch = 0", 270, 271, 8, 121, -11, -14, 230, 150, 3},
+        {"negative", 192, "  PixelsPerInch = -120", 270, 271, 8, 121, -11, -14, 230, 150, 3},
+    };
+    for (const ScaleCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        ScreenDpiScope Dpi(C.Screen);
+        auto* F = new TForm(Application);
+        TReader(F).ReadRootComponent(ParseFormText(FormText(C.Extra)));
+        auto* Edit = static_cast<TEdit*>(F->FindComponent("Edit1"));
+        auto* Label = static_cast<TLabel*>(F->FindComponent("Label1"));
+        auto* Panel = static_cast<TPanel*>(F->FindComponent("Panel1"));
+        auto* List = static_cast<TListView*>(F->FindComponent("List1"));
+        EXPECT_EQ(F->GetClientWidth(), C.ClientW);
+        EXPECT_EQ(F->GetClientHeight(), C.ClientH);
+        EXPECT_EQ(Edit->GetLeft(), C.EditLeft);
+        EXPECT_EQ(Edit->GetWidth(), C.EditWidth);
+        EXPECT_EQ(F->GetFont()->GetHeight(), C.FontHeight);
+        EXPECT_EQ(Edit->GetFont()->GetHeight(), C.FontHeight) << "a child with its parent's font follows it";
+        EXPECT_EQ(Label->GetFont()->GetHeight(), C.LabelFontHeight);
+        EXPECT_EQ(Panel->GetTop(), C.PanelTop) << "aligned to the scaled client's bottom";
+        EXPECT_EQ(Panel->GetWidth(), C.ClientW);
+        EXPECT_EQ(Panel->GetBorderWidth(), C.BorderWidth);
+        EXPECT_EQ(List->Column(0)->GetWidth(), C.Column0);
+        EXPECT_EQ(List->Column(1)->GetWidth(), 0) << "a hidden column stays hidden";
+        // The limits keep the width fixed at the scaled client width plus the unscaled frame.
+        EXPECT_EQ(F->GetConstraints()->GetMaxWidth(), C.ClientW + 8);
+        F->SetWidth(F->GetWidth() + 50);
+        EXPECT_EQ(F->GetClientWidth(), C.ClientW);
+        delete F;
+    }
+}
+
+TEST_F(VclTest, PixelsPerInchIsWrittenBackAsRead)
+{
+    struct Case {
+        const char* Name;
+        int Screen;
+        std::string Extra;
+        const char* Written;  // the line written, or null for none
+    } Cases[] = {
+        {"said and same", 96, "  PixelsPerInch = 96", "PixelsPerInch = 96"},
+        {"unsaid", 96, "", nullptr},
+        {"scaled to the screen", 192, "  PixelsPerInch = 96", "PixelsPerInch = 192"},
+        {"kept when not scaled", 192, "  Scaled = False\n  PixelsPerInch = 120", "PixelsPerInch = 120"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        ScreenDpiScope Dpi(C.Screen);
+        auto* F = new TForm(Application);
+        TReader(F).ReadRootComponent(ParseFormText(FormText(C.Extra)));
+        const std::string Text = WriteFormText(WriteComponent(F));
+        if (C.Written)
+            EXPECT_NE(Text.find(C.Written), std::string::npos) << Text;
+        else
+            EXPECT_EQ(Text.find("PixelsPerInch"), std::string::npos) << Text;
+        // What was written reads back to the same pixels, at the same screen.
+        auto* Again = new TForm(Application);
+        TReader(Again).ReadRootComponent(ParseFormText(Text));
+        EXPECT_EQ(Again->GetClientWidth(), F->GetClientWidth());
+        EXPECT_EQ(Again->FindComponent("Edit1") ? static_cast<TControl*>(Again->FindComponent("Edit1"))->GetWidth() : 0,
+                  static_cast<TControl*>(F->FindComponent("Edit1"))->GetWidth());
+        delete Again;
+        delete F;
+    }
+}
+
+TEST_F(VclTest, FontSizesInPointsFollowTheScreenOnce)
+{
+    ScreenDpiScope Dpi(192);
+    auto* F = new TForm(Application);
+    TReader(F).ReadRootComponent(ParseFormText(R"(object Points1: TForm
+  Width = 200
+  Height = 100
+  Font.Size = 8
+  PixelsPerInch = 96
+  object Label1: TLabel
+    ParentFont = False
+    Font.Height = -11
+  end
+end)"));
+    // 8 points at 192 pixels per inch: 21.33 pixels; not doubled again with the form.
+    EXPECT_EQ(F->GetFont()->GetHeight(), -21);
+    EXPECT_EQ(F->GetFont()->GetSize(), 8);
+    EXPECT_EQ(static_cast<TLabel*>(F->FindComponent("Label1"))->GetFont()->GetHeight(), -22);
+    TFont Fresh;
+    EXPECT_EQ(Fresh.GetHeight(), -22) << "the default font is the 96-DPI one scaled";
+    delete F;
+}
+
+TEST_F(VclTest, AFormMadeInCodeScalesWithScaleBy)
+{
+    auto* Button = new TButton(Form);
+    Button->SetParent(Form);
+    Button->SetBounds(10, 20, 75, 25);
+    const int Client = Form->GetClientWidth();
+    Form->ScaleBy(3, 2);
+    EXPECT_EQ(Form->GetClientWidth(), Client * 3 / 2);
+    EXPECT_EQ(Button->GetBoundsRect(), Bounds(15, 30, 113, 38));
+}
