@@ -20,7 +20,8 @@ E2E_NAME="e2e.scale.$manager.$case_name"
 take_program_and_data "$bin" "$data"
 [ -x "$viewer" ] || fail "no viewer at $viewer"
 viewer=$(realpath "$viewer")
-start_x "$manager"
+# A desktop at 200% has a screen of twice the pixels too: the forms' places are scaled as well.
+E2E_SCREEN=2048x1536 start_x "$manager"
 
 # Client layouts at 96 pixels per inch (the form files' own pixels).
 INFO_X=148 INFO_Y=254
@@ -178,12 +179,12 @@ lines = {
     'the bottom panel fill left of the buttons': [p for y in range(238, 271) for p in row(y, 0, 108)],
 }
 for name, points in lines.items():
-    bad = [(y, x) for (y, x) in points
-           if any(p2(2 * x + dx, 2 * y + dy) != p1(x, y) for dx in (0, 1) for dy in (0, 1))]
+    bad = [(2 * x + dx, 2 * y + dy, x, y) for (y, x) in points for dx in (0, 1) for dy in (0, 1)
+           if p2(2 * x + dx, 2 * y + dy) != p1(x, y)]
     if bad:
-        y, x = bad[0]
-        print(f"FAIL: {name}: {len(bad)} of {len(points)} pixels differ from the doubled picture, "
-              f"first at 96-DPI ({x},{y}): {p1(x, y).hex()} vs {p2(2 * x, 2 * y).hex()}")
+        x2, y2, x, y = bad[0]
+        print(f"FAIL: {name}: {len(bad)} of {4 * len(points)} pixels differ from the doubled picture, "
+              f"first ({x2},{y2}): {p2(x2, y2).hex()}, where the 96-DPI ({x},{y}) is {p1(x, y).hex()}")
         failed = True
     else:
         print(f"ok: {name} lies where the doubled picture has it")
