@@ -43,7 +43,7 @@ start_x
 # The second display, at 200%, in the same round robin; its server and manager end with the rest.
 plain=("$DISPLAY" "$E2E_XVFB" "$E2E_WM")
 E2E_XVFB="" E2E_WM=""
-start_x
+E2E_SCREEN=2048x1536 start_x  # a desktop at 200% has a screen of twice the pixels
 scaled=("$DISPLAY" "$E2E_XVFB" "$E2E_WM")
 trap 'kill "${scaled[2]}" "${scaled[1]}" 2>/dev/null; e2e_cleanup' EXIT
 printf 'Xft.dpi:\t192\n' | xrdb -nocpp -merge - || fail "xrdb cannot set Xft.dpi"
