@@ -21,6 +21,8 @@ int main(int argc, char** argv)
     // The display connection is made while the forms are read and the places loaded; the parsed
     // Compose table and the rendered glyphs are kept in the user's cache folder "tavendor".
     drv::Sdl2Start Display("tavendor");
+    // Forms are read at the desktop's scale, which the start reads first of all.
+    SetScreenLogPixelsSource([&Display] { return Display.PixelsPerInch(); });
     // What the platform does before and after the entry point: the application object, the
     // display driver it will use, the classes forms are read with.
     InitApplication();

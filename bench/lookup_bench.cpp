@@ -199,17 +199,22 @@ BENCHMARK(BM_SortBaseline)->Unit(benchmark::kMillisecond);
 
 // The whole window into its back buffer and onto the headless screen, with a selected row
 // in the middle of the list at the top of the view.
+// At 200% (the screen at 192 pixels per inch) too: four times the pixels, text at twice the size.
 void BM_PaintWindow(benchmark::State& State)
 {
-    LookupFixture F;
-    F.Form->In->SetTextBuf(F.Places[F.Places.size() / 2].first.c_str());
-    F.Form->ListView1->SetFocus();
-    Application->ProcessMessages();
-    for (auto _ : State) {
-        F.Form->Invalidate();
-        F.Form->PaintPending();
+    SetScreenLogPixels(static_cast<int>(State.range(0)));
+    {
+        LookupFixture F;
+        F.Form->In->SetTextBuf(F.Places[F.Places.size() / 2].first.c_str());
+        F.Form->ListView1->SetFocus();
+        Application->ProcessMessages();
+        for (auto _ : State) {
+            F.Form->Invalidate();
+            F.Form->PaintPending();
+        }
     }
+    SetScreenLogPixels(0);
 }
-BENCHMARK(BM_PaintWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintWindow)->ArgName("ppi")->Arg(96)->Arg(192)->Unit(benchmark::kMicrosecond);
 
 } // namespace

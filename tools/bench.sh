@@ -9,7 +9,9 @@
 #    bare SDL2 program in the same round robin;
 #  - the first click, key and "Info..." after start, each against the second of its kind
 #    (bench/first_use.cpp), so that what left start-up does not come back as a pause;
-#  - the lookup window's search, sort and repaint (bench/lookup_bench.cpp) against plain code.
+#  - the lookup window's search, sort and repaint (bench/lookup_bench.cpp) against plain code;
+#  - the program at 200% (a second display like the first whose desktop sets Xft.dpi 192) against
+#    itself at 100%: start-up, peak memory and instructions, and painting the whole window.
 # Every program runs as the user would run it: as an ordinary user with a private home (when
 # started as root, as the system's "nobody", see ordinary_user in tests/e2e/e2e_lib.sh: libX11
 # keeps no compose cache for root), in a session with a runtime folder and a D-Bus session bus of
@@ -36,7 +38,17 @@ progs=(tavendor bare_sdl2 fltk_lookup)
 hook=$build/lib/first_frame_exit.so
 for t in python3 valgrind /usr/bin/time dbus-daemon; do command -v $t >/dev/null || fail "$t is needed (tools/install-deps.sh --bench)"; done
 need_tools
+command -v xrdb >/dev/null || fail "xrdb is needed (tools/install-deps.sh)"
 start_x
+# The second display, at 200%, in the same round robin; its server and manager end with the rest.
+plain=("$DISPLAY" "$E2E_XVFB" "$E2E_WM")
+E2E_XVFB="" E2E_WM=""
+E2E_SCREEN=2048x1536 start_x  # a desktop at 200% has a screen of twice the pixels
+scaled=("$DISPLAY" "$E2E_XVFB" "$E2E_WM")
+trap 'kill "${scaled[2]}" "${scaled[1]}" 2>/dev/null; e2e_cleanup' EXIT
+printf 'Xft.dpi:\t192\n' | xrdb -nocpp -merge - || fail "xrdb cannot set Xft.dpi"
+export DISPLAY=${plain[0]}
+E2E_XVFB=${plain[1]} E2E_WM=${plain[2]}
 ordinary_user
 as_user=("${AS_USER[@]}")
 home=$E2E_DIR/user
@@ -58,7 +70,7 @@ give_to_user "$runtime"
 chmod 700 "$runtime"
 "${as_user[@]}" dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >"$E2E_DIR/dbus.log" 2>&1 &
 bus=$!
-trap 'kill "$bus" 2>/dev/null; wait "$bus" 2>/dev/null; e2e_cleanup' EXIT
+trap 'kill "$bus" "${scaled[2]}" "${scaled[1]}" 2>/dev/null; wait "$bus" 2>/dev/null; e2e_cleanup' EXIT
 wait_for "the session bus" test -S "$runtime/bus"
 # Only what a desktop session would hand on; the user's locale picks the Compose table.
 session_env=(env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG="${LANG:-C.UTF-8}"
@@ -71,6 +83,9 @@ user test -x "${copy[tavendor]}" -a -r "$hook" || fail "the benchmark user canno
 for b in "${progs[@]}"; do
     timeout 20 "${as_user[@]}" "${user_env[@]}" "${copy[$b]}" >/dev/null 2>&1 || fail "$b did not end after its first frame"
 done
+# At 200% the fonts have sizes of their own, rendered at the first start there.
+timeout 20 "${as_user[@]}" "${user_env[@]}" DISPLAY="${scaled[0]}" "${copy[tavendor]}" >/dev/null 2>&1 ||
+    fail "tavendor at 200% did not end after its first frame"
 viewer="${copy[tavendor-form]} $E2E_DIR/run/gallery.dfm"
 # shellcheck disable=SC2086
 timeout 20 "${as_user[@]}" "${user_env[@]}" $viewer >/dev/null 2>&1 || fail "tavendor-form did not end after its first frame"
@@ -80,7 +95,7 @@ timeout 20 "${as_user[@]}" "${user_env[@]}" $viewer >/dev/null 2>&1 || fail "tav
 log "start-up and peak memory: $runs runs each, round robin"
 args=()
 for b in "${progs[@]}"; do args+=("$b=${copy[$b]}"); done
-args+=("viewer=$viewer")
+args+=("viewer=$viewer" "tavendor_200=DISPLAY=${scaled[0]} ${copy[tavendor]}")
 user python3 "$startup_py" "$runs" 2 "${args[@]}" >"$out/startup.json" 2>"$out/startup.err" ||
     { cat "$out/startup.err" >&2; fail "start-up runs failed"; }
 # Every run is kept beside the build, for a look at how the runs spread (a program may start in
@@ -88,9 +103,11 @@ user python3 "$startup_py" "$runs" 2 "${args[@]}" >"$out/startup.json" 2>"$out/s
 cp "$out/startup.json" "$build/bench-startup.json"
 
 log "instructions to the first frame (callgrind)"
-for b in "${progs[@]}"; do
-    "${as_user[@]}" "${user_env[@]}" valgrind --tool=callgrind --callgrind-out-file="$out/cg.$b.%p" "${copy[$b]}" \
-        >/dev/null 2>&1 &
+for b in "${progs[@]}" tavendor_200; do
+    display=$DISPLAY
+    [ $b = tavendor_200 ] && display=${scaled[0]}
+    "${as_user[@]}" "${user_env[@]}" DISPLAY="$display" valgrind --tool=callgrind --callgrind-out-file="$out/cg.$b.%p" \
+        "${copy[${b%_200}]}" >/dev/null 2>&1 &
     pid=$!
     wait $pid || fail "$b under callgrind failed"
     # The process itself, not a helper it forked (SDL tries to start a D-Bus session).
@@ -123,7 +140,7 @@ st = json.load(open(os.path.join(out, "startup.json")))
 ms = {k: statistics.median(v["ms"]) for k, v in st.items()}
 least = {k: min(v["ms"]) for k, v in st.items()}
 kb = {k: statistics.median(v["kb"]) for k, v in st.items()}
-ir = {k: int(open(os.path.join(out, k + ".ir")).read()) for k in progs}
+ir = {k: int(open(os.path.join(out, k + ".ir")).read()) for k in progs + ["tavendor_200"]}
 med = {}
 for b in json.load(open(os.path.join(out, "lookup.json")))["benchmarks"]:
     if b.get("aggregate_name") == "median":
@@ -139,13 +156,18 @@ rows = start("start-up vs bare SDL2", "tavendor", "bare_sdl2", "0.9x") + start("
     ("peak RSS vs FLTK", f"{kb['tavendor'] / 1024:.1f} MiB", f"{kb['fltk_lookup'] / 1024:.1f} MiB", kb["tavendor"] / kb["fltk_lookup"], "-"),
     ("instructions vs bare SDL2", M(ir["tavendor"]), M(ir["bare_sdl2"]), ir["tavendor"] / ir["bare_sdl2"], "-"),
     ("instructions vs FLTK", M(ir["tavendor"]), M(ir["fltk_lookup"]), ir["tavendor"] / ir["fltk_lookup"], "-"),
+] + start("start-up at 200% vs 100%", "tavendor_200", "tavendor", "1.3x") + [
+    ("peak RSS at 200% vs 100%", f"{kb['tavendor_200'] / 1024:.1f} MiB", f"{kb['tavendor'] / 1024:.1f} MiB", kb["tavendor_200"] / kb["tavendor"], "1.4x"),
+    ("instructions at 200% vs 100%", M(ir["tavendor_200"]), M(ir["tavendor"]), ir["tavendor_200"] / ir["tavendor"], "-"),
 ]
 def us(v): return f"{v / 1000:.2f} ms" if v >= 1000 else f"{v:.1f} us"
 for name, base, label, goal in [("BM_SearchLastRow", "BM_SearchLastRowBaseline", "search, match on last row", "2x"),
                                 ("BM_SearchNoMatch", "BM_SearchNoMatchBaseline", "search, no match", "2x"),
                                 ("BM_SortHeaderClick", "BM_SortBaseline", "sort, header click", "-")]:
     rows.append((label, us(med[name]), us(med[base]), med[name] / med[base], goal))
-rows.append(("paint whole window", us(med["BM_PaintWindow"]), "-", None, "-"))
+rows.append(("paint whole window", us(med["BM_PaintWindow/ppi:96"]), "-", None, "-"))
+rows.append(("paint whole window, 200% vs 100%", us(med["BM_PaintWindow/ppi:192"]), us(med["BM_PaintWindow/ppi:96"]),
+             med["BM_PaintWindow/ppi:192"] / med["BM_PaintWindow/ppi:96"], "4.5x"))
 # First use after start, each against its second: click, key, key, Info..., Info...
 use = [list(map(float, l.split())) for l in open(os.path.join(out, "first_use.all")) if l.strip()]
 um = [statistics.median(r[i] for r in use) for i in range(5)]

@@ -4,7 +4,7 @@
 set -euo pipefail
 PACKAGES=(cmake ninja-build g++ clang pkg-config make libgtest-dev libgmock-dev libbenchmark-dev
           libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation libpng-dev
-          xvfb xdotool xclip openbox twm i3-wm x11-utils x11-xkb-utils wmctrl python3 imagemagick libclang-rt-14-dev locales)
+          xvfb xdotool xclip openbox twm i3-wm x11-utils x11-xkb-utils x11-xserver-utils wmctrl python3 imagemagick libclang-rt-14-dev locales)
 [ "${1:-}" = --bench ] && PACKAGES+=(libfltk1.3-dev valgrind time dbus-daemon)
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // tavendor-form: shows any text form file live, renders it to a PNG, or writes it back.
-//   tavendor-form FILE                              a real window titled with the form's Caption
-//   tavendor-form --png OUT.png [--after MS] FILE   the client area after MS ms of virtual time
-//   tavendor-form --text FILE                       the form as loaded, as form text
+//   tavendor-form [--dpi N] FILE                              a real window titled with the form's Caption
+//   tavendor-form --png OUT.png [--after MS] [--dpi N] FILE   the client area after MS ms of virtual time
+//   tavendor-form --text FILE                                 the form as loaded, as form text
+// --dpi N: the screen's pixels per inch (48..480) the form is shown at; else the desktop's for a
+// window, 96 for a picture.
 // A bad file gets one line on stderr naming it (and the line), exit code 1, no window and no
 // output file. A file that reads but not exactly (a character the code page cannot hold) gets
 // one warning line on stderr and is shown. A wrong command line gets the usage and exit code 2.
@@ -15,26 +17,37 @@
 
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const char* const Usage = "usage: tavendor-form FILE\n"
-                          "       tavendor-form --png OUT.png [--after MS] FILE\n"
-                          "       tavendor-form --text FILE\n";
+const char* const Usage = "usage: tavendor-form [--dpi N] FILE\n"
+                          "       tavendor-form --png OUT.png [--after MS] [--dpi N] FILE\n"
+                          "       tavendor-form --text FILE\n"
+                          "  --dpi N  the screen's pixels per inch, 48..480 (default: the desktop's; 96 for --png)\n";
 
 struct Options {
     enum class Mode { Window, Png, Text } Mode = Mode::Window;
     std::string File;
     std::string Png;
     uint64_t AfterMs = 0;
+    int Dpi = 0;  // 0: the desktop's, or 96 for a picture
 };
+
+// A whole decimal number in From..To.
+bool ParseWhole(const std::string& V, unsigned From, unsigned To, unsigned& Out)
+{
+    auto [End, Ec] = std::from_chars(V.data(), V.data() + V.size(), Out);
+    return !V.empty() && Ec == std::errc() && End == V.data() + V.size() && Out >= From && Out <= To;
+}
 
 bool ParseOptions(int argc, char** argv, Options& O)
 {
@@ -45,13 +58,14 @@ bool ParseOptions(int argc, char** argv, Options& O)
             O.Mode = Options::Mode::Png;
             O.Png = argv[++I];
         } else if (A == "--after" && I + 1 < argc && !HaveAfter) {
-            const std::string V = argv[++I];
             unsigned Ms = 0;
-            auto [End, Ec] = std::from_chars(V.data(), V.data() + V.size(), Ms);
-            if (V.empty() || Ec != std::errc() || End != V.data() + V.size())
-                return false;
+            if (!ParseWhole(argv[++I], 0, UINT_MAX, Ms)) return false;
             O.AfterMs = Ms;
             HaveAfter = true;
+        } else if (A == "--dpi" && I + 1 < argc && !O.Dpi) {
+            unsigned Dpi = 0;
+            if (!ParseWhole(argv[++I], 48, 480, Dpi)) return false;
+            O.Dpi = static_cast<int>(Dpi);
         } else if (A == "--text" && O.Mode == Options::Mode::Window) {
             O.Mode = Options::Mode::Text;
         } else if (A == "--") {
@@ -64,7 +78,7 @@ bool ParseOptions(int argc, char** argv, Options& O)
         }
     }
     return !O.File.empty() && !O.Png.empty() == (O.Mode == Options::Mode::Png) &&
-           (!HaveAfter || O.Mode == Options::Mode::Png);
+           (!HaveAfter || O.Mode == Options::Mode::Png) && (!O.Dpi || O.Mode != Options::Mode::Text);
 }
 
 void Report(const std::string& File, int Line, const std::string& Message)
@@ -97,13 +111,13 @@ bool WritePng(const gfx::Surface& Pixels, const std::string& Out)
     return true;
 }
 
-int Run(const Options& O)
+int Run(const Options& O, drv::Sdl2Start* Display)
 {
     const std::string Text = viewer::ReadFormFile(O.File);
     viewer::RegisterDesignerClasses();
     drv::HeadlessDriver* Headless = nullptr;
     if (O.Mode == Options::Mode::Window) {
-        TApplication::SetDriverFactory([] { return drv::Sdl2Start().Take(); });
+        TApplication::SetDriverFactory([Display] { return Display->Take(); }, true);
     } else {
         auto D = std::make_unique<drv::HeadlessDriver>();
         Headless = D.get();
@@ -145,10 +159,18 @@ int main(int argc, char** argv)
         std::fputs(Usage, stderr);
         return 2;
     }
+    // The scale is settled before the form is read: the one asked for, else for a window the
+    // desktop's, which the display's start reads first; a picture without --dpi is at 96.
+    if (O.Dpi) SetScreenLogPixels(O.Dpi);
+    std::optional<drv::Sdl2Start> Display;
+    if (O.Mode == Options::Mode::Window) {
+        Display.emplace();
+        if (!O.Dpi) SetScreenLogPixelsSource([&Display] { return Display->PixelsPerInch(); });
+    }
     InitApplication();
     int Result = 1;
     try {
-        Result = Run(O);
+        Result = Run(O, Display ? &*Display : nullptr);
     } catch (const viewer::EFormFileError& E) {
         Report(O.File, E.Line(), E.Message());
     } catch (const Exception& E) {

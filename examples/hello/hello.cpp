@@ -10,10 +10,13 @@ void RegisterHelloForms();  // generated from Hello.dfm by tavendor_embed_forms
 
 int main()
 {
+    // The display starts while the form is read, and first tells the desktop's scale, at
+    // which the form is read.
+    drv::Sdl2Start Display;
     // A mistake in Hello.dfm ends the program here with one line ("Hello.dfm:9: ..."), a
     // message box where there is a display, and exit code 1.
-    return RunApplication([] {
-        TApplication::SetDriverFactory([] { return drv::Sdl2Start().Take(); });
+    return RunApplication([&Display] {
+        TApplication::SetDriverFactory([&Display] { return Display.Take(); }, true);
         RegisterVclClasses();
         RegisterComponentClasses();
         RegisterHelloForms();
@@ -21,5 +24,5 @@ int main()
         Application->CreateForm(&Form);
         InitInheritedComponent(Form, "THelloForm");
         Application->Run();
-    });
+    }, [&Display] { return Display.PixelsPerInch(); });
 }

@@ -344,7 +344,9 @@ void DoneApplication();
 // Run), and destroys the application. What Start raises ends the program as an unhandled
 // exception does on the original platform: its message is one line on standard error and, where
 // a display can be had, a message box; the result is then 1, else 0. Returned from main.
-int RunApplication(const std::function<void()>& Start);
+// ScreenPixelsPerInch, when given, is where the screen's pixels per inch come from (the
+// driver's start: drv::Sdl2Start::PixelsPerInch), installed before anything is scaled.
+int RunApplication(const std::function<void()>& Start, std::function<int()> ScreenPixelsPerInch = {});
 
 // Creates every embedded form once, without a display, as a program creates it, and destroys
 // it again: a form class registered under the resource's class name (with Create) is made

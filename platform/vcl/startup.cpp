@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -27,8 +28,9 @@ int ReportUnhandled(const Exception& E)
 
 } // namespace
 
-int RunApplication(const std::function<void()>& Start)
+int RunApplication(const std::function<void()>& Start, std::function<int()> ScreenPixelsPerInch)
 {
+    if (ScreenPixelsPerInch) SetScreenLogPixelsSource(std::move(ScreenPixelsPerInch));
     InitApplication();
     int Result = 0;
     try {

@@ -2,6 +2,7 @@
 // The SDL2 driver on a real X server. CTest runs each case on a private Xvfb
 // (tests/e2e/with_display.sh), so a missing display is a failure here, not a reason to skip.
 #include "platform/drivers/sdl2/sdl2_driver.h"
+#include "platform/drivers/sdl2/sdl2_start.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #ifdef TAV_TEST_HAVE_X11
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #endif
@@ -105,6 +107,33 @@ TEST(Sdl2Driver, PresentedPixelsReachTheScreen) {
     EXPECT_EQ(Seen.At(16, 11), Pattern.At(16, 11));
     EXPECT_EQ(Seen.At(0, 0), Pattern.At(0, 0));
     D.DestroyWindow(W);
+}
+// The start reads the desktop's scale from the display it is about to open, as it stands then.
+TEST(Sdl2Start, PixelsPerInchIsTheDisplaysXftDpi) {
+    std::unique_ptr<Display, int (*)(Display*)> Dpy(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(Dpy);
+    const Window Root = DefaultRootWindow(Dpy.get());
+    const auto SetResources = [&](const std::string& Text) {
+        if (Text.empty())
+            XDeleteProperty(Dpy.get(), Root, XA_RESOURCE_MANAGER);
+        else
+            XChangeProperty(Dpy.get(), Root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(Text.data()), int(Text.size()));
+        XSync(Dpy.get(), False);
+    };
+    struct Case {
+        std::string Resources;
+        int Ppi;
+    };
+    for (const Case& C : {Case{"Xft.antialias:\t1\nXft.dpi:\t192\n", 192}, Case{"Xft.dpi:\t144\n", 144},
+                          Case{"Xft.dpi:\tgarbage\n", 96}, Case{"", 96}}) {
+        SetResources(C.Resources);
+        drv::Sdl2Start Start;
+        EXPECT_EQ(Start.PixelsPerInch(), C.Ppi) << C.Resources;
+        EXPECT_EQ(Start.PixelsPerInch(), C.Ppi) << "asked again";
+        EXPECT_TRUE(Start.Take());
+    }
+    SetResources("");
 }
 #endif
 

@@ -116,14 +116,15 @@ wm_speaks_ewmh() { [ "$E2E_WM_KIND" = openbox ] || [ "$E2E_WM_KIND" = i3 ]; }
 # frame is known.
 wm_tells_frames() { [ "$E2E_WM_KIND" = openbox ]; }
 
-# Starts Xvfb alone (see start_x), in a scratch folder made here when there is none yet.
+# Starts Xvfb alone (see start_x), in a scratch folder made here when there is none yet; its
+# screen is E2E_SCREEN (WIDTHxHEIGHT) where set.
 start_xvfb() {
     [ -n "$E2E_DIR" ] || make_scratch
     local first=$((120 + $$ % 60)) i n deadline
     for i in $(seq 0 79); do
         n=$((120 + (first - 120 + i) % 80))
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_DIR/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset >"$E2E_DIR/xvfb.log" 2>&1 &
         E2E_XVFB=$!
         deadline=$((SECONDS + E2E_TIMEOUT))
         while kill -0 "$E2E_XVFB" 2>/dev/null && ! display_is_ours "$n" "$E2E_XVFB"; do

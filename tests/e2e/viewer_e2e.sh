@@ -84,7 +84,8 @@ case_errors() {
     # A wrong command line is not a bad file: the usage, and exit code 2.
     local args rc
     for args in "" "--after 5 $gallery" "--png" "--png x.png --after -1 $gallery" "--text --png x.png $gallery" \
-                "$gallery $gallery" "--frobnicate $gallery"; do
+                "$gallery $gallery" "--frobnicate $gallery" "--dpi 47 $gallery" "--png x.png --dpi 481 $gallery" \
+                "--dpi 1.5 $gallery" "--dpi 96 --dpi 96 $gallery" "--text --dpi 96 $gallery"; do
         # shellcheck disable=SC2086
         "$bin" $args >/dev/null 2>"$E2E_DIR/app.err"
         rc=$?

@@ -3,6 +3,7 @@
 
 #include "platform/drivers/sdl2/compose_cache.h"
 #include "platform/drivers/sdl2/sdl2_driver.h"
+#include "platform/drivers/sdl2/xft_dpi.h"
 #include "platform/gfx/font_raster_cache.h"
 
 #include <SDL.h>
@@ -49,6 +50,15 @@ Sdl2Start::Sdl2Start(std::string_view CacheName) : FEnvironment(CacheName)
     KeepGlyphs(CacheName);
     SkipUnreachableWayland();
     FThread = std::thread([this] {
+        // On a Wayland desktop SDL may leave X aside, but the desktop's choice is still what
+        // Xwayland's root window carries; without X there is nothing to read.
+        int Ppi = 96;
+        try {
+            Ppi = ReadXftDpi();
+        } catch (...) {
+            // Out of memory for a line of resources: the default scale.
+        }
+        FPpiFound.set_value(Ppi);
         try {
             FDriver = std::make_unique<Sdl2Driver>();
         } catch (...) {
@@ -64,6 +74,8 @@ void Sdl2Start::Finish()
     if (FThread.joinable()) FThread.join();
     FEnvironment.End();
 }
+
+int Sdl2Start::PixelsPerInch() const { return FPpi.get(); }
 
 std::unique_ptr<Driver> Sdl2Start::Take()
 {
