@@ -196,7 +196,8 @@ std::optional<FormProperty> OtherValue(const PropInfo& P, const FormValue& Fresh
             return Out;
         }
         return std::nullopt;  // references: tried against the helpers by the caller
-    case PropType::Binary: return std::nullopt;
+    case PropType::Binary:
+    case PropType::IntegerList: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -268,6 +269,7 @@ private:
         case PropType::Class: return SubClass.empty() ? "object" : Code(SubClass);
         case PropType::Event: return "event";
         case PropType::Binary: return "binary data";
+        case PropType::IntegerList: return "list of integers, `(...)`";
         }
         return {};
     }

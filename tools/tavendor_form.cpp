@@ -3,9 +3,12 @@
 //   tavendor-form FILE                              a real window titled with the form's Caption
 //   tavendor-form --png OUT.png [--after MS] FILE   the client area after MS ms of virtual time
 //   tavendor-form --text FILE                       the form as loaded, as form text
+//   --strict (with any of them)                     unknown classes and properties are errors
 // A bad file gets one line on stderr naming it (and the line), exit code 1, no window and no
 // output file. A file that reads but not exactly (a character the code page cannot hold) gets
-// one warning line on stderr and is shown. A wrong command line gets the usage and exit code 2.
+// one warning line on stderr and is shown. So does each class not known here (drawn as a
+// placeholder) and each property no class here has (skipped), once each, unless --strict;
+// --text writes them back as read. A wrong command line gets the usage and exit code 2.
 #include "tools/form_viewer.h"
 
 #include "platform/drivers/headless/headless_driver.h"
@@ -25,15 +28,16 @@
 
 namespace {
 
-const char* const Usage = "usage: tavendor-form FILE\n"
-                          "       tavendor-form --png OUT.png [--after MS] FILE\n"
-                          "       tavendor-form --text FILE\n";
+const char* const Usage = "usage: tavendor-form [--strict] FILE\n"
+                          "       tavendor-form [--strict] --png OUT.png [--after MS] FILE\n"
+                          "       tavendor-form [--strict] --text FILE\n";
 
 struct Options {
     enum class Mode { Window, Png, Text } Mode = Mode::Window;
     std::string File;
     std::string Png;
     uint64_t AfterMs = 0;
+    bool Strict = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& O)
@@ -52,6 +56,8 @@ bool ParseOptions(int argc, char** argv, Options& O)
                 return false;
             O.AfterMs = Ms;
             HaveAfter = true;
+        } else if (A == "--strict" && !O.Strict) {
+            O.Strict = true;
         } else if (A == "--text" && O.Mode == Options::Mode::Window) {
             O.Mode = Options::Mode::Text;
         } else if (A == "--") {
@@ -117,7 +123,8 @@ int Run(const Options& O)
         },
         [&](int Line, const std::string& Message) {
             std::fprintf(stderr, "tavendor-form: %s:%d: warning: %s\n", O.File.c_str(), Line, Message.c_str());
-        });
+        },
+        !O.Strict);
     switch (O.Mode) {
     case Options::Mode::Text:
         std::fputs(viewer::FormAsText(Loaded).c_str(), stdout);
