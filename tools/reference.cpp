@@ -208,7 +208,7 @@ public:
         : FClass(AClass), FProbe(AClass), FSubObjects(ASubObjects), FBinary(ABinary)
     {
         for (const PropInfo* P : AClass.AllProperties())
-            if (P->Type == PropType::Boolean) FBools.push_back(P);
+            if (P->Type == PropType::Boolean && P->Get) FBools.push_back(P);
     }
 
     PropertyFacts Facts(const PropInfo& P)
