@@ -69,6 +69,7 @@ set(TAV_PUBLIC_HEADERS
   platform/vcl/menus.h
   platform/vcl/messages.h
   platform/vcl/popupwindow.h
+  platform/vcl/screen.h
   platform/vcl/register.h
   platform/vcl/stdctrls.h
   platform/win/commctrl.h

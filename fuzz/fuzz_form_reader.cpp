@@ -89,6 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     static const bool Registered = (RegisterClass(*TFuzzControl(nullptr).GetClassInfo()), true);
     (void)Registered;
 
+    // A first byte 0 or 1 picks the reader (the seeds, plain form text, read strictly): 1 is the
+    // lenient one (unknown classes stand in as plain components, unknown properties are kept),
+    // whose tree must write back and parse again too.
+    const bool Lenient = Size > 0 && Data[0] == 1;
+    if (Size > 0 && Data[0] <= 1) {
+        ++Data;
+        --Size;
+    }
     const std::string_view Text(reinterpret_cast<const char*>(Data), Size);
     // A warning comes once, at a line the text has.
     const int Lines = 1 + int(std::count(Text.begin(), Text.end(), '\n')) + int(std::count(Text.begin(), Text.end(), '\r'));
@@ -110,7 +118,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 
     TFuzzControl Root(nullptr);
     try {
-        TReader(&Root).ReadRootComponent(Form);
+        TReader Reader(&Root);
+        if (Lenient) {
+            Reader.KeepUnknownProperties = true;
+            Reader.OnClassNotFound = [](const FormObject&, TComponent* Owner) { return new TFuzzControl(Owner); };
+            Reader.OnSkipped = [&](int Line, const std::string&) {
+                if (Line < 1 || Line > Lines)
+                    std::abort();
+            };
+        }
+        Reader.ReadRootComponent(Form);
         // What was read writes out as form text that parses again.
         ParseFormText(WriteFormText(WriteComponent(&Root)));
     } catch (const EReadError&) {

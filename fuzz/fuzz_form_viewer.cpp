@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The form viewer's loading of arbitrary text: every class of the class library and the
-// component library can be named, with any properties. What loads must write back as text
-// that parses, and must show and paint on the headless driver; what does not load must fail
-// with the viewer's own error only.
+// component library can be named, any other class too, with any properties. What loads must
+// write back as text that parses, and must show and paint on the headless driver; what does
+// not load must fail with the viewer's own error only.
 #include "platform/rtl/streaming.h"
 #include "tools/form_viewer.h"
 
@@ -21,10 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         return Raw;
     }();
 
-    const std::string_view Text(reinterpret_cast<const char*>(Data), Size);
+    // Leniently, as the viewer opens files (placeholders for unknown classes, unknown properties
+    // kept); strictly, as the build's check does, after a first byte 0.
+    const bool Strict = Size > 0 && Data[0] == 0;
+    const std::string_view Text(reinterpret_cast<const char*>(Data) + Strict, Size - Strict);
     viewer::LoadedForm Loaded;
     try {
-        Loaded = viewer::LoadForm(Text, {});
+        Loaded = viewer::LoadForm(Text, {}, {}, !Strict);
     } catch (const viewer::EFormFileError&) {
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "components/Register.h"
 #include "platform/rtl/streaming.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/placeholder.h"
 #include "platform/vcl/register.h"
 
 #include <cerrno>
@@ -82,7 +83,7 @@ void RegisterDesignerClasses()
 }
 
 LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::string&)>& Unbound,
-                    const FormTextWarning& Warning)
+                    const FormTextWarning& Warning, bool Lenient, bool KeepPixels)
 {
     if (!LooksLikeFormText(Text))
         throw EFormFileError(1, "not a text form file (it does not begin with 'object')");
@@ -100,12 +101,18 @@ LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::s
     LoadedForm Result;
     Result.ClassName = Tree.ClassName;
     Application->CreateForm(&Result.Form);
+    if (KeepPixels) Result.Form->SetDesigning(true);
     std::set<std::string> Told;
     TReader Reader(Result.Form);
     Reader.OnMethodNotFound = [&](const std::string& Name) {
         if (Told.insert(Name).second && Unbound) Unbound(Name);
         return true;
     };
+    if (Lenient) {
+        Reader.KeepUnknownProperties = true;
+        Reader.OnClassNotFound = MakePlaceholder;
+        Reader.OnSkipped = Warning;
+    }
     try {
         Reader.ReadRootComponent(Tree);
     } catch (const Exception& E) {

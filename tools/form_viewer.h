@@ -49,9 +49,14 @@ struct LoadedForm {
 // here: each stays unbound, and Unbound hears each distinct name once. A form larger than
 // MaxFormSide either way or than MaxFormPixels in all is refused. Raises EFormFileError;
 // the half-read form is destroyed then, and no window has been made. Warning hears what the
-// parser reads but cannot keep (once per text; see ParseFormText).
+// parser reads but cannot keep (once per text; see ParseFormText). Lenient, the form opens as a
+// designer opens it whatever classes made it: an object of a class not known here is a
+// placeholder (MakePlaceholder) and a property no table names is kept, each told to Warning
+// once per class, or class and property, with its line; both are written back as read.
+// Otherwise the first of them is the file's error. KeepPixels reads the form as a designer that
+// writes it back does: in the pixels it was made at, whatever the screen's scale.
 LoadedForm LoadForm(std::string_view Text, const std::function<void(const std::string&)>& Unbound,
-                    const FormTextWarning& Warning = {});
+                    const FormTextWarning& Warning = {}, bool Lenient = false, bool KeepPixels = false);
 
 // The form written back as form text under its own class name.
 std::string FormAsText(const LoadedForm& Loaded);

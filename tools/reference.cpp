@@ -196,7 +196,8 @@ std::optional<FormProperty> OtherValue(const PropInfo& P, const FormValue& Fresh
             return Out;
         }
         return std::nullopt;  // references: tried against the helpers by the caller
-    case PropType::Binary: return std::nullopt;
+    case PropType::Binary:
+    case PropType::IntegerList: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -207,7 +208,7 @@ public:
         : FClass(AClass), FProbe(AClass), FSubObjects(ASubObjects), FBinary(ABinary)
     {
         for (const PropInfo* P : AClass.AllProperties())
-            if (P->Type == PropType::Boolean) FBools.push_back(P);
+            if (P->Type == PropType::Boolean && P->Get) FBools.push_back(P);
     }
 
     PropertyFacts Facts(const PropInfo& P)
@@ -268,6 +269,7 @@ private:
         case PropType::Class: return SubClass.empty() ? "object" : Code(SubClass);
         case PropType::Event: return "event";
         case PropType::Binary: return "binary data";
+        case PropType::IntegerList: return "list of integers, `(...)`";
         }
         return {};
     }

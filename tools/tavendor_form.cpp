@@ -3,11 +3,14 @@
 //   tavendor-form [--dpi N] FILE                              a real window titled with the form's Caption
 //   tavendor-form --png OUT.png [--after MS] [--dpi N] FILE   the client area after MS ms of virtual time
 //   tavendor-form --text FILE                                 the form as loaded, as form text
+//   --strict (with any of them)                               unknown classes and properties are errors
 // --dpi N: the screen's pixels per inch (48..480) the form is shown at; else the desktop's for a
 // window, 96 for a picture.
 // A bad file gets one line on stderr naming it (and the line), exit code 1, no window and no
 // output file. A file that reads but not exactly (a character the code page cannot hold) gets
-// one warning line on stderr and is shown. A wrong command line gets the usage and exit code 2.
+// one warning line on stderr and is shown. So does each class not known here (drawn as a
+// placeholder) and each property no class here has (skipped), once each, unless --strict;
+// --text writes them back as read. A wrong command line gets the usage and exit code 2.
 #include "tools/form_viewer.h"
 
 #include "platform/drivers/headless/headless_driver.h"
@@ -29,10 +32,11 @@
 
 namespace {
 
-const char* const Usage = "usage: tavendor-form [--dpi N] FILE\n"
-                          "       tavendor-form --png OUT.png [--after MS] [--dpi N] FILE\n"
-                          "       tavendor-form --text FILE\n"
-                          "  --dpi N  the screen's pixels per inch, 48..480 (default: the desktop's; 96 for --png)\n";
+const char* const Usage = "usage: tavendor-form [--strict] [--dpi N] FILE\n"
+                          "       tavendor-form [--strict] --png OUT.png [--after MS] [--dpi N] FILE\n"
+                          "       tavendor-form [--strict] --text FILE\n"
+                          "  --dpi N   the screen's pixels per inch, 48..480 (default: the desktop's; 96 for --png)\n"
+                          "  --strict  unknown classes and properties are errors\n";
 
 struct Options {
     enum class Mode { Window, Png, Text } Mode = Mode::Window;
@@ -40,6 +44,7 @@ struct Options {
     std::string Png;
     uint64_t AfterMs = 0;
     int Dpi = 0;  // 0: the desktop's, or 96 for a picture
+    bool Strict = false;
 };
 
 // A whole decimal number in From..To.
@@ -66,6 +71,8 @@ bool ParseOptions(int argc, char** argv, Options& O)
             unsigned Dpi = 0;
             if (!ParseWhole(argv[++I], 48, 480, Dpi)) return false;
             O.Dpi = static_cast<int>(Dpi);
+        } else if (A == "--strict" && !O.Strict) {
+            O.Strict = true;
         } else if (A == "--text" && O.Mode == Options::Mode::Window) {
             O.Mode = Options::Mode::Text;
         } else if (A == "--") {
@@ -131,7 +138,8 @@ int Run(const Options& O, drv::Sdl2Start* Display)
         },
         [&](int Line, const std::string& Message) {
             std::fprintf(stderr, "tavendor-form: %s:%d: warning: %s\n", O.File.c_str(), Line, Message.c_str());
-        });
+        },
+        !O.Strict, O.Mode == Options::Mode::Text);
     switch (O.Mode) {
     case Options::Mode::Text:
         std::fputs(viewer::FormAsText(Loaded).c_str(), stdout);

@@ -64,6 +64,10 @@ inline constexpr const char* SNotACollection = "not a collection";
 inline constexpr const char* SNotAValueFor = "not a value for a %s";
 inline constexpr const char* SNoBinaryData = "a %s holds no binary data";
 inline constexpr const char* SFieldHoldsOther = "%s.%s holds a %s, not a %s";
+inline constexpr const char* SNotAListOfIntegers = "not a list of %d integers";
+// What a lenient reader (the form viewer) kept without understanding it, said once each.
+inline constexpr const char* SKeptUnknownClass = "class %s is not known here; kept as read";
+inline constexpr const char* SKeptUnknownProperty = "%s has no property %s; kept as read";
 inline constexpr const char* SWhatColour = "colour";
 inline constexpr const char* SWhatCursor = "cursor";
 inline constexpr const char* SWhatCharset = "character set";

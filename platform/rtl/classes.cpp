@@ -46,6 +46,16 @@ namespace {
 
 } // namespace
 
+TPersistent::TPersistent() = default;
+TPersistent::~TPersistent() = default;
+
+TKeptFormText& TPersistent::KeptFormText()
+{
+    if (!FKept)
+        FKept = std::make_unique<TKeptFormText>();
+    return *FKept;
+}
+
 void TPersistent::Assign(TPersistent* Source)
 {
     if (!Source)

@@ -15,6 +15,7 @@
 class TPersistent;
 class TComponent;
 struct ClassInfo;
+struct TKeptFormText;
 
 // ---- Events ----------------------------------------------------------------------
 // A bound handler plus the published method name it came from (empty when set in code),
@@ -83,6 +84,9 @@ public:
 
 class TPersistent : public TObject {
 public:
+    TPersistent();
+    ~TPersistent() override;
+
     // Copies another object's state; the default raises EConvertError like the platform.
     virtual void Assign(TPersistent* Source);
     const ClassInfo* GetClassInfo() const override;
@@ -94,8 +98,16 @@ public:
     virtual void ReadBinaryData(const std::vector<uint8_t>& Data);
     virtual std::vector<uint8_t> WriteBinaryData() const { return {}; }
 
+    // Form text the reader kept on this object without applying it, which the writer writes
+    // back as read (streaming.h); null when there is none. KeptFormText makes it on first use.
+    const TKeptFormText* GetKeptFormText() const { return FKept.get(); }
+    TKeptFormText& KeptFormText();
+
 protected:
     virtual void AssignTo(TPersistent* Dest);
+
+private:
+    std::unique_ptr<TKeptFormText> FKept;
 };
 
 // ---- TComponent --------------------------------------------------------------------
@@ -146,6 +158,8 @@ public:
     static const ClassInfo& StaticClassInfo();
 
     const ClassInfo* GetClassInfo() const override;
+    // A designer's component: read and kept as its file has it (a form keeps its pixels).
+    void SetDesigning(bool On) { SetComponentStateItem(TComponentStateItem::csDesigning, On); }
 
 protected:
     void SetComponentStateItem(TComponentStateItem I, bool On);

@@ -3,6 +3,7 @@
 // resources embedded at build time.
 #include "platform/rtl/streaming.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -21,11 +22,6 @@ constexpr int MaxDepth = 64;
             E.SetMessage("line " + std::to_string(Line) + ": " + E.Message());
         throw;
     }
-}
-
-[[noreturn]] void UnknownProperty(TPersistent* Object, const std::string& Name)
-{
-    throw EReadError(Format(PlatformText::SNoSuchProperty, {Object->ClassName(), Name}));
 }
 
 // A value as the form file has it, shortened, for error messages.
@@ -149,6 +145,11 @@ void FixupReference(TReader& Reader, const std::string& ComponentName, std::func
     Reader.FixupReference(ComponentName, std::move(Apply));
 }
 
+void KeepProperty(TReader& Reader)
+{
+    Reader.KeepProperty();
+}
+
 } // namespace TypInfoDetail
 
 // ---- TReader --------------------------------------------------------------------------------
@@ -160,7 +161,10 @@ void TReader::ReadRootComponent(const FormObject& Form)
     FDepth = 0;
     FLine = 0;
     FProperty = nullptr;
+    FInstance = nullptr;
+    FPrevious = nullptr;
     FLineTold = false;
+    FSkipTold.clear();
     FLoaded.push_back(FRoot);
     FRoot->SetComponentStateItem(TComponentStateItem::csLoading, true);
     FRoot->SetComponentStateItem(TComponentStateItem::csReading, true);
@@ -221,15 +225,27 @@ void TReader::ReadComponent(TComponent* Instance, const FormObject& Form, TCompo
             RethrowAtLine(Form.Line);
         }
     }
-    ReadProperties(Instance, Form.Properties);
+    if (const TKeptFormText* Kept = Instance->GetKeptFormText(); Kept && !Kept->ClassName.empty()) {
+        // A stand-in keeps its object's properties as the text has them, applying none.
+        TKeptFormText& K = Instance->KeptFormText();
+        for (size_t I = 0; I < Form.Properties.size(); ++I)
+            K.Properties.push_back({Form.Properties[I], I ? Form.Properties[I - 1].Name : std::string(), I > 0});
+    } else {
+        ReadProperties(Instance, Form.Properties);
+    }
     for (const FormObject& Child : Form.Children) {
         TComponent* Component = Child.Inherited ? FRoot->FindComponent(Child.Name) : nullptr;
         try {
             if (!Component) {
                 const ClassInfo* Class = FindClass(Child.ClassName);
-                if (!Class || !Class->Create)
+                if (Class && Class->Create) {
+                    Component = Class->Create(FRoot);
+                } else if (OnClassNotFound && (Component = OnClassNotFound(Child, FRoot))) {
+                    Component->KeptFormText().ClassName = Child.ClassName;
+                    Skipped(AnsiUpperCase(Child.ClassName), Child.Line, Format(PlatformText::SKeptUnknownClass, {Child.ClassName}));
+                } else {
                     throw EClassNotFound(Format(PlatformText::SClassNotFound, {Child.ClassName}));
-                Component = Class->Create(FRoot);
+                }
                 Component->SetComponentStateItem(TComponentStateItem::csLoading, true);
                 Component->SetComponentStateItem(TComponentStateItem::csReading, true);
                 FLoaded.push_back(Component);
@@ -249,13 +265,38 @@ void TReader::ReadComponent(TComponent* Instance, const FormObject& Form, TCompo
 
 void TReader::ReadProperties(TPersistent* Instance, const std::vector<FormProperty>& Props)
 {
+    // A collection item's list is read inside its collection property: the outer list goes on after it.
+    struct ListScope {
+        explicit ListScope(TReader& R, TPersistent* Instance)
+            : FR(R), FInstance(R.FInstance), FPrevious(R.FPrevious), FPreviousKept(R.FPreviousKept)
+        {
+            R.FInstance = Instance;
+            R.FPrevious = nullptr;
+            R.FPreviousKept = false;
+        }
+        ~ListScope()
+        {
+            FR.FInstance = FInstance;
+            FR.FPrevious = FPrevious;
+            FR.FPreviousKept = FPreviousKept;
+        }
+        TReader& FR;
+        TPersistent* FInstance;
+        const FormProperty* FPrevious;
+        bool FPreviousKept;
+    } Scope(*this, Instance);
     for (const FormProperty& Prop : Props) {
         const int Outer = FLine;
         const FormProperty* OuterProperty = FProperty;
         FLine = Prop.Line;
         FProperty = &Prop;
+        const TKeptFormText* Kept = Instance->GetKeptFormText();
+        const size_t KeptBefore = Kept ? Kept->Properties.size() : 0;
         try {
             ReadProperty(Instance, Prop);
+            Kept = Instance->GetKeptFormText();
+            FPreviousKept = Kept && Kept->Properties.size() > KeptBefore;
+            FPrevious = &Prop;
         } catch (...) {
             FLine = Outer;
             FProperty = OuterProperty;
@@ -280,7 +321,7 @@ void TReader::ReadProperty(TPersistent* Instance, const FormProperty& Prop)
         const std::string Part(Path.substr(0, Dot));
         const PropInfo* Info = Object->GetClassInfo()->FindProperty(Part);
         if (!Info)
-            UnknownProperty(Object, Part);
+            return UnknownProperty(Object, Part);
         if (!Info->GetObject)
             TypInfoDetail::InvalidValue(Format(PlatformText::SNoSubProperties, {Part}));
         Object = Info->GetObject(Object);
@@ -305,6 +346,32 @@ void TReader::ReadProperty(TPersistent* Instance, const FormProperty& Prop)
     UnknownProperty(Object, Last);
 }
 
+void TReader::UnknownProperty(TPersistent* Object, const std::string& Name)
+{
+    if (!KeepUnknownProperties)
+        throw EReadError(Format(PlatformText::SNoSuchProperty, {Object->ClassName(), Name}));
+    Skipped(AnsiUpperCase(Object->ClassName() + "." + Name), FLine,
+            Format(PlatformText::SKeptUnknownProperty, {Object->ClassName(), Name}));
+    KeepProperty();
+}
+
+void TReader::KeepProperty()
+{
+    if (!FInstance || !FProperty)
+        TypInfoDetail::InvalidValue();
+    FInstance->KeptFormText().Properties.push_back({*FProperty, FPrevious ? FPrevious->Name : std::string(), FPreviousKept});
+}
+
+void TReader::Skipped(const std::string& Key, int Line, const std::string& Message)
+{
+    for (const std::string& Told : FSkipTold)
+        if (Told == Key)
+            return;
+    FSkipTold.push_back(Key);
+    if (OnSkipped)
+        OnSkipped(Line, Message);
+}
+
 std::any TReader::MakeMethod(const std::string& MethodName) const
 {
     const PublishedMethod* Method = FRoot->GetClassInfo()->FindMethod(MethodName);
@@ -326,6 +393,8 @@ void TReader::FixupReference(const std::string& ComponentName, std::function<voi
 namespace {
 
 constexpr int MaxSubObjectDepth = 16;
+
+void MergeKept(std::vector<FormProperty>& Out, const TPersistent* Object);
 
 void WriteProperties(TPersistent* Object, const std::string& Prefix, std::vector<FormProperty>& Out, int Depth)
 {
@@ -359,6 +428,7 @@ void WriteProperties(TPersistent* Object, const std::string& Prefix, std::vector
                 for (int I = 0; I < Collection->Count(); ++I) {
                     Items.Collection.emplace_back();
                     WriteProperties(Collection->Items(I), {}, Items.Collection.back(), Depth + 1);
+                    MergeKept(Items.Collection.back(), Collection->Items(I));
                 }
                 Out.push_back({Name, std::move(Items)});
             } else {
@@ -381,12 +451,59 @@ void WriteProperties(TPersistent* Object, const std::string& Prefix, std::vector
     }
 }
 
+// Puts Object's kept properties back among those written from its tables, each run of them
+// that stood together after the property it followed in the text.
+void MergeKept(std::vector<FormProperty>& Out, const TPersistent* Object)
+{
+    const TKeptFormText* K = Object->GetKeptFormText();
+    if (!K || K->Properties.empty())
+        return;
+    const auto& Kept = K->Properties;
+    std::multimap<std::string, size_t> Runs;  // the upper-cased anchor -> where a run begins
+    for (size_t I = 0; I < Kept.size(); ++I)
+        if (I == 0 || !Kept[I].AfterKept)
+            Runs.emplace(AnsiUpperCase(Kept[I].After), I);
+    std::vector<FormProperty> Merged;
+    Merged.reserve(Out.size() + Kept.size());
+    auto PlaceRun = [&](size_t Start) {
+        for (size_t I = Start; I < Kept.size() && (I == Start || Kept[I].AfterKept); ++I)
+            Merged.push_back(Kept[I].Property);
+    };
+    auto PlaceRunsAfter = [&](const std::string& Anchor) {
+        auto [First, Last] = Runs.equal_range(AnsiUpperCase(Anchor));
+        for (auto It = First; It != Last; ++It)
+            PlaceRun(It->second);
+        Runs.erase(First, Last);
+    };
+    PlaceRunsAfter({});
+    for (FormProperty& P : Out) {
+        const std::string Name = P.Name;
+        Merged.push_back(std::move(P));
+        PlaceRunsAfter(Name);
+    }
+    // Runs whose anchor was not written (it held its default now): last, in their order.
+    std::vector<size_t> Rest;
+    for (const auto& Run : Runs)
+        Rest.push_back(Run.second);
+    std::sort(Rest.begin(), Rest.end());
+    for (size_t Start : Rest)
+        PlaceRun(Start);
+    Out = std::move(Merged);
+}
+
 FormObject ComponentObject(TComponent* C)
 {
     FormObject O;
     O.Name = C->GetName();
     O.ClassName = C->ClassName();
+    if (const TKeptFormText* Kept = C->GetKeptFormText(); Kept && !Kept->ClassName.empty()) {
+        O.ClassName = Kept->ClassName;
+        for (const TKeptFormText::Kept& K : Kept->Properties)
+            O.Properties.push_back(K.Property);
+        return O;
+    }
     WriteProperties(C, {}, O.Properties, 0);
+    MergeKept(O.Properties, C);
     return O;
 }
 

@@ -46,6 +46,18 @@ public:
     // the name, so the form writes back as it was read); false, or no hook, is an error.
     std::function<bool(const std::string& MethodName)> OnMethodNotFound;
 
+    // Lenient reading, as a designer opens a form made with classes it lacks. With
+    // KeepUnknownProperties, a property no table names is kept on the object read (with its
+    // full dotted name) instead of being an error. OnClassNotFound makes a component (owned by
+    // Root) to stand in for an object whose class is not registered; it keeps the object's
+    // class name and all its properties unapplied, and its children are read into it. Both are
+    // written back as read by WriteComponent (TKeptFormText). OnSkipped hears each once per
+    // class, and per class and property name, with the line of the first. Without these the
+    // reader is strict: the first such object or property is an error of its line.
+    bool KeepUnknownProperties = false;
+    std::function<TComponent*(const FormObject& Object, TComponent* Owner)> OnClassNotFound;
+    std::function<void(int Line, const std::string& Message)> OnSkipped;
+
     TComponent* Root() const { return FRoot; }
     // Used by event properties: the bound handler for a published method of Root; empty when
     // OnMethodNotFound chose to leave it unbound. Raises EReadError when absent.
@@ -55,11 +67,17 @@ public:
     // Component references are resolved once the whole form is read, so that a property may
     // name a component that comes later. Apply gets the component of that name (or Root).
     void FixupReference(const std::string& ComponentName, std::function<void(TComponent*)> Apply);
+    // Used by designer properties: keeps the property being read, as the text has it, on the
+    // object whose property list is being read, to be written back where it stood.
+    void KeepProperty();
 
 private:
     // Instance is Root or a component just made for Form; Container is its parent (null for Root).
     void ReadComponent(TComponent* Instance, const FormObject& Form, TComponent* Container);
     void ReadProperty(TPersistent* Instance, const FormProperty& Prop);
+    // Keeps an unknown property, or raises the strict reader's error.
+    void UnknownProperty(TPersistent* Object, const std::string& Name);
+    void Skipped(const std::string& Key, int Line, const std::string& Message);
     struct Fixup {
         std::string Name;
         std::function<void(TComponent*)> Apply;
@@ -72,6 +90,10 @@ private:
     int FDepth = 0;
     int FLine = 0;            // of the property being applied
     const FormProperty* FProperty = nullptr;  // the property being applied
+    TPersistent* FInstance = nullptr;          // whose property list is being read
+    const FormProperty* FPrevious = nullptr;   // the property before FProperty in that list
+    bool FPreviousKept = false;                // and it was kept
+    std::vector<std::string> FSkipTold;
     bool FLineTold = false;  // the error in flight has its line already
 };
 

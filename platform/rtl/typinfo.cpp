@@ -23,6 +23,14 @@ bool FormValue::operator==(const FormValue& O) const
     return false;
 }
 
+const FormProperty* TKeptFormText::Find(std::string_view Name) const
+{
+    for (auto It = Properties.rbegin(); It != Properties.rend(); ++It)
+        if (SameText(It->Property.Name, Name))
+            return &It->Property;
+    return nullptr;
+}
+
 std::optional<int64_t> IdentMap::ToValue(std::string_view Name) const
 {
     for (const IdentEntry& E : Entries)
@@ -261,3 +269,37 @@ double ShortestSingle(float V)
 }
 
 } // namespace TypInfoDetail
+
+// ---- Designer properties -------------------------------------------------------------------
+
+PropInfo DesignerProp(std::string Name, PropType Type, std::optional<FormValue> Default, size_t Count)
+{
+    PropInfo P;
+    P.Name = Name;
+    P.Type = Type;
+    P.Default = std::move(Default);
+    P.Stored = [Name](TPersistent* O) {
+        const TKeptFormText* Kept = O->GetKeptFormText();
+        return Kept && Kept->Find(Name);
+    };
+    P.Set = [Type, Count](TPersistent*, const FormValue& V, TReader& R) {
+        using K = FormValue::Kind;
+        switch (Type) {
+        case PropType::Boolean:
+            if (V.Type != K::Ident || (!SameText(V.Text, "True") && !SameText(V.Text, "False")))
+                TypInfoDetail::InvalidValue(PlatformText::SNotABoolean);
+            break;
+        case PropType::IntegerList:
+            if (V.Type != K::List || V.Items.size() != Count ||
+                std::any_of(V.Items.begin(), V.Items.end(), [](const FormValue& I) { return I.Type != K::Integer; }))
+                TypInfoDetail::InvalidValue(Format(PlatformText::SNotAListOfIntegers, {std::to_string(Count)}));
+            break;
+        default:
+            if (V.Type != K::Integer)
+                TypInfoDetail::InvalidValue(V.Type == K::Float ? PlatformText::SNotAWholeNumber : PlatformText::SNotANumber);
+            break;
+        }
+        TypInfoDetail::KeepProperty(R);
+    };
+    return P;
+}

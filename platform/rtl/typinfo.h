@@ -44,6 +44,23 @@ struct FormProperty {
     bool operator==(const FormProperty& O) const { return Name == O.Name && Value == O.Value; }
 };
 
+// What the form reader kept of an object's text without applying it, written back as read by
+// WriteComponent: properties the classic designer writes that mean nothing here (DesignSize,
+// ExplicitLeft ...), properties no table names (read leniently), and for a stand-in of a class
+// the reader does not know, that class's name and all of its properties.
+struct TKeptFormText {
+    struct Kept {
+        FormProperty Property;
+        // Where it goes back: after the property of this name, or (AfterKept) right after the
+        // kept one before it; first when After is empty.
+        std::string After;
+        bool AfterKept = false;
+    };
+    std::string ClassName;  // a stand-in: the class the file names; only Properties are written
+    std::vector<Kept> Properties;
+    const FormProperty* Find(std::string_view Name) const;  // the last of that name; case-insensitive
+};
+
 // Defined here, where FormProperty is complete: making a FormValue builds its Collection.
 inline FormValue FormValue::Integer(int64_t V) { FormValue R; R.Type = Kind::Integer; R.Int = V; return R; }
 inline FormValue FormValue::Real(double V) { FormValue R; R.Type = Kind::Float; R.Float = V; return R; }
@@ -131,7 +148,7 @@ const IdentMap& IdentsOf()
 
 class TReader;
 
-enum class PropType : uint8_t { Integer, Float, Boolean, Enum, Set, String, Class, Event, Binary };
+enum class PropType : uint8_t { Integer, Float, Boolean, Enum, Set, String, Class, Event, Binary, IntegerList };
 
 struct PropInfo {
     std::string Name;
@@ -213,6 +230,11 @@ template <class C, class T>
 PropInfo ClassProp(std::string Name, T* (C::*Get)() const);
 template <class C, class E>
 PropInfo EventProp(std::string Name, E C::*Field);
+// A property the classic designer writes that means nothing at run time here (TextHeight,
+// DesignSize, ExplicitLeft ...): its value is checked as Type (Integer, Boolean, or an
+// IntegerList of Count integers), kept as read and written back where it stood; stored only
+// when read. Default only documents what the designer assumes.
+PropInfo DesignerProp(std::string Name, PropType Type, std::optional<FormValue> Default = std::nullopt, size_t Count = 2);
 
 // Published field / method table entries.
 template <class C, class T>

@@ -45,6 +45,8 @@ double ShortestSingle(float V);
 void AssignToObject(TPersistent* Object, const FormValue& Value, TReader& Reader);
 std::any MakeMethod(TReader& Reader, const std::string& MethodName);
 void FixupReference(TReader& Reader, const std::string& ComponentName, std::function<void(TComponent*)> Apply);
+// Keeps the property being read, as read, on the object being read (TReader::KeepProperty).
+void KeepProperty(TReader& Reader);
 
 // 32-bit unsigned values (TColor) travel as signed 32-bit integers, as the platform stores them.
 template <class T>

@@ -2,6 +2,7 @@
 // The application object: start-up, forms and popups, the message loop, timers and hints;
 // input routing is in application_input.cpp.
 #include "platform/vcl/forms.h"
+#include "platform/vcl/screen.h"
 
 #include "platform/gfx/raster.h"
 #include "platform/gfx/text.h"

@@ -711,6 +711,13 @@ const ClassInfo& TControl::StaticClassInfo()
             EnumProp<C, THelpType>("HelpType", &C::GetHelpType, &C::SetHelpType, htContext, &IdentsOf<HelpTypeNames>()),
             StringProp<C>("HelpKeyword", &C::GetHelpKeyword, &C::SetHelpKeyword, AnsiString()),
             vclprops::HelpContext(),
+            // The designer's record of a control's size when its anchors were set, and of its
+            // bounds before an alignment changed them: kept as read, nothing uses them here.
+            DesignerProp("DesignSize", PropType::IntegerList),
+            DesignerProp("ExplicitLeft", PropType::Integer),
+            DesignerProp("ExplicitTop", PropType::Integer),
+            DesignerProp("ExplicitWidth", PropType::Integer),
+            DesignerProp("ExplicitHeight", PropType::Integer),
         };
         return I;
     }();

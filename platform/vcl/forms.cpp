@@ -269,20 +269,16 @@ void TCustomForm::CMVisibleChanged(TMessage& Message)
         }
         CreateFormWindow();
         UpdateControlState();
-        if (!FPlaced && Application && Application->HasDriver()) {
-            TRect S = Application->Driver().ScreenBounds();
-            if (FPosition == poScreenCenter || FPosition == poDesktopCenter)
-                TControl::SetBounds(S.Left + (S.Width() - FWidth) / 2, S.Top + (S.Height() - FHeight) / 2, FWidth, FHeight);
-            FPlaced = true;
-        }
+        PlaceOnShow();
         UpdateWindowFromBounds();
         InvalidateFormRect(GetClientRect());
         if (Application && FWindow) {
             Application->Driver().SetTitle(FWindow, Cp1252ToUtf8(FText));
             Application->Driver().ShowWindow(FWindow, true);
         }
-        if (!FActiveControl)
-            if (TWinControl* First = FindNextControl(nullptr, true, true, false)) FActiveControl = First;
+        // The control the form file names gets the focus, unless it cannot take it now.
+        if (!FActiveControl || !FActiveControl->CanFocus())
+            FActiveControl = FindNextControl(nullptr, true, true, false);
         if (FActiveControl) {
             TWinControl* A = FActiveControl;
             FActiveControl = nullptr;
@@ -296,6 +292,42 @@ void TCustomForm::CMVisibleChanged(TMessage& Message)
         DoHide();
     }
     (void)Message;
+}
+
+void TCustomForm::PlaceOnShow()
+{
+    if (FPlaced || !Application || !Application->HasDriver()) return;
+    FPlaced = true;
+    const TRect S = Application->Driver().ScreenBounds();
+    int L = FLeft, T = FTop, W = FWidth, H = FHeight;
+    // The window system's size for a window that names none: three quarters of the screen.
+    if (FPosition == poDefault || FPosition == poDefaultSizeOnly) {
+        W = S.Width() * 3 / 4;
+        H = S.Height() * 3 / 4;
+        FConstraints->Apply(W, H);
+    }
+    // Cascaded from the screen's top-left, a step on for each form shown so and still showing.
+    if (FPosition == poDefault || FPosition == poDefaultPosOnly) {
+        constexpr int Step = 24, Steps = 8;
+        int Cascaded = 0;
+        for (const TCustomForm* F : Application->Forms())
+            if (F != this && F->FPlaced && F->FVisible && (F->FPosition == poDefault || F->FPosition == poDefaultPosOnly))
+                ++Cascaded;
+        L = S.Left + Step * (1 + Cascaded % Steps);
+        T = S.Top + Step * (1 + Cascaded % Steps);
+    }
+    // Centred over the screen, the main form, or the form that owns this one; kept on the screen.
+    const TCustomForm* Over = nullptr;
+    if (FPosition == poOwnerFormCenter) Over = dynamic_cast<const TCustomForm*>(GetOwner());
+    if (FPosition == poMainFormCenter || (FPosition == poOwnerFormCenter && !Over)) Over = Application->GetMainForm();
+    if (Over == this) Over = nullptr;
+    if (FPosition == poScreenCenter || FPosition == poDesktopCenter || FPosition == poMainFormCenter ||
+        FPosition == poOwnerFormCenter) {
+        const TRect R = Over ? Over->GetBoundsRect() : S;
+        L = std::max<int>(S.Left, std::min<int>(R.Left + (R.Width() - W) / 2, S.Right - W));
+        T = std::max<int>(S.Top, std::min<int>(R.Top + (R.Height() - H) / 2, S.Bottom - H));
+    }
+    TControl::SetBounds(L, T, W, H);
 }
 
 void TCustomForm::FocusControl(TWinControl* Control)
@@ -403,8 +435,9 @@ void TCustomForm::ChangeScale(int M, int D)
     const int FrameW = I.Left + I.Right, FrameH = I.Top + I.Bottom;
     FConstraints->ChangeScale(M, D, FrameW, FrameH);
     if (!FParentFont) FFont->ChangeScale(M, D);
-    SetBounds(MulDiv(FLeft, M, D), MulDiv(FTop, M, D), MulDiv(GetClientWidth(), M, D) + FrameW,
-              MulDiv(GetClientHeight(), M, D) + FrameH);
+    // The place on the screen stays: a designed position scaled up would put a form off a
+    // screen whose pixels the desktop's scale did not multiply.
+    SetBounds(FLeft, FTop, MulDiv(GetClientWidth(), M, D) + FrameW, MulDiv(GetClientHeight(), M, D) + FrameH);
 }
 
 void TCustomForm::Loaded()
@@ -534,6 +567,13 @@ const ClassInfo& TForm::StaticClassInfo()
             IconProp(),
             BoolProp<F>("KeyPreview", &F::GetKeyPreview, &F::SetKeyPreview, false),
             EnumProp<F, TPosition>("Position", &F::GetPosition, &F::SetPosition, poDesigned, &IdentsOf<PositionNames>()),
+            ComponentProp<F, TWinControl>("ActiveControl", &F::GetActiveControl, &F::SetActiveControl),
+            ClassProp<F, TControlScrollBar>("HorzScrollBar", &F::GetHorzScrollBar),
+            ClassProp<F, TControlScrollBar>("VertScrollBar", &F::GetVertScrollBar),
+            // What the designer writes of itself: kept as read, nothing uses them here.
+            DesignerProp("OldCreateOrder", PropType::Boolean, FormValue::Boolean(false)),
+            DesignerProp("IsControl", PropType::Boolean, FormValue::Boolean(false)),
+            DesignerProp("TextHeight", PropType::Integer),
             EventProp<F, TNotifyEvent>("OnCreate", &F::OnCreate),
             EventProp<F, TNotifyEvent>("OnShow", &F::OnShow),
             EventProp<F, TNotifyEvent>("OnHide", &F::OnHide),

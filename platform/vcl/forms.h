@@ -32,6 +32,53 @@ inline constexpr EnumIdent<TPosition> PositionNames[] = {
     {poOwnerFormCenter, "poOwnerFormCenter"},
 };
 static_assert(NamesEveryEnumerator(PositionNames));
+enum class TScrollBarStyle : uint8_t { ssRegular, ssFlat, ssHotTrack };
+using enum TScrollBarStyle;
+inline constexpr EnumIdent<TScrollBarStyle> ScrollBarStyleNames[] = {
+    {ssRegular, "ssRegular"}, {ssFlat, "ssFlat"}, {ssHotTrack, "ssHotTrack"},
+};
+static_assert(NamesEveryEnumerator(ScrollBarStyleNames));
+
+// A form's scroll bar settings as the designer writes them ("VertScrollBar.Range = 400"), read
+// and written back. Forms here never scroll: nothing else uses them.
+class TControlScrollBar : public TPersistent {
+public:
+    int GetIncrement() const { return FIncrement; }
+    void SetIncrement(int AValue) { FIncrement = AValue; }
+    int GetMargin() const { return FMargin; }
+    void SetMargin(int AValue) { FMargin = AValue; }
+    int GetRange() const { return FRange; }
+    void SetRange(int AValue) { FRange = AValue; }
+    int GetPosition() const { return FPosition; }
+    void SetPosition(int AValue) { FPosition = AValue; }
+    bool GetVisible() const { return FVisible; }
+    void SetVisible(bool AValue) { FVisible = AValue; }
+    bool GetTracking() const { return FTracking; }
+    void SetTracking(bool AValue) { FTracking = AValue; }
+    bool GetSmooth() const { return FSmooth; }
+    void SetSmooth(bool AValue) { FSmooth = AValue; }
+    int GetSize() const { return FSize; }
+    void SetSize(int AValue) { FSize = AValue; }
+    TScrollBarStyle GetStyle() const { return FStyle; }
+    void SetStyle(TScrollBarStyle AValue) { FStyle = AValue; }
+    int GetButtonSize() const { return FButtonSize; }
+    void SetButtonSize(int AValue) { FButtonSize = AValue; }
+    int GetThumbSize() const { return FThumbSize; }
+    void SetThumbSize(int AValue) { FThumbSize = AValue; }
+    bool GetParentColor() const { return FParentColor; }
+    void SetParentColor(bool AValue) { FParentColor = AValue; }
+    TColor GetColor() const { return FColor; }
+    void SetColor(TColor AValue) { FColor = AValue; }
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+private:
+    int FIncrement = 8, FMargin = 0, FRange = 0, FPosition = 0, FSize = 0, FButtonSize = 0, FThumbSize = 0;
+    bool FVisible = true, FTracking = false, FSmooth = false, FParentColor = true;
+    TScrollBarStyle FStyle = ssRegular;
+    TColor FColor = clBtnHighlight;
+};
+
 enum class TCloseAction : uint8_t { caNone, caHide, caFree, caMinimize };
 using enum TCloseAction;
 enum class TFormStyle : uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
@@ -67,6 +114,8 @@ public:
     // Whether a form read at other pixels per inch than the screen's is scaled to it.
     bool GetScaled() const { return FScaled; }
     void SetScaled(bool AValue) { FScaled = AValue; }
+    TControlScrollBar* GetHorzScrollBar() const { return FHorzScrollBar.get(); }
+    TControlScrollBar* GetVertScrollBar() const { return FVertScrollBar.get(); }
     bool Active() const;
 
     // The frame around the client area that the window manager draws, as the original
@@ -126,6 +175,9 @@ protected:
     void CMDialogKey(TWMKey Message);
     void WMClose(TMessage& Message);
     void UpdateWindowFromBounds();
+    // Places the form by its Position as it is shown (stored bounds, a default place or size,
+    // or centred over the screen, the main form or its owner).
+    void PlaceOnShow();
     void ApplyIcon();
     // The driver window: what it is and who owns it follow the form's border and modality.
     drv::WindowKind WindowKind() const;
@@ -154,6 +206,8 @@ protected:
     bool FScaled = true;
     bool FPixelsPerInchSet = false;
     int FPixelsPerInch = 0;
+    std::unique_ptr<TControlScrollBar> FHorzScrollBar = std::make_unique<TControlScrollBar>();
+    std::unique_ptr<TControlScrollBar> FVertScrollBar = std::make_unique<TControlScrollBar>();
     bool FModal = false;
     drv::WindowId FWindow = 0;
     drv::WindowKind FWindowKind = drv::WindowKind::Normal;  // as FWindow was made
@@ -325,15 +379,6 @@ private:
 
 extern TApplication* Application;
 
-// The screen forms are shown on. Its pixels per inch are the desktop's (GetScreenLogPixels);
-// its size is the driver's, 0 by 0 before there is one.
-class TScreen {
-public:
-    int GetPixelsPerInch() const { return GetScreenLogPixels(); }
-    int GetWidth() const;
-    int GetHeight() const;
-};
-extern TScreen* const Screen;
 // The application object's life: created before the program's entry point runs, destroyed
 // (with every form it owns) after it returns.
 void InitApplication();

@@ -68,7 +68,7 @@ void TFont::SetName(const AnsiString& AValue)
 
 void TFont::SetHeight(int AValue)
 {
-    FSizeInPoints = false;
+    FHeightFrom = HeightFrom::Pixels;
     if (FSpec.Height == AValue) return;
     FSpec.Height = AValue;
     FreeHandle();
@@ -83,12 +83,12 @@ int TFont::GetSize() const
 void TFont::SetSize(int AValue)
 {
     SetHeight(-MulDiv(AValue, GetScreenLogPixels(), 72));
-    FSizeInPoints = true;
+    FHeightFrom = HeightFrom::Points;
 }
 
 void TFont::ChangeScale(int M, int D)
 {
-    if (FSizeInPoints || M == D || D <= 0) return;
+    if (FHeightFrom != HeightFrom::Pixels || M == D || M <= 0 || D <= 0) return;
     SetHeight(MulDiv(FSpec.Height, M, D));
 }
 
@@ -147,7 +147,7 @@ void TFont::Assign(TPersistent* Source)
 {
     if (auto* F = dynamic_cast<TFont*>(Source)) {
         if (F == this) return;
-        FSizeInPoints = F->FSizeInPoints;
+        FHeightFrom = F->FHeightFrom;
         bool Same = FSpec == F->FSpec && FColor == F->FColor && FCharset == F->FCharset;
         if (Same) return;
         if (!(FSpec == F->FSpec)) FreeHandle();
@@ -163,7 +163,13 @@ void TFont::Assign(TPersistent* Source)
 namespace {
 const IdentMap& CharsetNames()
 {
-    static const IdentMap Map{{{0, "ANSI_CHARSET"}, {1, "DEFAULT_CHARSET"}, {2, "SYMBOL_CHARSET"}}, PlatformText::SWhatCharset};
+    static const IdentMap Map{{{0, "ANSI_CHARSET"}, {1, "DEFAULT_CHARSET"}, {2, "SYMBOL_CHARSET"}, {77, "MAC_CHARSET"},
+                               {128, "SHIFTJIS_CHARSET"}, {129, "HANGEUL_CHARSET"}, {130, "JOHAB_CHARSET"},
+                               {134, "GB2312_CHARSET"}, {136, "CHINESEBIG5_CHARSET"}, {161, "GREEK_CHARSET"},
+                               {162, "TURKISH_CHARSET"}, {163, "VIETNAMESE_CHARSET"}, {177, "HEBREW_CHARSET"},
+                               {178, "ARABIC_CHARSET"}, {186, "BALTIC_CHARSET"}, {204, "RUSSIAN_CHARSET"},
+                               {222, "THAI_CHARSET"}, {238, "EASTEUROPE_CHARSET"}, {255, "OEM_CHARSET"}},
+                              PlatformText::SWhatCharset};
     return Map;
 }
 } // namespace

@@ -72,9 +72,8 @@ public:
     // screen of more pixels per inch, and is not scaled again with its form.
     int GetSize() const;
     void SetSize(int AValue);
-    bool SizeInPoints() const { return FSizeInPoints; }
-    // The height in pixels times M / D (a form read at another scale); a size set in points
-    // stays as it is.
+    // The height in pixels times M / D (a form read at another scale). A size set in points,
+    // or the default height (the screen's already), stays as it is.
     void ChangeScale(int M, int D);
     TColor GetColor() const { return FColor; }
     void SetColor(TColor AValue);
@@ -97,7 +96,8 @@ private:
     TColor FColor = clWindowText;
     TFontCharset FCharset = DEFAULT_CHARSET;
     HFONT FHandle = nullptr;
-    bool FSizeInPoints = false;
+    // What gave the height: the default (at the screen's scale), pixels, or points (likewise).
+    enum class HeightFrom : uint8_t { Default, Pixels, Points } FHeightFrom = HeightFrom::Default;
 };
 
 enum class TBrushStyle : uint8_t { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };

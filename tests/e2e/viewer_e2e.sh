@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # End-to-end tests of the form viewer, the real binary on a private Xvfb.
 #   viewer_e2e.sh CASE TAVENDOR_FORM_BINARY GALLERY_FILE
-# CASE: gallery, errors, typing, locale, frames.
+# CASE: gallery, errors, typing, locale, title, frames, lenient.
 set -uo pipefail
 
 case_name=${1:?case}
@@ -56,18 +56,20 @@ case_errors() {
         "missing.dfm|$dir/missing.dfm: cannot open: No such file or directory"
         "binaryform.dfm|$dir/binaryform.dfm:1: not a text form file"
         "syntax.dfm|$dir/syntax.dfm:4: unexpected end of text"
-        "class.dfm|$dir/class.dfm:3: Class TNoSuchControl not found"
-        "property.dfm|$dir/property.dfm:3: Colour = clRed: TForm has no property Colour"
+        "--strict class.dfm|$dir/class.dfm:3: Class TNoSuchControl not found"
+        "--strict property.dfm|$dir/property.dfm:3: Colour = clRed: TForm has no property Colour"
         "value.dfm|$dir/value.dfm:3: Left = True: not a number"
         "binary.dfm|$dir/binary.dfm:4: Picture.Data = {...}: Unknown picture format"
         "zero.dfm|$dir/zero.dfm:4: ClientHeight = 0: the form's client area would be 260 x 0 pixels"
     )
-    local c file want mode
+    local c file want mode strict
     for c in "${cases[@]}"; do
-        file=${c%%|*} want=${c#*|}
+        file=${c%%|*} want=${c#*|} strict=()
+        # Unknown classes and properties are errors only with --strict.
+        if [ "${file#--strict }" != "$file" ]; then file=${file#--strict } strict=(--strict); fi
         for mode in window png; do
             rm -f "$dir/out.png"
-            if [ $mode = png ]; then start_viewer --png "$dir/out.png" "$dir/$file"; else start_viewer "$dir/$file"; fi
+            if [ $mode = png ]; then start_viewer "${strict[@]}" --png "$dir/out.png" "$dir/$file"; else start_viewer "${strict[@]}" "$dir/$file"; fi
             local deadline=$((SECONDS + E2E_TIMEOUT))
             while kill -0 "$E2E_APP" 2>/dev/null; do
                 [ -z "$(xdotool search --pid "$E2E_APP" 2>/dev/null)" ] || fail "$file ($mode): a window was made"
@@ -95,6 +97,41 @@ case_errors() {
     "$bin" --help >"$E2E_DIR/help.out" 2>&1 && grep -q '^usage: tavendor-form' "$E2E_DIR/help.out" ||
         fail "--help: $(cat "$E2E_DIR/help.out")"
     log "ok: --help prints the usage and ends with 0"
+}
+
+# A file made with classes and properties not known here opens: each is one warning with its line,
+# an unknown control is drawn as a placeholder, and --text writes the file back as it was.
+case_lenient() {
+    local dir="$E2E_DIR/forms" form
+    mkdir -p "$dir"
+    form="$dir/foreign.dfm"
+    # Everything the writer writes of a form, so that the text comes back whole.
+    printf '%s\n' 'object F: TForeignForm' '  Left = 0' '  Top = 0' '  Width = 208' '  Height = 114' '  ClientWidth = 200' \
+        '  ClientHeight = 80' "  Caption = '$GALLERY_TITLE'" '  Colour = clRed' '  Font.Charset = DEFAULT_CHARSET' \
+        '  Font.Color = clWindowText' '  Font.Height = -11' "  Font.Name = 'MS Sans Serif'" '  Font.Style = []' \
+        '  ParentFont = False' '  ShowHint = False' '  TextHeight = 13' '  object Grid: TStringGrid' '    Left = 10' \
+        '    Top = 10' '    Width = 150' '    Height = 40' '    ColCount = 3' '  end' 'end' >"$form"
+    local want
+    want="tavendor-form: $form:9: warning: TForm has no property Colour; kept as read
+tavendor-form: $form:18: warning: class TStringGrid is not known here; kept as read"
+    "$bin" --text "$form" >"$E2E_DIR/back.dfm" 2>"$E2E_DIR/app.err" || fail "--text: exit code $?: $(cat "$E2E_DIR/app.err")"
+    [ "$(cat "$E2E_DIR/app.err")" = "$want" ] || fail "--text: stderr is '$(cat "$E2E_DIR/app.err")'"
+    cmp -s "$form" "$E2E_DIR/back.dfm" || fail "--text wrote back: $(cat "$E2E_DIR/back.dfm")"
+    log "ok: --text writes the file back as read, with one warning each"
+    start_viewer "$form"
+    find_window "$GALLERY_TITLE" 200x80
+    # The placeholder's frame is the shadow colour, its face the button face (the form's too).
+    pixel_is() {
+        local hex
+        hex=$(timeout 5 import -window "$WIN" -crop "1x1+$1+$2" +repage -depth 8 -format '%[hex:u.p{0,0}]' info: 2>/dev/null)
+        [ "${hex:0:6}" = "$3" ]
+    }
+    wait_for "the placeholder's frame" pixel_is 10 10 808080
+    pixel_is 20 30 C0C0C0 || fail "the placeholder's face is not the button face"
+    [ "$(cat "$E2E_DIR/app.err")" = "$want" ] || fail "window: stderr is '$(cat "$E2E_DIR/app.err")'"
+    log "ok: the window shows the placeholder and said each warning once"
+    xdotool key alt+F4
+    expect_exit 0
 }
 
 # Client coordinates a few pixels inside the gallery's control NAME (a child of the form itself).
@@ -270,6 +307,7 @@ typing) case_typing ;;
 locale) case_locale ;;
 title) case_title ;;
 frames) case_frames ;;
+lenient) case_lenient ;;
 *) fail "unknown case $case_name" ;;
 esac
 log "PASS"

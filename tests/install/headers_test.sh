@@ -4,6 +4,7 @@
 # its own and compiles every header found under include/tavendor with that folder alone on the
 # include path, once on its own and once after <X11/Xlib.h>, whose macros (Bool, None, Status,
 # Success, True, False, Always, Above, KeyPress, ...) must not break ours. Warnings are errors.
+# (platform/vcl/screen.h only alone: its Screen is Xlib's type's name.)
 # Also fails when a header that only the libraries' own sources share has been installed.
 #   headers_test.sh BUILD_DIR CXX_COMPILER [LAUNCHER]
 set -euo pipefail
@@ -26,6 +27,8 @@ mkdir -p "$tus"
 for header in $headers; do
     name=${header//\//_}
     printf '#include "%s"\n' "$header" >"$tus/${name%.h}.alone.cpp"
+    # The classic global Screen and Xlib's type of that name cannot meet; its header says so.
+    [ "$header" = platform/vcl/screen.h ] && continue
     printf '#include <X11/Xlib.h>\n#include <X11/Xutil.h>\n#include "%s"\n' "$header" >"$tus/${name%.h}.xlib.cpp"
 done
 compile() {

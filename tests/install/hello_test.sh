@@ -39,7 +39,7 @@ configure_broken() {
           ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"} >"$broken.log" 2>&1 || { cat "$broken.log" >&2; exit 1; }
 }
 configure_broken 's/^    AnimationType = atFade$/    AnimationType = atSpin/'
-want="Hello.dfm:12: AnimationType = atSpin: not a TAnimationType (atNone, atFlash, atFly, atFade)"
+want="Hello.dfm:13: AnimationType = atSpin: not a TAnimationType (atNone, atFlash, atFly, atFade)"
 if cmake --build "$broken-build" >>"$broken.log" 2>&1; then
     echo "a form with AnimationType = atSpin was built" >&2; exit 1
 fi
@@ -48,7 +48,7 @@ grep -qxF "$want" "$broken.log" || { cat "$broken.log" >&2; echo "the build did 
 # with the line and exit code 1.
 configure_broken 's/^    AnimationType = atFade$/&\n    OnClick = GoClik/'
 cmake --build "$broken-build" >>"$broken.log" 2>&1 || { cat "$broken.log" >&2; exit 1; }
-want="Hello.dfm:13: OnClick = GoClik: TForm has no handler GoClik"
+want="Hello.dfm:14: OnClick = GoClik: TForm has no handler GoClik"
 if (cd "$broken-build" && ctest --output-on-failure >>"$broken.log" 2>&1); then
     echo "the form test passed a form with OnClick = GoClik" >&2; exit 1
 fi

@@ -135,6 +135,8 @@ public:
             ComponentProp<TTestControl, TTestControl>("Buddy", &TTestControl::GetBuddy, &TTestControl::SetBuddy),
             EventProp<TTestControl, TNotifyEvent>("OnClick", &TTestControl::OnClick),
             EventProp<TTestControl, TEvent<TObject*, char&>>("OnKey", &TTestControl::OnKey),
+            DesignerProp("DesignSize", PropType::IntegerList),
+            DesignerProp("ExplicitLeft", PropType::Integer),
         }};
         return Info;
     }
@@ -669,4 +671,151 @@ TEST_F(ReaderTest, AnEmbeddedUtf8FormTellsLostCharactersOnStandardError)
         EXPECT_EQ(testing::internal::GetCapturedStderr(), C.Told);
         EXPECT_EQ(Fresh.GetCaption(), C.Caption);
     }
+}
+
+// ---- Lenient reading ------------------------------------------------------------------------------
+
+namespace {
+
+// Every kind of text a lenient reader keeps, in the order the writer writes: read and written
+// back, it is the same text.
+const char* const Designed = R"(object MainForm: TTestForm
+  Left = 10
+  Colour = clRed
+  Caption = 'Tavendor'
+  Font.Height = -13
+  Font.Charset = DEFAULT_CHARSET
+  Columns = <
+    item
+      Caption = 'A'
+      Tag = 3
+    end
+    item
+      Tag = 4
+    end>
+  DesignSize = (
+    278
+    305)
+  ExplicitLeft = 8
+  Tail = 'last'
+  Colour = clBlue
+  object Box: TFancyBox
+    Left = 1
+    Frobs = [a, b]
+    Glyph = {
+      00FF}
+    object Inner: TOtherBox
+      Zap = 1
+    end
+    object Button1: TTestControl
+      Caption = 'OK'
+      Glow = True
+    end
+  end
+  object Box2: TFancyBox
+    Width = 5
+  end
+  object Edit1: TTestControl
+    Left = 4
+    Glow = False
+  end
+end
+)";
+
+// Lines of the first of each kind above.
+const std::vector<std::string> DesignedWarnings = {
+    "3: TTestForm has no property Colour; kept as read",
+    "6: TTestFont has no property Charset; kept as read",
+    "10: TTestColumn has no property Tag; kept as read",
+    "19: TTestForm has no property Tail; kept as read",
+    "21: class TFancyBox is not known here; kept as read",
+    "26: class TOtherBox is not known here; kept as read",
+    "31: TTestControl has no property Glow; kept as read",
+};
+
+struct LenientRead {
+    explicit LenientRead(TComponent* Root) : Reader(Root)
+    {
+        Reader.KeepUnknownProperties = true;
+        Reader.OnClassNotFound = [](const FormObject&, TComponent* Owner) { return new TTestControl(Owner); };
+        Reader.OnSkipped = [this](int Line, const std::string& Message) { Told.push_back(std::to_string(Line) + ": " + Message); };
+    }
+    TReader Reader;
+    std::vector<std::string> Told;
+};
+
+} // namespace
+
+TEST_F(ReaderTest, LenientReadingKeepsWhatItDoesNotKnowAndWritesItBackAsRead)
+{
+    LenientRead R(&Form);
+    R.Reader.ReadRootComponent(ParseFormText(Designed));
+    EXPECT_EQ(R.Told, DesignedWarnings);
+    // What it knows is applied, inside unknown objects too.
+    EXPECT_EQ(Form.GetCaption(), "Tavendor");
+    EXPECT_EQ(Form.GetFont()->GetHeight(), -13);
+    ASSERT_NE(Form.Button1, nullptr);
+    EXPECT_EQ(Form.Button1->GetCaption(), "OK");
+    auto* Box = static_cast<TTestControl*>(Form.FindComponent("Box"));
+    ASSERT_NE(Box, nullptr);
+    EXPECT_EQ(Form.Button1->GetParent(), Box);
+    EXPECT_EQ(static_cast<TTestControl*>(Form.FindComponent("Inner"))->GetParent(), Box);
+    // A stand-in applies nothing: its Left is kept, not set.
+    EXPECT_EQ(Box->GetLeft(), 0);
+    ASSERT_NE(Box->GetKeptFormText(), nullptr);
+    EXPECT_EQ(Box->GetKeptFormText()->ClassName, "TFancyBox");
+    EXPECT_EQ(WriteFormText(WriteComponent(&Form)), Designed);
+}
+
+// Strict, each kind is an error of the line the lenient reader names.
+TEST_F(ReaderTest, StrictReadingRefusesWhatLenientReadingKeepsAtTheSameLine)
+{
+    struct Case { const char* Text; const char* Warning; const char* Error; };
+    const Case Cases[] = {
+        {"object F: TTestForm\n  Colour = clRed\nend", "2: TTestForm has no property Colour; kept as read",
+         "line 2: Colour = clRed: TTestForm has no property Colour"},
+        {"object F: TTestForm\n  Font.Size = 8\nend", "2: TTestFont has no property Size; kept as read",
+         "line 2: Font.Size = 8: TTestFont has no property Size"},
+        {"object F: TTestForm\n  Columns = <\n    item\n      Tag = 3\n    end>\nend",
+         "4: TTestColumn has no property Tag; kept as read", "line 4: Tag = 3: TTestColumn has no property Tag"},
+        {"object F: TTestForm\n\n  object A: TMissing\n    Left = 1\n  end\nend", "3: class TMissing is not known here; kept as read",
+         "line 3: Class TMissing not found"},
+        {"object F: TTestForm\n  object A: TMissing\n    object B: TMissingToo\n    end\n  end\nend",
+         "2: class TMissing is not known here; kept as read", "line 2: Class TMissing not found"},
+    };
+    for (const Case& C : Cases) {
+        EXPECT_EQ(ReadError(C.Text), C.Error) << C.Text;
+        TTestForm Fresh(nullptr);
+        LenientRead R(&Fresh);
+        R.Reader.ReadRootComponent(ParseFormText(C.Text));
+        ASSERT_FALSE(R.Told.empty()) << C.Text;
+        EXPECT_EQ(R.Told.front(), C.Warning) << C.Text;
+        EXPECT_EQ(WriteFormText(WriteComponent(&Fresh)), WriteFormText(ParseFormText(C.Text))) << C.Text;
+    }
+}
+
+// Values a lenient reader keeps are still checked where the reader knows the property.
+TEST_F(ReaderTest, DesignerPropertiesAreCheckedKeptAndStoredOnlyWhenRead)
+{
+    EXPECT_EQ(ReadError("object F: TTestForm\n  DesignSize = 5\nend"), "line 2: DesignSize = 5: not a list of 2 integers");
+    EXPECT_EQ(ReadError("object F: TTestForm\n  DesignSize = (\n    1\n    'x')\nend"),
+              "line 2: DesignSize = (...): not a list of 2 integers");
+    EXPECT_EQ(ReadError("object F: TTestForm\n  ExplicitLeft = 'x'\nend"), "line 2: ExplicitLeft = 'x': not a number");
+    // Not read, not written.
+    TTestControl Plain(nullptr);
+    EXPECT_EQ(WriteFormText(WriteComponent(&Plain)), "object TTestControl\nend\n");
+    const FormProperty* Kept = nullptr;
+    Read("object F: TTestForm\n  ExplicitLeft = -3\nend");
+    ASSERT_NE(Form.GetKeptFormText(), nullptr);
+    Kept = Form.GetKeptFormText()->Find("explicitleft");
+    ASSERT_NE(Kept, nullptr);
+    EXPECT_EQ(Kept->Value, FormValue::Integer(-3));
+}
+
+// A kept property whose neighbour was not written (it holds its default now) goes last.
+TEST_F(ReaderTest, AKeptPropertyWhoseNeighbourIsGoneIsWrittenLast)
+{
+    LenientRead R(&Form);
+    R.Reader.ReadRootComponent(ParseFormText("object F: TTestForm\n  Visible = True\n  Shade = 2\n  Caption = 'x'\nend"));
+    EXPECT_EQ(WriteFormText(WriteComponent(&Form)), "object F: TTestForm\n  Caption = 'x'\n  Shade = 2\nend\n");
 }

@@ -5,6 +5,7 @@
 #include "components/URLStatic.h"
 #include "platform/rtl/streaming.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/placeholder.h"
 #include "platform/win/windows.h"
 
 #include <gtest/gtest.h>
@@ -306,3 +307,135 @@ TEST_F(FormViewerTest, TheGalleryShowsEveryControlOfThePalette)
 }
 
 } // namespace
+
+// ---- Opening any form file ------------------------------------------------------------------------
+
+namespace {
+
+// A form made with classes not known here, with the designer's own properties, in the order the
+// writer writes: opened leniently and written back, it is the same text.
+const char* const Foreign = R"(object Foreign: TForeignForm
+  Left = 192
+  Top = 114
+  Width = 400
+  Height = 300
+  ClientWidth = 392
+  ClientHeight = 266
+  Caption = 'Foreign'
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  Font.Style = []
+  ParentFont = False
+  ShowHint = False
+  Glass = True
+  OldCreateOrder = False
+  TextHeight = 13
+  object Grid: TStringGrid
+    Left = 8
+    Top = 8
+    Width = 200
+    Height = 120
+    ColCount = 3
+    Options = [goFixedVertLine, goEditing]
+    ExplicitWidth = 180
+    object Inner: TSpinEdit
+      Left = 4
+      Top = 30
+      Width = 60
+      Height = 22
+      MaxValue = 10
+    end
+    object Label1: TLabel
+      Left = 4
+      Top = 8
+      Width = 39
+      Height = 13
+      Caption = 'In a grid'
+      Transparency = 50
+    end
+  end
+  object Dialog: TOpenDialog
+    Filter = 'Text|*.txt'
+    Left = 300
+    Top = 8
+  end
+  object Panel1: TPanel
+    Left = 220
+    Top = 60
+    Width = 150
+    Height = 60
+    Caption = 'Known'
+    TabOrder = 0
+    Shading = 4
+    DesignSize = (
+      150
+      60)
+  end
+end
+)";
+
+} // namespace
+
+TEST_F(FormViewerTest, LenientlyAnyFormOpensWithPlaceholdersAndWritesBackAsRead)
+{
+    std::vector<std::string> Told;
+    const viewer::LoadedForm L = viewer::LoadForm(
+        Foreign, {}, [&](int Line, const std::string& Message) { Told.push_back(std::to_string(Line) + ": " + Message); },
+        true);
+    EXPECT_EQ(Told, (std::vector<std::string>{
+                        "16: TForm has no property Glass; kept as read",
+                        "19: class TStringGrid is not known here; kept as read",
+                        "27: class TSpinEdit is not known here; kept as read",
+                        "40: TLabel has no property Transparency; kept as read",
+                        "43: class TOpenDialog is not known here; kept as read",
+                        "55: TPanel has no property Shading; kept as read",
+                    }));
+    auto* Grid = dynamic_cast<TPlaceholderControl*>(L.Form->FindComponent("Grid"));
+    ASSERT_NE(Grid, nullptr);
+    EXPECT_EQ(Grid->StandInClassName(), "TStringGrid");
+    EXPECT_EQ(Grid->GetBoundsRect(), Bounds(8, 8, 200, 120));
+    auto* Label = dynamic_cast<TLabel*>(L.Form->FindComponent("Label1"));
+    ASSERT_NE(Label, nullptr);
+    EXPECT_EQ(Label->GetParent(), Grid);
+    EXPECT_EQ(Label->GetCaption(), "In a grid");
+    EXPECT_NE(dynamic_cast<TPlaceholderControl*>(L.Form->FindComponent("Inner")), nullptr);
+    EXPECT_NE(dynamic_cast<TPlaceholderComponent*>(L.Form->FindComponent("Dialog")), nullptr) << "no size: non-visual";
+    EXPECT_EQ(viewer::FormAsText(L), Foreign);
+    delete L.Form;
+    // Strict, the first of them is the file's error, at the line the warning named.
+    EXPECT_EQ(Error(Foreign), "16: Glass = True: TForm has no property Glass");
+}
+
+TEST_F(FormViewerTest, APlaceholderIsAFramedNameOnButtonFaceClippedToItsBounds)
+{
+    const viewer::LoadedForm L = viewer::LoadForm(
+        "object F: TForm\n  ClientWidth = 200\n  ClientHeight = 60\n  Color = clWhite\n"
+        "  object Wide: TChart\n    Left = 10\n    Top = 10\n    Width = 150\n    Height = 20\n  end\n"
+        "  object Narrow: TChart\n    Left = 10\n    Top = 35\n    Width = 30\n    Height = 20\n  end\nend\n",
+        {}, {}, true);
+    const gfx::Surface& Pixels = viewer::RenderForm(L.Form, *Driver, 0);
+    const gfx::Pixel Face = ColorRefToPixel(GetSysColor(COLOR_BTNFACE));
+    const gfx::Pixel Frame = ColorRefToPixel(GetSysColor(COLOR_BTNSHADOW));
+    const gfx::Pixel White = ColorRefToPixel(RGB(255, 255, 255));
+    // The frame's corners and edges, the face inside, the form around.
+    for (auto [X, Y] : {std::pair{10, 10}, {159, 10}, {10, 29}, {159, 29}, {80, 10}, {80, 29}})
+        EXPECT_EQ(Pixels.At(X, Y), Frame) << X << "," << Y;
+    EXPECT_EQ(Pixels.At(155, 25), Face);
+    EXPECT_EQ(Pixels.At(9, 9), White);
+    EXPECT_EQ(Pixels.At(160, 30), White);
+    // "Wide: TChart" is written inside; the narrow one's text stops at its frame.
+    auto TextIn = [&](int Left, int Top, int Right, int Bottom) {
+        int N = 0;
+        for (int Y = Top; Y < Bottom; ++Y)
+            for (int X = Left; X < Right; ++X) {
+                const gfx::Pixel P = Pixels.At(X, Y);
+                N += gfx::RedOf(P) < 100 && gfx::GreenOf(P) < 100 && gfx::BlueOf(P) < 100;
+            }
+        return N;
+    };
+    EXPECT_GT(TextIn(11, 11, 159, 29), 20);
+    EXPECT_GT(TextIn(11, 36, 39, 54), 5);
+    EXPECT_EQ(TextIn(40, 35, 200, 60), 0);
+}

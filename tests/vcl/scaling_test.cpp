@@ -6,6 +6,7 @@
 #include "platform/rtl/streaming.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/screen.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <string>
@@ -98,6 +99,8 @@ TEST_F(VclTest, FormsAreScaledFromTheirPixelsPerInchToTheScreens)
         auto* List = static_cast<TListView*>(F->FindComponent("List1"));
         EXPECT_EQ(F->GetClientWidth(), C.ClientW);
         EXPECT_EQ(F->GetClientHeight(), C.ClientH);
+        EXPECT_EQ(F->GetLeft(), 100) << "the place on the screen stays";
+        EXPECT_EQ(F->GetTop(), 50);
         EXPECT_EQ(Edit->GetLeft(), C.EditLeft);
         EXPECT_EQ(Edit->GetWidth(), C.EditWidth);
         EXPECT_EQ(F->GetFont()->GetHeight(), C.FontHeight);
@@ -163,11 +166,21 @@ TEST_F(VclTest, FontSizesInPointsFollowTheScreenOnce)
     ParentFont = False
     Font.Height = -11
   end
+  object Label2: TLabel
+    ParentFont = False
+    Font.Style = [fsBold]
+  end
 end)"));
     // 8 points at 192 pixels per inch: 21.33 pixels; not doubled again with the form.
     EXPECT_EQ(F->GetFont()->GetHeight(), -21);
     EXPECT_EQ(F->GetFont()->GetSize(), 8);
     EXPECT_EQ(static_cast<TLabel*>(F->FindComponent("Label1"))->GetFont()->GetHeight(), -22);
+    EXPECT_EQ(static_cast<TLabel*>(F->FindComponent("Label2"))->GetFont()->GetHeight(), -21)
+        << "the points it had from its form are not scaled again";
+    auto* Plain = new TForm(Application);
+    TReader(Plain).ReadRootComponent(ParseFormText("object Plain1: TForm\n  PixelsPerInch = 96\nend"));
+    EXPECT_EQ(Plain->GetFont()->GetHeight(), -22) << "a default height is the screen's already, not scaled again";
+    EXPECT_EQ(Screen->GetPixelsPerInch(), 192);
     TFont Fresh;
     EXPECT_EQ(Fresh.GetHeight(), -22) << "the default font is the 96-DPI one scaled";
     delete F;
