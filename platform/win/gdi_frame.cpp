@@ -50,12 +50,10 @@ BOOL DrawRoundedShape(HDC DC, gfx::Rect R, double RX, double RY)
     const gdi::ResolvedBrush Fill = gdi::ResolveBrush(DC, DC->Brush, *S);
     const gfx::Rect Inner = R.Inflate(-W, -W);
     const double IRX = std::max(0.0, RX - W), IRY = std::max(0.0, RY - W);
-    const bool Round = RX > 0 && RY > 0;
     for (int Y = std::max(R.Top, DC->Clip.Top); Y < std::min(R.Bottom, DC->Clip.Bottom); ++Y) {
         const Span Out = RoundedSpan(R, RX, RY, Y);
         if (Out.Empty()) continue;
-        // A rounded inner shape keeps its corners rounded even when the ring made its radii 0.
-        Span In = Round && (IRX <= 0 || IRY <= 0) ? Span{} : RoundedSpan(Inner, IRX, IRY, Y);
+        Span In = RoundedSpan(Inner, IRX, IRY, Y);
         In.First = std::max(In.First, Out.First);
         In.Last = std::min(In.Last, Out.Last);
         if (In.Empty()) {
