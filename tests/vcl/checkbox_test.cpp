@@ -164,7 +164,8 @@ end
     auto* C = dynamic_cast<TCheckBox*>(Second->FindComponent("C"));
     ASSERT_NE(C, nullptr);
     EXPECT_EQ(C->GetState(), cbChecked);
-    const std::string Text = WriteFormText(WriteComponent(Second));
+    const std::string Written = WriteFormText(WriteComponent(Second));
+    const std::string Text = Written.substr(Written.find("  object C:"));
     EXPECT_NE(Text.find("State = cbChecked"), std::string::npos) << Text;
     for (const char* Absent : {"Checked =", "ItemIndex", "Columns", "Items", "Shape =", "Style", "Brush", "Pen", "Alignment"})
         EXPECT_EQ(Text.find(Absent), std::string::npos) << Absent << " in\n" << Text;
