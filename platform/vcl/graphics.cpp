@@ -272,7 +272,10 @@ const ClassInfo& TBrush::StaticClassInfo()
         ClassInfo I;
         I.Name = "TBrush";
         I.Parent = &TPersistent::StaticClassInfo();
-        I.Properties = {IntProp<TBrush, TColor>("Color", &TBrush::GetColor, &TBrush::SetColor, clWhite, &ColorIdents())};
+        I.Properties = {
+            IntProp<TBrush, TColor>("Color", &TBrush::GetColor, &TBrush::SetColor, clWhite, &ColorIdents()),
+            EnumProp<TBrush, TBrushStyle>("Style", &TBrush::GetStyle, &TBrush::SetStyle, bsSolid, &IdentsOf<BrushStyleNames>()),
+        };
         return I;
     }();
     return Info;
@@ -338,6 +341,24 @@ void TPen::Assign(TPersistent* Source)
     }
     TPersistent::Assign(Source);
 }
+
+const ClassInfo& TPen::StaticClassInfo()
+{
+    static const ClassInfo Info = [] {
+        ClassInfo I;
+        I.Name = "TPen";
+        I.Parent = &TPersistent::StaticClassInfo();
+        I.Properties = {
+            IntProp<TPen, TColor>("Color", &TPen::GetColor, &TPen::SetColor, clBlack, &ColorIdents()),
+            EnumProp<TPen, TPenStyle>("Style", &TPen::GetStyle, &TPen::SetStyle, psSolid, &IdentsOf<PenStyleNames>()),
+            IntProp<TPen, int>("Width", &TPen::GetWidth, &TPen::SetWidth, 1),
+        };
+        return I;
+    }();
+    return Info;
+}
+
+const ClassInfo* TPen::GetClassInfo() const { return &StaticClassInfo(); }
 
 void TGraphic::Changed()
 {

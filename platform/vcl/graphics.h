@@ -102,6 +102,11 @@ private:
 
 enum class TBrushStyle : uint8_t { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
 using enum TBrushStyle;
+inline constexpr EnumIdent<TBrushStyle> BrushStyleNames[] = {
+    {bsSolid, "bsSolid"}, {bsClear, "bsClear"}, {bsHorizontal, "bsHorizontal"}, {bsVertical, "bsVertical"},
+    {bsFDiagonal, "bsFDiagonal"}, {bsBDiagonal, "bsBDiagonal"}, {bsCross, "bsCross"}, {bsDiagCross, "bsDiagCross"},
+};
+static_assert(NamesEveryEnumerator(BrushStyleNames));
 class TBitmap;
 
 class TBrush : public TGraphicsObject {
@@ -130,6 +135,11 @@ private:
 
 enum class TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
 using enum TPenStyle;
+inline constexpr EnumIdent<TPenStyle> PenStyleNames[] = {
+    {psSolid, "psSolid"}, {psDash, "psDash"}, {psDot, "psDot"}, {psDashDot, "psDashDot"},
+    {psDashDotDot, "psDashDotDot"}, {psClear, "psClear"},
+};
+static_assert(NamesEveryEnumerator(PenStyleNames));
 
 class TPen : public TGraphicsObject {
 public:
@@ -142,6 +152,8 @@ public:
     void SetStyle(TPenStyle AValue);
     HPEN GetHandle();
     void Assign(TPersistent* Source) override;
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
 
 private:
     void FreeHandle();

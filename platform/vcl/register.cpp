@@ -16,6 +16,9 @@ void RegisterVclClasses()
                        {"TImage", &TImage::StaticClassInfo}, {"TTimer", &TTimer::StaticClassInfo},
                        {"TStaticText", &TStaticText::StaticClassInfo}, {"TPopupMenu", &TPopupMenu::StaticClassInfo},
                        {"TMenuItem", &TMenuItem::StaticClassInfo}, {"TImageList", &TImageList::StaticClassInfo},
-                       {"TActionList", &TActionList::StaticClassInfo}, {"TAction", &TAction::StaticClassInfo}})
+                       {"TActionList", &TActionList::StaticClassInfo}, {"TAction", &TAction::StaticClassInfo},
+                       {"TCheckBox", &TCheckBox::StaticClassInfo}, {"TRadioButton", &TRadioButton::StaticClassInfo},
+                       {"TGroupBox", &TGroupBox::StaticClassInfo}, {"TRadioGroup", &TRadioGroup::StaticClassInfo},
+                       {"TBevel", &TBevel::StaticClassInfo}, {"TShape", &TShape::StaticClassInfo}})
         RegisterClass(C);
 }

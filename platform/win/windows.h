@@ -248,6 +248,27 @@ enum : UINT { BF_LEFT = 1, BF_TOP = 2, BF_RIGHT = 4, BF_BOTTOM = 8, BF_RECT = 15
 // Classic 3D edges in the system colours.
 BOOL DrawEdge(HDC DC, RECT* R, UINT Edge, UINT Flags);
 
+// Ellipses and rounded rectangles inside the rectangle: the pen's outline (solid, of its
+// width) inside the edge, the brush's fill within it, as Rectangle does.
+BOOL Ellipse(HDC DC, int Left, int Top, int Right, int Bottom);
+// EllipseWidth and EllipseHeight: the size of the ellipse that rounds each corner.
+BOOL RoundRect(HDC DC, int Left, int Top, int Right, int Bottom, int EllipseWidth, int EllipseHeight);
+
+// Classic parts of controls (gdi_frame.cpp), drawn at the size of R and the screen's line width.
+enum : UINT { DFC_CAPTION = 1, DFC_MENU = 2, DFC_SCROLL = 3, DFC_BUTTON = 4 };
+enum : UINT {
+    DFCS_BUTTONCHECK = 0x0000, DFCS_BUTTONRADIO = 0x0004, DFCS_BUTTON3STATE = 0x0008, DFCS_BUTTONPUSH = 0x0010,
+    DFCS_INACTIVE = 0x0100, DFCS_PUSHED = 0x0200, DFCS_CHECKED = 0x0400, DFCS_ADJUSTRECT = 0x2000,
+    DFCS_FLAT = 0x4000, DFCS_MONO = 0x8000,
+};
+// DFC_BUTTON: a check box (a square of the smaller side of R, at its top-left: a sunken edge,
+// the window colour inside, a check mark when DFCS_CHECKED; DFCS_BUTTON3STATE with
+// DFCS_CHECKED is the grayed look), a radio button (a circle of the even size at most that
+// square: shaded rim, a dot when checked) or a push button (raised edge and face). Inactive
+// and pushed boxes have the button face inside; an inactive mark is gray. FALSE for a kind
+// not drawn.
+BOOL DrawFrameControl(HDC DC, RECT* R, UINT Type, UINT State);
+
 // ---- Text ------------------------------------------------------------------------------------
 
 struct TEXTMETRICA {

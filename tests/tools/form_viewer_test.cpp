@@ -306,6 +306,21 @@ TEST_F(FormViewerTest, TheGalleryShowsEveryControlOfThePalette)
     }
 }
 
+TEST_F(FormViewerTest, TheStandardPageShowsEachStandardControlInSeveralSettings)
+{
+    const viewer::LoadedForm L = Load(viewer::ReadFormFile(TAV_STANDARD));
+    EXPECT_TRUE(Unbound.empty());
+    for (const char* Class : {"TCheckBox", "TRadioButton", "TGroupBox", "TRadioGroup", "TBevel", "TShape"}) {
+        int Count = 0;
+        for (int I = 0; I < L.Form->ComponentCount(); ++I)
+            Count += L.Form->GetComponent(I)->ClassName() == Class;
+        EXPECT_GE(Count, 2) << Class << " should be on the page in more than one setting";
+    }
+    // It renders, and writes back as text that reads again.
+    viewer::RenderForm(L.Form, *Driver, 0);
+    EXPECT_NO_THROW(ParseFormText(viewer::FormAsText(L)));
+}
+
 } // namespace
 
 // ---- Opening any form file ------------------------------------------------------------------------
