@@ -16,6 +16,7 @@ void RegisterVclClasses()
                        {"TImage", &TImage::StaticClassInfo}, {"TTimer", &TTimer::StaticClassInfo},
                        {"TStaticText", &TStaticText::StaticClassInfo}, {"TPopupMenu", &TPopupMenu::StaticClassInfo},
                        {"TMenuItem", &TMenuItem::StaticClassInfo}, {"TImageList", &TImageList::StaticClassInfo},
-                       {"TActionList", &TActionList::StaticClassInfo}, {"TAction", &TAction::StaticClassInfo}})
+                       {"TActionList", &TActionList::StaticClassInfo}, {"TAction", &TAction::StaticClassInfo},
+                       {"TListBox", &TListBox::StaticClassInfo}, {"TComboBox", &TComboBox::StaticClassInfo}})
         RegisterClass(C);
 }

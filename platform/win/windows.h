@@ -248,6 +248,13 @@ enum : UINT { BF_LEFT = 1, BF_TOP = 2, BF_RIGHT = 4, BF_BOTTOM = 8, BF_RECT = 15
 // Classic 3D edges in the system colours.
 BOOL DrawEdge(HDC DC, RECT* R, UINT Edge, UINT Flags);
 
+enum : UINT { DFC_SCROLL = 3 };
+enum : UINT { DFCS_SCROLLUP = 0, DFCS_SCROLLDOWN = 1, DFCS_SCROLLLEFT = 2, DFCS_SCROLLRIGHT = 3,
+              DFCS_SCROLLCOMBOBOX = 5, DFCS_INACTIVE = 0x100, DFCS_PUSHED = 0x200, DFCS_FLAT = 0x4000 };
+// The classic frame controls: for DFC_SCROLL a button face (raised, or flat with a shadow frame
+// when pushed) with its arrow, the one arrow every scroll bar and drop-down button shows.
+BOOL DrawFrameControl(HDC DC, RECT* R, UINT Type, UINT State);
+
 // ---- Text ------------------------------------------------------------------------------------
 
 struct TEXTMETRICA {
