@@ -295,16 +295,21 @@ void TCustomComboBox::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     AHeight = GetItemHeight() + 2 * ClientOffset().Y + ScaleToScreen(4);
     TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    PlaceEdit();
+}
+
+void TCustomComboBox::PlaceEdit()
+{
+    if (!FEdit) return;
+    TRect T = TextRect();
+    FEdit->SetBounds(T.Left, T.Top, T.Width(), T.Height());
 }
 
 void TCustomComboBox::UpdateHeight() { SetBounds(FLeft, FTop, FWidth, FHeight); }
 
 void TCustomComboBox::Resize()
 {
-    if (FEdit) {
-        TRect T = TextRect();
-        FEdit->SetBounds(T.Left, T.Top, T.Width(), T.Height());
-    }
+    PlaceEdit();
     TCustomControl::Resize();
 }
 
@@ -313,7 +318,8 @@ void TCustomComboBox::UpdateEdit()
     bool Wanted = FStyle != csDropDownList;
     if (Wanted && !FEdit) {
         FEdit = new ComboEdit(this);
-        FEdit->SetColor(FColor);
+        FEdit->SetColor(GetEnabled() ? FColor : clBtnFace);
+        FEdit->SetEnabled(GetEnabled());
         FEdit->SetMaxLength(FMaxLength);
         FEdit->SetCharCase(FCharCase);
         FSettingText = true;
@@ -323,7 +329,7 @@ void TCustomComboBox::UpdateEdit()
         delete FEdit;
         FEdit = nullptr;
     }
-    Resize();
+    PlaceEdit();
 }
 
 // ---- Properties ----------------------------------------------------------------------------------
@@ -500,7 +506,7 @@ void TCustomComboBox::Paint()
     if (FEdit) return;
     // The chosen line; highlighted, with the focus frame, while the box has the focus.
     RECT Text = FromGfx(TextRect());
-    bool Focus = Focused() && !GetDroppedDown();
+    bool Focus = Focused();
     int Saved = SaveDC(DC);
     if (Focus) FillRect(DC, &Text, GetSysColorBrush(COLOR_HIGHLIGHT));
     SelectObject(DC, GetFont()->GetHandle());
@@ -528,7 +534,7 @@ void TCustomComboBox::Dispatch(void* Message)
     case CM_ENABLEDCHANGED: CMEnabledChanged(M); break;
     case CM_COLORCHANGED:
         TCustomControl::Dispatch(Message);
-        if (FEdit) FEdit->SetColor(FColor);
+        if (FEdit) FEdit->SetColor(GetEnabled() ? FColor : clBtnFace);
         break;
     default: TCustomControl::Dispatch(Message);
     }
@@ -577,7 +583,10 @@ void TCustomComboBox::CMFontChanged(TMessage& Message)
 void TCustomComboBox::CMEnabledChanged(TMessage& Message)
 {
     TCustomControl::Dispatch(&Message);
-    if (FEdit) FEdit->SetEnabled(GetEnabled());
+    if (FEdit) {
+        FEdit->SetEnabled(GetEnabled());
+        FEdit->SetColor(GetEnabled() ? FColor : clBtnFace);
+    }
     Invalidate();
 }
 
@@ -704,7 +713,6 @@ const ClassInfo& TComboBox::StaticClassInfo()
             P::Color(clWindow),
             P::Constraints(),
             P::Ctl3D(),
-            P::Cursor(),
             P::DragCursor(),
             P::DragKind(),
             P::DragMode(),

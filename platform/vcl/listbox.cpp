@@ -674,7 +674,6 @@ const ClassInfo& TListBox::StaticClassInfo()
             IntProp<C, int>("Columns", &C::GetColumns, &C::SetColumns, 0),
             P::Constraints(),
             P::Ctl3D(),
-            P::Cursor(),
             P::DragCursor(),
             P::DragKind(),
             P::DragMode(),

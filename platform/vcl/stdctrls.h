@@ -580,6 +580,7 @@ private:
     TRect ButtonRect() const;  // client coordinates
     TRect TextRect() const;    // the edit part's place, or the shown line's
     void UpdateEdit();         // makes, places or removes the edit part for the style
+    void PlaceEdit();
     void UpdateHeight();
     void EditChanged();        // the user changed the edit part's text
     // The user chose Index (from the list, or with a key while it is closed).
