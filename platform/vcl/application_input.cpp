@@ -136,7 +136,7 @@ void TApplication::HandlePopupInput(PopupWindow* Popup, const drv::InputEvent& E
         Popup->Invalidate();
         break;
     case drv::InputKind::MouseMove: case drv::InputKind::MouseDown: case drv::InputKind::MouseUp:
-    case drv::InputKind::MouseLeave:
+    case drv::InputKind::MouseLeave: case drv::InputKind::MouseWheel:
         FModifiers = E.Modifiers;
         if (E.Kind == drv::InputKind::MouseDown) FMouseButtons |= 1u << E.Button;
         if (E.Kind == drv::InputKind::MouseUp) FMouseButtons &= ~(1u << E.Button);

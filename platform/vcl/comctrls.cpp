@@ -518,42 +518,12 @@ TRect TCustomListView::ScrollBarRect() const
 TCustomListView::ScrollParts TCustomListView::GetScrollParts(bool Vertical) const
 {
     Layout L = GetLayout();
-    ScrollParts P;
-    P.Vertical = Vertical;
-    if (Vertical ? !L.VScroll : !L.HScroll) return P;
-    P.Bar = Vertical ? TRect{L.Rows.Right, 0, GetClientRect().Right, L.Rows.Bottom}
-                     : TRect{0, L.Rows.Bottom, L.Rows.Right, GetClientRect().Bottom};
-    int Length = Vertical ? P.Bar.Height() : P.Bar.Width();
-    // Arrow buttons are square until the bar is too short for two of them.
-    int Button = std::min(ScrollBarSize, Length / 2);
-    int TrackLength = Length - 2 * Button;
-    int Total, Page, Pos, Range;
-    if (Vertical) {
-        Total = FItems->Count();
-        Page = std::max(1, L.VisibleRows);
-        Pos = FTopIndex;
-        Range = MaxTopIndex();
-        P.Back = {P.Bar.Left, P.Bar.Top, P.Bar.Right, P.Bar.Top + Button};
-        P.Forward = {P.Bar.Left, P.Bar.Bottom - Button, P.Bar.Right, P.Bar.Bottom};
-        P.Track = {P.Bar.Left, P.Back.Bottom, P.Bar.Right, P.Forward.Top};
-    } else {
-        Total = L.ColumnsWidth;
-        Page = std::max(1, L.Rows.Width());
-        Pos = FScrollX;
-        Range = MaxScrollX();
-        P.Back = {P.Bar.Left, P.Bar.Top, P.Bar.Left + Button, P.Bar.Bottom};
-        P.Forward = {P.Bar.Right - Button, P.Bar.Top, P.Bar.Right, P.Bar.Bottom};
-        P.Track = {P.Back.Right, P.Bar.Top, P.Forward.Left, P.Bar.Bottom};
-    }
-    const int MinThumb = 8;
-    if (TrackLength < MinThumb || Total <= 0 || Range <= 0) return P;
-    int Thumb = std::clamp(int(int64_t(TrackLength) * Page / Total), MinThumb, TrackLength);
-    int Offset = int((int64_t(TrackLength - Thumb) * Pos + Range / 2) / Range);
+    if (Vertical ? !L.VScroll : !L.HScroll) return ScrollParts{.Vertical = Vertical};
     if (Vertical)
-        P.Thumb = {P.Track.Left, P.Track.Top + Offset, P.Track.Right, P.Track.Top + Offset + Thumb};
-    else
-        P.Thumb = {P.Track.Left + Offset, P.Track.Top, P.Track.Left + Offset + Thumb, P.Track.Bottom};
-    return P;
+        return LayoutScrollBar({L.Rows.Right, 0, GetClientRect().Right, L.Rows.Bottom}, true, FItems->Count(),
+                               std::max(1, L.VisibleRows), FTopIndex, MaxTopIndex());
+    return LayoutScrollBar({0, L.Rows.Bottom, L.Rows.Right, GetClientRect().Bottom}, false, L.ColumnsWidth,
+                           std::max(1, L.Rows.Width()), FScrollX, MaxScrollX());
 }
 
 TCustomListView::HitPart TCustomListView::HitTestPart(int X, int Y) const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/vcl/controls.h"
+#include "platform/vcl/listparts.h"
 
 #include <memory>
 #include <vector>
@@ -264,11 +265,7 @@ private:
         TRect Rows;            // below the header, beside/above the scroll bars
         int VisibleRows = 0;   // whole rows in Rows
     };
-    // The parts of one scroll bar; Thumb is empty when the track is too short for one.
-    struct ScrollParts {
-        TRect Bar, Back, Forward, Track, Thumb;
-        bool Vertical = true;
-    };
+    using ScrollParts = ScrollBarParts;
     enum class HitPart : uint8_t { Rows, Header, VScroll, HScroll, Corner };
 
     Layout GetLayout() const;
@@ -327,8 +324,7 @@ private:
     int FAnchorIndex = -1;          // start of a Shift range in multi-select
     int FWheelDelta = 0;            // wheel movement not yet turned into whole notches
     bool FDestroying = false;
-    AnsiString FSearchText;         // type-ahead: what was typed so far, and when last
-    uint64_t FSearchTime = 0;
+    TypeAheadSearch FSearch;
     int FSizingColumn = -1;         // column whose divider is being dragged, -1 = none
     int FSizingOffset = 0;          // pointer x minus the column's width at the press
     int FScrollDragStart = 0;       // position a thumb drag began at: the thumb returns there

@@ -14,7 +14,6 @@ constexpr int WheelDeltaPerNotch = 120;
 constexpr int HorizontalLineStep = 16;  // pixels per arrow click or Left/Right key
 constexpr unsigned RepeatDelay = 400;   // ms before a held arrow starts repeating
 constexpr unsigned RepeatInterval = 50;
-constexpr uint64_t TypeAheadReset = 1000;  // ms of no typing that starts a new search
 constexpr int DividerReach = 4;             // pixels either side of a header divider
 // How far beside a scroll bar the pointer may stray while dragging its thumb, in bar
 // thicknesses, before the thumb springs back; along the bar it may go anywhere.
@@ -298,16 +297,10 @@ void TCustomListView::DoKeyPress(char& Key)
 {
     TCustomControl::DoKeyPress(Key);
     if (static_cast<unsigned char>(Key) < 32 || !Application || !Application->HasDriver()) return;
-    uint64_t Now = Application->Driver().Now();
-    if (Now - FSearchTime > TypeAheadReset) FSearchText.clear();
-    FSearchTime = Now;
-    FSearchText += AnsiLowerChar(Key);
+    FSearch.Add(Key, Application->Driver().Now());
     Key = 0;
-    for (int I = 0; I < FItems->Count(); ++I)
-        if (AnsiLowerCase(FItems->GetItem(I)->GetCaption().substr(0, FSearchText.size())) == FSearchText) {
-            FocusAndSelect(I, TShiftState{}, false);
-            return;
-        }
+    int Found = FSearch.Find(FItems->Count(), 0, [&](int I) -> const AnsiString& { return FItems->GetItem(I)->GetCaption(); });
+    if (Found >= 0) FocusAndSelect(Found, TShiftState{}, false);
 }
 
 void TCustomListView::KeyDown(WORD& Key, TShiftState Shift)

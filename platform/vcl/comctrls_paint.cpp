@@ -49,45 +49,6 @@ void DrawCellText(HDC DC, const AnsiString& Text, TRect R, TAlignment Alignment,
     DrawTextA(DC, Text.c_str(), int(Text.size()), &Win, Format);
 }
 
-enum class ArrowDir : uint8_t { Up, Down, Left, Right };
-
-// The black triangle of a scroll arrow: 7 pixels across its base, 4 deep, centred.
-void DrawArrow(HDC DC, const TRect& Box, ArrowDir Dir, bool Pressed)
-{
-    int CX = Box.Left + (Box.Width() - 1) / 2 + (Pressed ? 1 : 0);
-    int CY = Box.Top + (Box.Height() - 1) / 2 + (Pressed ? 1 : 0);
-    HBRUSH Black = CreateSolidBrush(ColorToRGB(clBtnText));
-    for (int Step = 0; Step < 4; ++Step) {
-        RECT Line{};
-        switch (Dir) {
-        case ArrowDir::Up: Line = {CX - Step, CY - 2 + Step, CX + Step + 1, CY - 1 + Step}; break;
-        case ArrowDir::Down: Line = {CX - Step, CY + 1 - Step, CX + Step + 1, CY + 2 - Step}; break;
-        case ArrowDir::Left: Line = {CX - 2 + Step, CY - Step, CX - 1 + Step, CY + Step + 1}; break;
-        case ArrowDir::Right: Line = {CX + 1 - Step, CY - Step, CX + 2 - Step, CY + Step + 1}; break;
-        }
-        FillRect(DC, &Line, Black);
-    }
-    DeleteObject(Black);
-}
-
-// The scroll-bar track: a checker of button face and highlight, as the classic scheme shows.
-void FillTrack(HDC DC, const TRect& R)
-{
-    if (R.IsEmpty()) return;
-    HBITMAP Pattern = CreateBitmap(8, 8, 1, 32, nullptr);
-    gfx::Surface* Pixels = BitmapSurface(Pattern);
-    gfx::Pixel Face = ColorRefToPixel(ColorToRGB(clBtnFace));
-    gfx::Pixel Light = ColorRefToPixel(ColorToRGB(clBtnHighlight));
-    if (Pixels)
-        for (int Y = 0; Y < Pixels->Height(); ++Y)
-            for (int X = 0; X < Pixels->Width(); ++X) Pixels->Set(X, Y, (X + Y) % 2 ? Face : Light);
-    HBRUSH Brush = CreatePatternBrush(Pattern);
-    RECT Win = FromGfx(R);
-    FillRect(DC, &Win, Brush);
-    DeleteObject(Brush);
-    DeleteObject(Pattern);
-}
-
 } // namespace
 
 void TCustomListView::PaintNonClient(HDC DC)
@@ -202,24 +163,6 @@ void TCustomListView::PaintRows(HDC DC, const Layout& L)
 
 void TCustomListView::PaintScrollBar(HDC DC, const ScrollParts& P)
 {
-    if (P.Bar.IsEmpty()) return;
     bool Held = FScrollBarHeld == (P.Vertical ? 1 : 2) && FScrollDrag < 0;
-    auto PressedPart = [&](const TRect& Part, int Code) { return Held && FScrollRepeat == Code && Part.Contains(FMousePos); };
-
-    FillTrack(DC, P.Track);
-    if (!P.Thumb.IsEmpty()) DrawButtonFace(DC, P.Thumb, false);
-    // A held track part darkens between the thumb and the pointer's end, as the classic bar shows.
-    if (Held && (FScrollRepeat == -2 || FScrollRepeat == 2) && !P.Thumb.IsEmpty() && P.Track.Contains(FMousePos)) {
-        TRect Dark = P.Track;
-        if (P.Vertical && FScrollRepeat < 0) Dark.Bottom = P.Thumb.Top;
-        else if (P.Vertical) Dark.Top = P.Thumb.Bottom;
-        else if (FScrollRepeat < 0) Dark.Right = P.Thumb.Left;
-        else Dark.Left = P.Thumb.Right;
-        FillColor(DC, Dark, cl3DDkShadow);
-    }
-    bool BackDown = PressedPart(P.Back, -1), ForwardDown = PressedPart(P.Forward, 1);
-    DrawButtonFace(DC, P.Back, BackDown);
-    DrawButtonFace(DC, P.Forward, ForwardDown);
-    DrawArrow(DC, P.Back, P.Vertical ? ArrowDir::Up : ArrowDir::Left, BackDown);
-    DrawArrow(DC, P.Forward, P.Vertical ? ArrowDir::Down : ArrowDir::Right, ForwardDown);
+    ::PaintScrollBar(DC, P, Held ? FScrollRepeat : 0, FMousePos);
 }

@@ -404,7 +404,7 @@ void TCustomEdit::PaintWindow(HDC DC)
     SetTextColor(DC, GetEnabled() ? ColorToRGB(GetFont()->GetColor()) : GetSysColor(COLOR_GRAYTEXT));
     TextOutA(DC, TextLeft(), TextTop, S.data(), int(S.size()));
 
-    bool Focus = Focused();
+    bool Focus = ShowsFocus();
     if (HasSelection() && (Focus || !FHideSelection)) {
         int Start = GetSelStart(), Len = GetSelLength();
         RECT Sel{XFromPosition(Start), TextTop, XFromPosition(Start + Len), TextTop + H};

@@ -19,6 +19,7 @@ void RegisterVclClasses()
                        {"TActionList", &TActionList::StaticClassInfo}, {"TAction", &TAction::StaticClassInfo},
                        {"TCheckBox", &TCheckBox::StaticClassInfo}, {"TRadioButton", &TRadioButton::StaticClassInfo},
                        {"TGroupBox", &TGroupBox::StaticClassInfo}, {"TRadioGroup", &TRadioGroup::StaticClassInfo},
-                       {"TBevel", &TBevel::StaticClassInfo}, {"TShape", &TShape::StaticClassInfo}})
+                       {"TBevel", &TBevel::StaticClassInfo}, {"TShape", &TShape::StaticClassInfo},
+                       {"TListBox", &TListBox::StaticClassInfo}, {"TComboBox", &TComboBox::StaticClassInfo}})
         RegisterClass(C);
 }

@@ -4,8 +4,10 @@
 
 #include "platform/vcl/controls.h"
 #include "platform/vcl/edit_model.h"
+#include "platform/vcl/listparts.h"
 
 #include <memory>
+#include <vector>
 
 enum class TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
 using enum TTextLayout;
@@ -145,6 +147,9 @@ protected:
     void DoEnter() override;
     void DoExit() override;
     void AdjustHeight();
+    // Whether the caret and selection show: the box has the focus (or, as a combo box's edit
+    // part, the combo box has it).
+    virtual bool ShowsFocus() const { return Focused(); }
     // Right-aligned text when the window style holds ES_RIGHT, centred with ES_CENTER.
     DWORD EditStyle() const;
 
@@ -420,6 +425,105 @@ protected:
 class TCustomGroupBox : public TCustomControl {
 public:
     explicit TCustomGroupBox(TComponent* AOwner);
+// ---- Lists of strings ------------------------------------------------------------------------
+
+// What a list box or combo box hears of its lines: Delta +1 a line inserted at Index, -1 one
+// deleted there, 0 one replaced; Index -1 for the whole list (cleared, sorted, assigned).
+class ListStringsOwner {
+public:
+    virtual void ListChanged(int Index, int Delta) = 0;
+
+protected:
+    ~ListStringsOwner() = default;
+};
+
+// The lines of a list box or combo box, each with its object and (in a list box of multiple
+// selection) whether it is selected. With Sorted on, Add puts a line in its place in the order of
+// lstrcmpiA, the order the classic controls sort by; Insert puts it where it is told.
+class TListBoxStrings final : public TStrings {
+public:
+    explicit TListBoxStrings(ListStringsOwner* AOwner) : FOwner(AOwner) {}
+    int Count() const override { return int(FItems.size()); }
+    AnsiString Get(int Index) const override { return Text(Index); }
+    const AnsiString& Text(int Index) const;
+    void Put(int Index, const AnsiString& S) override;
+    TObject* GetObject(int Index) const override;
+    void PutObject(int Index, TObject* AObject) override;
+    void Insert(int Index, const AnsiString& S) override;
+    void Delete(int Index) override;
+    void Clear() override;
+    int Add(const AnsiString& S) override;
+    bool GetSorted() const { return FSorted; }
+    // Turning it on sorts the lines (equal ones keep their order).
+    void SetSorted(bool AValue);
+    // The first line equal to S ignoring case from Start on, wrapping; -1 when none.
+    int FindExact(const AnsiString& S, int Start = 0) const;
+    bool IsSelected(int Index) const { return FItems[size_t(Index)].Selected; }
+    void SetSelectedFlag(int Index, bool AValue) { FItems[size_t(Index)].Selected = AValue; }
+
+private:
+    struct Entry {
+        AnsiString Text;
+        TObject* Object = nullptr;
+        bool Selected = false;
+    };
+    void CheckIndex(int Index, bool AllowEnd = false) const;
+    ListStringsOwner* FOwner;
+    std::vector<Entry> FItems;
+    bool FSorted = false;
+};
+
+// ---- List boxes --------------------------------------------------------------------------------
+
+// A list of lines in the classic look: a sunken border on the window colour, the selection as a
+// highlight bar, a focus rectangle on the focused line, a scroll bar when the lines do not fit.
+// Single selection, or multiple (MultiSelect), with Shift and Ctrl ranges when ExtendedSelect.
+// Only the visible lines are looked at when painting or scrolling, whatever the count.
+class TCustomListBox : public TCustomControl, public ListStringsOwner {
+public:
+    explicit TCustomListBox(TComponent* AOwner);
+    ~TCustomListBox() override;
+
+    TStrings* GetItems() const { return FItems.get(); }
+    void SetItems(TStrings* AValue);
+    // The selected line; with MultiSelect the focused one. -1 for none.
+    int GetItemIndex() const;
+    void SetItemIndex(int AValue);
+    bool GetMultiSelect() const { return FMultiSelect; }
+    void SetMultiSelect(bool AValue);
+    bool GetExtendedSelect() const { return FExtendedSelect; }
+    void SetExtendedSelect(bool AValue) { FExtendedSelect = AValue; }
+    bool GetSelected(int Index) const;
+    void SetSelected(int Index, bool AValue);
+    // Selected lines with MultiSelect, -1 without (as the classic control answers).
+    int GetSelCount() const;
+    bool GetSorted() const { return FItems->GetSorted(); }
+    void SetSorted(bool AValue);
+    // The height of a line: the font's character height (13 for the default font at 96 DPI).
+    int GetItemHeight() const;
+    // Kept for owner-drawn lists; a standard list's lines follow the font.
+    void SetItemHeight(int AValue);
+    bool GetIntegralHeight() const { return FIntegralHeight; }
+    void SetIntegralHeight(bool AValue);
+    int GetColumns() const { return FColumns; }
+    void SetColumns(int AValue);
+    int GetTopIndex() const { return FTopIndex; }
+    void SetTopIndex(int AValue);
+    TBorderStyle GetBorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle AValue);
+    void Clear() { FItems->Clear(); }
+    // The line at a client point; with Existing false, a point below the last line gives the
+    // count; -1 otherwise.
+    int ItemAtPos(TPoint Pos, bool Existing) const;
+    TRect ItemRect(int Index) const;
+    // Whole lines that fit (in all columns).
+    int VisibleRowCount() const;
+
+    void ListChanged(int Index, int Delta) override;
+    TRect GetClientRect() const override;
+    TPoint ClientOffset() const override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void Loaded() override;
     void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
@@ -440,3 +544,195 @@ public:
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
 };
+    void PaintNonClient(HDC DC) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    // Letters select the next line that begins with what was typed; a pause of a second starts
+    // a new search.
+    void DoKeyPress(char& Key) override;
+    void DoEnter() override;
+    void DoExit() override;
+    void Resize() override;
+    void WMGetDlgCode(TMessage& Message);
+    void WMMouseWheel(TMessage& Message);
+    void WMLButtonDown(TWMMouse Message);
+    void CMFontChanged(TMessage& Message);
+
+private:
+    struct Layout {
+        TRect Rows;             // client area less the scroll bar
+        int RowsPerColumn = 0;  // whole lines in a column (at least 1)
+        int ColumnWidth = 0;
+        int VisibleColumns = 1;
+        bool Scroll = false;    // vertical bar, or horizontal with Columns
+    };
+    Layout GetLayout() const;
+    ScrollBarParts GetScrollParts() const;
+    int MaxTopIndex() const;
+    void ScrollStep(int Code);
+    void EnsureVisible(int Index);
+    // Moves the focus to Index and selects as a user's press or key does; fires OnClick when
+    // the selection changed (or Always).
+    void UserSelect(int Index, TShiftState Shift, bool FromMouse, bool Always);
+    void SelectRange(int From, int To, bool Keep);
+    void SetFocusIndex(int Index);
+    void InvalidateItem(int Index);
+    void ApplyIntegralHeight();
+
+    std::unique_ptr<TListBoxStrings> FItems;
+    int FItemIndex = -1;      // selected line (single selection) or focused line (multiple)
+    int FAnchor = -1;         // start of a Shift range
+    int FPendingIndex = -2;   // ItemIndex read from a form before its lines: applied at Loaded
+    bool FMultiSelect = false;
+    bool FExtendedSelect = true;
+    int FItemHeight = 16;
+    bool FIntegralHeight = false;
+    int FColumns = 0;
+    int FTopIndex = 0;
+    TBorderStyle FBorderStyle = bsSingle;
+    bool FSelecting = false;  // left button went down on a line: moves follow the pointer
+    int FWheelDelta = 0;
+    TypeAheadSearch FSearch;
+    std::unique_ptr<ScrollBarTracker> FScrollBar;
+};
+
+class TListBox : public TCustomListBox {
+public:
+    explicit TListBox(TComponent* AOwner) : TCustomListBox(AOwner) {}
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+};
+
+// ---- Combo boxes -------------------------------------------------------------------------------
+
+enum class TComboBoxStyle : uint8_t { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+using enum TComboBoxStyle;
+inline constexpr EnumIdent<TComboBoxStyle> ComboBoxStyleNames[] = {
+    {csDropDown, "csDropDown"}, {csSimple, "csSimple"}, {csDropDownList, "csDropDownList"},
+    {csOwnerDrawFixed, "csOwnerDrawFixed"}, {csOwnerDrawVariable, "csOwnerDrawVariable"},
+};
+static_assert(NamesEveryEnumerator(ComboBoxStyleNames));
+
+class ComboEdit;
+class ComboListWindow;
+class PopupWindow;
+
+// A box with a drop-down button and a list of lines below it. csDropDown has an edit part (an
+// edit box of its own, which the combo box gives its keys) to type in; csDropDownList shows the
+// chosen line, highlighted while focused. The list is a popup window that takes the keyboard
+// while it is open. The other styles draw as csDropDown (FIXME: csSimple and owner drawing).
+class TCustomComboBox : public TCustomControl, public ListStringsOwner {
+public:
+    explicit TCustomComboBox(TComponent* AOwner);
+    ~TCustomComboBox() override;
+
+    TComboBoxStyle GetStyle() const { return FStyle; }
+    void SetStyle(TComboBoxStyle AValue);
+    TStrings* GetItems() const { return FItems.get(); }
+    void SetItems(TStrings* AValue);
+    int GetItemIndex() const { return FItemIndex; }
+    void SetItemIndex(int AValue);
+    int GetDropDownCount() const { return FDropDownCount; }
+    void SetDropDownCount(int AValue) { FDropDownCount = std::max(1, AValue); }
+    bool GetSorted() const { return FItems->GetSorted(); }
+    void SetSorted(bool AValue);
+    TEditCharCase GetCharCase() const { return FCharCase; }
+    void SetCharCase(TEditCharCase AValue);
+    int GetMaxLength() const { return FMaxLength; }
+    void SetMaxLength(int AValue);
+    int GetItemHeight() const;
+    void SetItemHeight(int AValue) { FItemHeight = AValue; }
+    bool GetDroppedDown() const;
+    void SetDroppedDown(bool AValue);
+    int GetSelStart() const;
+    void SetSelStart(int AValue);
+    int GetSelLength() const;
+    void SetSelLength(int AValue);
+    AnsiString GetSelText() const;
+    void SelectAll();
+    void Clear();
+    // The edit part of csDropDown (null in the other styles), for what the combo box does not
+    // repeat (clipboard, undo).
+    TCustomEdit* EditPart() const;
+    // The drop-down list while it is open: its highlighted line, and its popup window.
+    int DropDownHotIndex() const;
+    const PopupWindow* DropDownWindow() const;
+
+    void ListChanged(int Index, int Delta) override;
+    TRect GetClientRect() const override;
+    TPoint ClientOffset() const override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void Loaded() override;
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnSelect;
+    TNotifyEvent OnDropDown;
+    TNotifyEvent OnCloseUp;
+
+protected:
+    virtual void Change();
+    // A line chosen by the user: OnSelect, or OnChange when there is no OnSelect.
+    virtual void Select();
+    virtual void DropDown() { OnDropDown(this); }
+    virtual void CloseUp() { OnCloseUp(this); }
+    void Paint() override;
+    void PaintNonClient(HDC DC) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    void DoKeyPress(char& Key) override;
+    void DoEnter() override;
+    void DoExit() override;
+    void Resize() override;
+    void WMGetDlgCode(TMessage& Message);
+    void WMMouseWheel(TMessage& Message);
+    void CMTextChanged(TMessage& Message);
+    void CMFontChanged(TMessage& Message);
+    void CMEnabledChanged(TMessage& Message);
+
+private:
+    friend class ComboEdit;
+    friend class ComboListWindow;
+    TRect ButtonRect() const;  // client coordinates
+    TRect TextRect() const;    // the edit part's place, or the shown line's
+    void UpdateEdit();         // makes, places or removes the edit part for the style
+    void PlaceEdit();
+    void UpdateHeight();
+    void EditChanged();        // the user changed the edit part's text
+    // The user chose Index (from the list, or with a key while it is closed).
+    void Choose(int Index);
+    void ShowItem(int Index);  // ItemIndex and Text follow Index without events
+    void OpenList();
+    void CloseList(int Choice);  // Choice -1 closes without choosing
+
+    std::unique_ptr<TListBoxStrings> FItems;
+    TComboBoxStyle FStyle = csDropDown;
+    int FItemIndex = -1;
+    int FPendingIndex = -2;  // ItemIndex read from a form before its lines: applied at Loaded
+    int FDropDownCount = 8;
+    TEditCharCase FCharCase = ecNormal;
+    int FMaxLength = 0;
+    int FItemHeight = 16;
+    bool FButtonDown = false;   // the drop-down button looks pressed
+    bool FSettingText = false;  // the combo box itself is giving the edit part its text
+    ComboEdit* FEdit = nullptr;  // a child component of the box, destroyed with it
+    TypeAheadSearch FSearch;
+    std::unique_ptr<ComboListWindow> FList;
+};
+
+class TComboBox : public TCustomComboBox {
+public:
+    explicit TComboBox(TComponent* AOwner) : TCustomComboBox(AOwner) {}
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+};
+
+namespace vclprops {
+const IdentMap& ComboBoxStyleIdents();
+} // namespace vclprops

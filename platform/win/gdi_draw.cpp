@@ -2,6 +2,7 @@
 // GDI drawing: pixels, blits, fills, lines and classic 3D edges, all clipped to the DC.
 #include "platform/win/gdi_internal.h"
 
+#include <algorithm>
 #include <cstdint>
 
 using gdi::DevicePoint;
@@ -301,5 +302,52 @@ BOOL DrawEdge(HDC DC, RECT* R, UINT Edge, UINT Flags)
     if (Inner) Dev = DrawRing(*S, Dev, InnerC, Flags, DC->Clip);
     if (Flags & BF_MIDDLE) gfx::FillRect(*S, Dev, Middle, DC->Clip);
     if (Flags & BF_ADJUST) *R = FromGfx(Dev.Offset(-DC->Origin.X, -DC->Origin.Y));
+    return TRUE;
+}
+
+// ---- DrawFrameControl ------------------------------------------------------------------------
+
+namespace {
+
+// A scroll arrow's solid triangle, centred in Box and pointing as Kind says. Its depth follows
+// the box (4 pixels in the classic 16-pixel button), its base is twice the depth less one.
+void DrawScrollArrow(HDC DC, const RECT& Box, UINT Kind, HBRUSH Brush, int Shift)
+{
+    int W = Box.right - Box.left, H = Box.bottom - Box.top;
+    int Depth = std::max(1, (std::min(W, H) * 4 + 8) / 17);
+    int CX = Box.left + (W - 1) / 2 + Shift, CY = Box.top + (H - 1) / 2 + Shift;
+    bool Vertical = Kind == DFCS_SCROLLUP || Kind == DFCS_SCROLLDOWN || Kind == DFCS_SCROLLCOMBOBOX;
+    // The triangle's apex row (or column) lies half its depth before the centre.
+    int Apex = (Kind == DFCS_SCROLLUP || Kind == DFCS_SCROLLLEFT) ? -(Depth / 2) : (Depth - 1) / 2;
+    int Dir = (Kind == DFCS_SCROLLUP || Kind == DFCS_SCROLLLEFT) ? 1 : -1;
+    for (int Step = 0; Step < Depth; ++Step) {
+        int At = (Vertical ? CY : CX) + Apex + Dir * Step;
+        RECT Line = Vertical ? RECT{CX - Step, At, CX + Step + 1, At + 1} : RECT{At, CY - Step, At + 1, CY + Step + 1};
+        FillRect(DC, &Line, Brush);
+    }
+}
+
+} // namespace
+
+BOOL gdi::DrawScrollFrameControl(HDC DC, RECT* R, UINT State)
+{
+    if (!DC || !R) return FALSE;
+    RECT Face = *R;
+    if (Face.right <= Face.left || Face.bottom <= Face.top) return TRUE;
+    FillRect(DC, &Face, GetSysColorBrush(COLOR_BTNFACE));
+    const bool Pushed = State & DFCS_PUSHED;
+    if (Pushed || (State & DFCS_FLAT)) FrameRect(DC, &Face, GetSysColorBrush(COLOR_BTNSHADOW));
+    else DrawEdge(DC, &Face, EDGE_RAISED, BF_RECT);
+    const UINT Kind = State & 0xFF;
+    const int Shift = Pushed ? ScreenPixelFactor() : 0;
+    if (State & DFCS_INACTIVE) {
+        // Engraved: a highlight copy one pixel down and right under a shadow one.
+        RECT Low = Face;
+        OffsetRect(&Low, ScreenPixelFactor(), ScreenPixelFactor());
+        DrawScrollArrow(DC, Low, Kind, GetSysColorBrush(COLOR_BTNHIGHLIGHT), Shift);
+        DrawScrollArrow(DC, Face, Kind, GetSysColorBrush(COLOR_BTNSHADOW), Shift);
+    } else {
+        DrawScrollArrow(DC, Face, Kind, GetSysColorBrush(COLOR_BTNTEXT), Shift);
+    }
     return TRUE;
 }

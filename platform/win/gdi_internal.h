@@ -24,4 +24,7 @@ ResolvedBrush ResolveBrush(HDC DC, HBRUSH B, const gfx::Surface& Dst);
 // The DC's font face (the stock system font when none is selected).
 const gfx::Font& FaceOf(HDC DC);
 
+// DrawFrameControl's DFC_SCROLL kind (gdi_draw.cpp); the function itself is in gdi_frame.cpp.
+BOOL DrawScrollFrameControl(HDC DC, RECT* R, UINT State);
+
 } // namespace gdi

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// What the list controls (list view, list box, a combo box's drop-down list) share: the classic
+// scroll bar's geometry, look and press/drag/auto-repeat tracking, and type-ahead search.
+#pragma once
+
+#include "platform/vcl/controls.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TTimer;
+
+// The parts of one scroll bar in the owner's coordinates; Thumb is empty when the track is too
+// short for one or there is nothing to scroll.
+struct ScrollBarParts {
+    TRect Bar, Back, Forward, Track, Thumb;
+    bool Vertical = true;
+};
+
+// Arrow buttons are square (the bar's thickness) until the bar is too short for two of them;
+// the thumb's length is Page of Total, its place Pos of Range (0 to Range).
+ScrollBarParts LayoutScrollBar(const TRect& Bar, bool Vertical, int Total, int Page, int Pos, int Range);
+
+// What a held bar does: -2 page back, -1 line back, +1 line forward, +2 page forward.
+// Held is that code while the pointer holds a part (0 otherwise, or while the thumb is dragged):
+// the part looks pressed while Pointer is over it, a held track part darkens toward the pointer.
+void PaintScrollBar(HDC DC, const ScrollBarParts& P, int Held, TPoint Pointer);
+
+// Press, thumb drag (with the spring back when the pointer strays far beside the bar) and
+// auto-repeat of a held arrow or track part. The owner says where the bar is and what a
+// position means; every change goes through SetPosition or Step.
+class ScrollBarTracker {
+public:
+    struct Owner {
+        std::function<ScrollBarParts()> Parts;
+        std::function<int()> Position;
+        std::function<int()> Range;
+        std::function<void(int)> SetPosition;
+        std::function<void(int Code)> Step;  // a line or a page back or forward
+        std::function<void()> Invalidate;
+    };
+    explicit ScrollBarTracker(Owner AOwner);
+    ~ScrollBarTracker();
+    ScrollBarTracker(const ScrollBarTracker&) = delete;
+    ScrollBarTracker& operator=(const ScrollBarTracker&) = delete;
+
+    bool Held() const { return FHeld; }
+    // The code PaintScrollBar takes.
+    int HeldCode() const { return FHeld && FDrag < 0 ? FRepeat : 0; }
+    TPoint Pointer() const { return FPointer; }
+    // A left press at P on the bar; false when P is not on it.
+    bool Press(TPoint P);
+    void Move(TPoint P);
+    void Release();
+
+private:
+    bool RepeatStillApplies() const;
+    void RepeatTimerFired();
+
+    Owner FOwner;
+    bool FHeld = false;
+    int FDrag = -1;        // thumb drag: pointer offset within the thumb, -1 = none
+    int FDragStart = 0;    // position the drag began at: the thumb returns there
+    int FRepeat = 0;       // held part's code
+    TPoint FPointer;
+    std::unique_ptr<TTimer> FRepeatTimer;
+};
+
+// Type-ahead: characters typed within a second of each other make one prefix. Find gives the
+// first of Count texts (from Start on, wrapping) that begins with it, ignoring case; -1 for none.
+class TypeAheadSearch {
+public:
+    // Adds a character typed at Now (ms) and returns the prefix so far, in lower case.
+    const AnsiString& Add(char Ch, uint64_t Now);
+    const AnsiString& Prefix() const { return FText; }
+    template <class TextAt>
+    int Find(int Count, int Start, TextAt Text) const
+    {
+        for (int Step = 0; Step < Count; ++Step) {
+            int I = (Start + Step) % Count;
+            if (Matches(Text(I))) return I;
+        }
+        return -1;
+    }
+    bool Matches(const AnsiString& S) const;
+
+private:
+    AnsiString FText;
+    uint64_t FTime = 0;
+};
+
+// The wheel: a notch is 120 units and scrolls three rows.
+namespace listparts {
+inline constexpr int WheelRowsPerNotch = 3;
+inline constexpr int WheelDeltaPerNotch = 120;
+} // namespace listparts

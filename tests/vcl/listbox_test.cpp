@@ -1,0 +1,417 @@
+// SPDX-License-Identifier: MIT
+#include "tests/vcl/vcl_fixture.h"
+
+#include "platform/rtl/streaming.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+gfx::Pixel Sys(int Index) { return ColorRefToPixel(GetSysColor(Index)); }
+
+class ListBoxTest : public VclTest {
+protected:
+    void SetUp() override
+    {
+        VclTest::SetUp();
+        Before = new TEdit(Form);
+        Before->SetParent(Form);
+        Before->SetBounds(150, 10, 100, 21);
+        Box = new TListBox(Form);
+        Box->SetParent(Form);
+        Box->SetBounds(10, 10, 120, 4 + 5 * 13);  // five whole lines
+        Box->OnClick = [this](TObject*) { ++Clicks; };
+        for (const char* S : {"appel", "banaan", "bes", "citroen", "dadel", "druif", "kers", "kiwi", "mango"})
+            Box->GetItems()->Add(S);
+    }
+    // Client y of the middle of line Index as shown.
+    int LineY(int Index) const { return (Index - Box->GetTopIndex()) * 13 + 6; }
+    std::vector<bool> Selection() const
+    {
+        std::vector<bool> R;
+        for (int I = 0; I < Box->GetItems()->Count(); ++I) R.push_back(Box->GetSelected(I));
+        return R;
+    }
+
+    TEdit* Before = nullptr;
+    TListBox* Box = nullptr;
+    int Clicks = 0;
+};
+
+} // namespace
+
+TEST_F(ListBoxTest, LinesAreTheFontsHeightAndANewBoxIsEmptyOfSelection)
+{
+    EXPECT_EQ(Box->GetItemHeight(), 13) << "the default font at 96 DPI";
+    EXPECT_EQ(Box->GetItemIndex(), -1);
+    EXPECT_EQ(Box->GetSelCount(), -1) << "a box of single selection has no count";
+    EXPECT_EQ(Box->VisibleRowCount(), 5);
+    EXPECT_EQ(Box->ItemAtPos({5, 13 * 2 + 1}, true), 2);
+    EXPECT_EQ(Box->ItemAtPos({5, 13 * 5 + 1}, true), -1);
+}
+
+TEST_F(ListBoxTest, KeysMoveTheSelectionAndScrollIt)
+{
+    Show();
+    Box->SetFocus();
+    struct Case { uint32_t Key; int Index; int Top; };
+    // Nine lines, five shown: the page keys go to the last (first) line shown, then a page on.
+    const Case Cases[] = {
+        {VK_DOWN, 0, 0}, {VK_DOWN, 1, 0}, {VK_NEXT, 4, 0}, {VK_NEXT, 8, 4}, {VK_UP, 7, 4},
+        {VK_PRIOR, 4, 4}, {VK_PRIOR, 0, 0}, {VK_UP, 0, 0}, {VK_END, 8, 4}, {VK_HOME, 0, 0},
+        {VK_RIGHT, 1, 0}, {VK_LEFT, 0, 0},
+    };
+    int Expected = 0;
+    for (const Case& C : Cases) {
+        int Was = Box->GetItemIndex();
+        Key(C.Key);
+        EXPECT_EQ(Box->GetItemIndex(), C.Index) << "key " << C.Key;
+        EXPECT_EQ(Box->GetTopIndex(), C.Top) << "key " << C.Key;
+        Expected += Was != C.Index;
+    }
+    EXPECT_EQ(Clicks, Expected) << "OnClick with each change of the selection, not without";
+}
+
+TEST_F(ListBoxTest, AClickSelectsOnThePressAndTheWheelScrolls)
+{
+    Show();
+    Click(Box, 20, LineY(3));
+    EXPECT_TRUE(Box->Focused());
+    EXPECT_EQ(Box->GetItemIndex(), 3);
+    EXPECT_EQ(Clicks, 1);
+    Click(Box, 20, LineY(3));
+    EXPECT_EQ(Clicks, 2) << "a click on the selected line is a click too";
+    TPoint W = At(Box, 20, 20);
+    Driver->Wheel(Window(), W.X, W.Y, -1);
+    Pump();
+    EXPECT_EQ(Box->GetTopIndex(), 3);
+    Driver->Wheel(Window(), W.X, W.Y, -1);
+    Pump();
+    EXPECT_EQ(Box->GetTopIndex(), 4) << "no further than the last page";
+    Driver->Wheel(Window(), W.X, W.Y, 2);
+    Pump();
+    EXPECT_EQ(Box->GetTopIndex(), 0);
+    // Dragging below the box moves the selection on past the last line shown, scrolling.
+    TPoint P = At(Box, 20, LineY(1));
+    Driver->Press(Window(), P.X, P.Y);
+    Pump();
+    Move(Box, 20, 200);
+    EXPECT_EQ(Box->GetItemIndex(), 5);
+    EXPECT_EQ(Box->GetTopIndex(), 1);
+    Move(Box, 20, 201);
+    EXPECT_EQ(Box->GetItemIndex(), 6);
+    Move(Box, 20, 13 * 2 + 6);  // the third line shown, two scrolled away
+    EXPECT_EQ(Box->GetItemIndex(), 4) << "and back up to the line under the pointer";
+    Driver->Release(Window(), P.X, 13 * 2 + 6 + At(Box, 0, 0).Y);
+    Pump();
+    EXPECT_EQ(Box->GetItemIndex(), 4);
+}
+
+TEST_F(ListBoxTest, ExtendedSelectionTakesShiftAndCtrlRanges)
+{
+    Box->SetMultiSelect(true);
+    Show();
+    struct Step { int Line; uint32_t Mods; uint32_t Key; std::vector<bool> Sel; };
+    const bool T = true, F = false;
+    const Step Steps[] = {
+        {2, 0, 0, {F, F, T, F, F, F, F, F, F}},
+        {4, drv::modShift, 0, {F, F, T, T, T, F, F, F, F}},
+        {0, drv::modCtrl, 0, {T, F, T, T, T, F, F, F, F}},
+        {1, drv::modShift | drv::modCtrl, 0, {T, T, T, T, T, F, F, F, F}},  // from the anchor (0), the rest kept
+        {3, 0, 0, {F, F, F, T, F, F, F, F, F}},
+        {-1, drv::modShift, VK_DOWN, {F, F, F, T, T, F, F, F, F}},
+        {-1, drv::modShift, VK_DOWN, {F, F, F, T, T, T, F, F, F}},
+        {-1, drv::modCtrl, VK_DOWN, {F, F, F, T, T, T, F, F, F}},  // moves the focus only
+        {-1, drv::modCtrl, VK_SPACE, {F, F, F, T, T, T, T, F, F}},
+        {-1, 0, VK_HOME, {T, F, F, F, F, F, F, F, F}},
+    };
+    for (size_t I = 0; I < std::size(Steps); ++I) {
+        const Step& S = Steps[I];
+        if (S.Key) {
+            Key(S.Key, S.Mods);
+        } else {
+            TPoint P = At(Box, 20, LineY(S.Line));
+            Driver->Click(Window(), P.X, P.Y, drv::mbLeftButton, S.Mods);
+            Pump();
+        }
+        EXPECT_EQ(Selection(), S.Sel) << "step " << I;
+    }
+    EXPECT_EQ(Box->GetSelCount(), 1);
+    EXPECT_EQ(Box->GetItemIndex(), 0) << "the focused line";
+}
+
+TEST_F(ListBoxTest, MultiSelectWithoutExtendedSelectTogglesEachClickedLine)
+{
+    Box->SetMultiSelect(true);
+    Box->SetExtendedSelect(false);
+    Show();
+    Click(Box, 20, LineY(1));
+    Click(Box, 20, LineY(3));
+    Click(Box, 20, LineY(1));
+    EXPECT_EQ(Selection(), (std::vector<bool>{false, false, false, true, false, false, false, false, false}));
+    Key(VK_DOWN);
+    Key(VK_SPACE);
+    EXPECT_EQ(Box->GetSelCount(), 2);
+    EXPECT_TRUE(Box->GetSelected(2));
+}
+
+TEST_F(ListBoxTest, TypeAheadFindsTheNextLineBeginningWithWhatWasTyped)
+{
+    Show();
+    Box->SetFocus();
+    struct Case { const char* Typed; uint64_t PauseBefore; int Index; };
+    const Case Cases[] = {
+        {"k", 0, 6},     // kers
+        {"k", 2000, 7},  // a new search from the line after: kiwi
+        {"k", 2000, 6},  // wraps round to kers
+        {"i", 10, 7},    // "ki" within the second: kiwi
+        {"b", 2000, 1},  // banaan
+        {"e", 10, 2},    // "be": bes
+        {"x", 2000, 2},  // nothing: stays
+        {"D", 2000, 4},  // ignoring case: dadel
+    };
+    for (const Case& C : Cases) {
+        Driver->AdvanceClock(C.PauseBefore);
+        Type(C.Typed);
+        EXPECT_EQ(Box->GetItemIndex(), C.Index) << C.Typed;
+    }
+}
+
+TEST_F(ListBoxTest, SortedKeepsLinesInTheWordSortAndTheSelectionFollows)
+{
+    Box->GetItems()->Clear();
+    for (const char* S : {"peer", "Appel", "zuur", "appel"}) Box->GetItems()->Add(S);
+    Box->SetItemIndex(2);  // zuur
+    Box->SetSorted(true);
+    ASSERT_EQ(Box->GetItems()->GetText(), "Appel\r\nappel\r\npeer\r\nzuur\r\n") << "equal ignoring case: kept in order";
+    EXPECT_EQ(Box->GetItemIndex(), 3);
+    EXPECT_EQ(Box->GetItems()->Add("kers"), 2);
+    EXPECT_EQ(Box->GetItems()->Add("\xe9\xe9n"), 2) << "an accented e sorts with e, after a";
+    EXPECT_EQ(Box->GetItemIndex(), 5) << "lines added before it move it on";
+    Box->GetItems()->Delete(0);
+    EXPECT_EQ(Box->GetItemIndex(), 4);
+    Box->GetItems()->Delete(4);
+    EXPECT_EQ(Box->GetItemIndex(), -1) << "its line deleted";
+}
+
+TEST_F(ListBoxTest, ClassicLook)
+{
+    Show();
+    Box->SetFocus();
+    Key(VK_DOWN);
+    Key(VK_DOWN);  // line 1 selected and focused
+    Pump();
+    TPoint O = Box->ClientToForm({0, 0});
+    // The sunken edge: shadow then dark shadow outside the client area at the top left.
+    EXPECT_EQ(PixelAt(O.X - 2, O.Y + 5), Sys(COLOR_BTNSHADOW));
+    EXPECT_EQ(PixelAt(O.X - 1, O.Y + 5), Sys(COLOR_3DDKSHADOW));
+    // Window colour behind line 0, the highlight bar over line 1, its focus frame dotted.
+    EXPECT_EQ(PixelAt(O.X + 60, O.Y + 6), Sys(COLOR_WINDOW));
+    EXPECT_EQ(PixelAt(O.X + 60, O.Y + 13 + 6), Sys(COLOR_HIGHLIGHT));
+    int Dotted = 0;
+    for (int X = 0; X < 40; ++X) Dotted += PixelAt(O.X + X, O.Y + 13) != Sys(COLOR_HIGHLIGHT);
+    EXPECT_GE(Dotted, 15) << "the focus frame dots the bar's top edge";
+    // The scroll bar (nine lines, five shown) with its up arrow's tip in black.
+    int BarX = Box->GetClientWidth() - 16;
+    EXPECT_EQ(PixelAt(O.X + BarX + 7, O.Y + 5), Sys(COLOR_BTNTEXT));
+    EXPECT_EQ(PixelAt(O.X + BarX + 7, O.Y + 3), Sys(COLOR_BTNFACE));
+    SavePng("listbox.png");
+}
+
+TEST_F(ListBoxTest, TheScrollBarScrollsByLineAndPage)
+{
+    Show();
+    int BarX = Box->GetClientWidth() - 8;
+    Click(Box, BarX, Box->GetClientHeight() - 4);  // down arrow
+    EXPECT_EQ(Box->GetTopIndex(), 1);
+    Click(Box, BarX, Box->GetClientHeight() - 20);  // the track below the thumb: a page
+    EXPECT_EQ(Box->GetTopIndex(), 4);
+    Click(Box, BarX, 4);  // up arrow
+    EXPECT_EQ(Box->GetTopIndex(), 3);
+    EXPECT_EQ(Box->GetItemIndex(), -1) << "scrolling selects nothing";
+    EXPECT_EQ(Clicks, 0);
+}
+
+TEST_F(ListBoxTest, AHundredThousandLinesScrollToTheEnd)
+{
+    Box->GetItems()->Clear();
+    {
+        UpdateScope Update(*Box->GetItems());
+        for (int I = 0; I < 100000; ++I) Box->GetItems()->Add("regel " + std::to_string(I));
+    }
+    Show();
+    Box->SetFocus();
+    Key(VK_END);
+    EXPECT_EQ(Box->GetItemIndex(), 99999);
+    EXPECT_EQ(Box->GetTopIndex(), 99995);
+    Key(VK_PRIOR);
+    EXPECT_EQ(Box->GetItemIndex(), 99995);
+    Key(VK_PRIOR);
+    EXPECT_EQ(Box->GetItemIndex(), 99991);
+    EXPECT_EQ(Box->GetTopIndex(), 99991);
+}
+
+TEST_F(ListBoxTest, IntegralHeightKeepsWholeLines)
+{
+    Box->SetIntegralHeight(true);
+    Box->SetBounds(10, 10, 120, 4 + 5 * 13 + 9);
+    EXPECT_EQ(Box->GetHeight(), 4 + 5 * 13);
+    Box->SetIntegralHeight(false);
+    Box->SetBounds(10, 10, 120, 4 + 5 * 13 + 9);
+    EXPECT_EQ(Box->GetHeight(), 4 + 5 * 13 + 9);
+}
+
+TEST_F(ListBoxTest, ColumnsRunDownThenAcross)
+{
+    Box->SetColumns(2);
+    Show();
+    EXPECT_EQ(Box->ItemAtPos({Box->GetClientWidth() / 2 + 5, 1}, true), 5) << "nine lines fit in two columns of five";
+    for (const char* S : {"peer", "pruim", "vijg"}) Box->GetItems()->Add(S);
+    EXPECT_EQ(Box->ItemAtPos({Box->GetClientWidth() / 2 + 5, 1}, true), 3) << "three lines above the horizontal bar";
+    Box->SetFocus();
+    Key(VK_DOWN);
+    Key(VK_RIGHT);
+    EXPECT_EQ(Box->GetItemIndex(), 3);
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    EXPECT_EQ(Box->GetItemIndex(), 9);
+    EXPECT_EQ(Box->GetTopIndex(), 6) << "scrolled by a column";
+}
+
+TEST_F(ListBoxTest, TabReachesTheBoxInItsOrder)
+{
+    Box->SetTabOrder(0);
+    Show();
+    Before->SetFocus();
+    Key(VK_TAB);
+    EXPECT_TRUE(Box->Focused());
+    Key(VK_TAB);
+    EXPECT_TRUE(Before->Focused());
+}
+
+// ---- Form files ------------------------------------------------------------------------------
+
+namespace {
+
+const char* const ListsForm = R"(object Form1: TForm
+  Left = 0
+  Top = 0
+  Width = 300
+  Height = 200
+  PixelsPerInch = 96
+  object ListBox1: TListBox
+    Left = 8
+    Top = 8
+    Width = 121
+    Height = 97
+    ItemHeight = 13
+    ItemIndex = 2
+    Items.Strings = (
+      'een'
+      'twee'
+      'drie')
+    MultiSelect = True
+    ExtendedSelect = False
+    Columns = 2
+    IntegralHeight = True
+    TabOrder = 0
+  end
+  object ListBox2: TListBox
+    Left = 8
+    Top = 110
+    Width = 121
+    Height = 60
+    ItemHeight = 13
+    Items.Strings = (
+      'peer'
+      'appel')
+    Sorted = True
+    TabOrder = 1
+  end
+  object ComboBox1: TComboBox
+    Left = 140
+    Top = 8
+    Width = 145
+    Height = 21
+    Style = csDropDownList
+    DropDownCount = 4
+    ItemHeight = 13
+    ItemIndex = 1
+    TabOrder = 2
+    Items.Strings = (
+      'rood'
+      'groen'
+      'blauw')
+  end
+  object ComboBox2: TComboBox
+    Left = 140
+    Top = 40
+    Width = 145
+    Height = 21
+    CharCase = ecUpperCase
+    ItemHeight = 13
+    MaxLength = 10
+    Sorted = True
+    TabOrder = 3
+    Text = 'VRIJ'
+    Items.Strings = (
+      'b'
+      'a')
+  end
+end
+)";
+
+} // namespace
+
+TEST_F(VclTest, ListBoxAndComboBoxFormFilesReadAndWriteBack)
+{
+    auto* Root = new TForm(Application);
+    TReader(Root).ReadRootComponent(ParseFormText(ListsForm));
+    auto* L1 = dynamic_cast<TListBox*>(Root->FindComponent("ListBox1"));
+    auto* L2 = dynamic_cast<TListBox*>(Root->FindComponent("ListBox2"));
+    auto* C1 = dynamic_cast<TComboBox*>(Root->FindComponent("ComboBox1"));
+    auto* C2 = dynamic_cast<TComboBox*>(Root->FindComponent("ComboBox2"));
+    ASSERT_TRUE(L1 && L2 && C1 && C2);
+    EXPECT_EQ(L1->GetItems()->Count(), 3);
+    EXPECT_EQ(L1->GetItemIndex(), 2) << "read before the lines, applied after them";
+    EXPECT_TRUE(L1->GetMultiSelect());
+    EXPECT_FALSE(L1->GetExtendedSelect());
+    EXPECT_EQ(L1->GetColumns(), 2);
+    EXPECT_EQ(L2->GetItems()->GetText(), "appel\r\npeer\r\n");
+    EXPECT_EQ(C1->GetStyle(), csDropDownList);
+    EXPECT_EQ(C1->GetItemIndex(), 1);
+    EXPECT_EQ(C1->GetText(), "groen");
+    EXPECT_EQ(C1->GetDropDownCount(), 4);
+    EXPECT_EQ(C1->EditPart(), nullptr);
+    EXPECT_EQ(C2->GetItems()->GetText(), "a\r\nb\r\n");
+    EXPECT_EQ(C2->GetText(), "VRIJ");
+    EXPECT_EQ(C2->GetItemIndex(), -1);
+    EXPECT_EQ(C2->GetMaxLength(), 10);
+    ASSERT_NE(C2->EditPart(), nullptr);
+    EXPECT_EQ(C2->EditPart()->GetText(), "VRIJ");
+
+    std::string Written = WriteFormText(WriteComponent(Root));
+    size_t Objects = 0;
+    for (size_t At = Written.find("object "); At != std::string::npos; At = Written.find("object ", At + 1)) ++Objects;
+    EXPECT_EQ(Objects, 5u) << "the edit part is not written";
+    auto* Again = new TForm(Application);
+    TReader(Again).ReadRootComponent(ParseFormText(Written));
+    std::string Rewritten = WriteFormText(WriteComponent(Again));
+    EXPECT_EQ(Rewritten.substr(Rewritten.find('\n')), Written.substr(Written.find('\n')));
+    // What the classic designer writes for a new list box and combo box.
+    auto* Fresh = new TForm(Application);
+    Fresh->SetName("Fresh");
+    auto* L = new TListBox(Fresh);
+    L->SetName("ListBox9");
+    L->SetParent(Fresh);
+    auto* C = new TComboBox(Fresh);
+    C->SetName("ComboBox9");
+    C->SetParent(Fresh);
+    std::string New = WriteFormText(WriteComponent(Fresh));
+    EXPECT_NE(New.find("ItemHeight = 13\n    TabOrder = 0"), std::string::npos) << New;
+    EXPECT_NE(New.find("Height = 21\n    ItemHeight = 13"), std::string::npos) << New;
+    EXPECT_EQ(New.find("ItemIndex"), std::string::npos) << New;
+    EXPECT_EQ(New.find("Style = cs"), std::string::npos) << New;
+}
