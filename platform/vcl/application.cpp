@@ -525,8 +525,8 @@ void TApplication::UpdateHint()
     // Below the pointer's arrow, or above the pointer where the screen ends.
     gfx::Point Cur = FDriver->CursorPos();
     gfx::Rect Scr = FDriver->ScreenBounds();
-    int Y = Cur.Y + 20;
-    if (Y + R.Height() > Scr.Bottom) Y = Cur.Y - R.Height() - 4;
+    int Y = Cur.Y + ScaleToScreen(20);
+    if (Y + R.Height() > Scr.Bottom) Y = Cur.Y - R.Height() - ScaleToScreen(4);
     FHintWindow->ActivateHint(R.Offset(Cur.X, Y), Text);
     FHintHideAt = Now + uint64_t(FHintHidePause);
     FHintActive = true;

@@ -297,7 +297,7 @@ protected:
     void AdjustBounds();
     void CMTextChanged(TMessage& Message);
     void CMFontChanged(TMessage& Message);
-    int BorderWidth() const { return FBorderStyle == sbsNone ? 0 : 1; }
+    int BorderWidth() const { return FBorderStyle == sbsNone ? 0 : GetSystemMetrics(SM_CXBORDER); }
     UINT TextFlags() const;
     TAlignment FAlignment = taLeftJustify;
     bool FAutoSize = true;
