@@ -16,6 +16,13 @@ namespace {
 
 class ScreenScaleTest : public VclTest {
 protected:
+    // The whole virtual screen, to look at (popups are windows of their own).
+    void SaveScreen(const std::string& Name) const
+    {
+        std::filesystem::create_directories("test-output");
+        gfx::SavePng(Driver->ScreenShot(), "test-output/" + Name);
+    }
+
     int TextHeight(TControl* C) const { return gfx::Font::Get(C->GetFont()->Description())->Metrics().Height; }
 
     const drv::HeadlessWindow* WindowOfKind(drv::WindowKind Kind) const
@@ -50,6 +57,7 @@ protected:
         Pump();
         const drv::HeadlessWindow* W = WindowOfKind(drv::WindowKind::Menu);
         const int H = W ? W->Desc.Bounds.Height() : -1;
+        if (GetScreenLogPixels() == 192) SaveScreen("menu_192.png");
         Key(VK_ESCAPE);
         delete Menu;
         return H;
@@ -89,9 +97,8 @@ TEST_F(ScreenScaleTest, PlatformMetricsFollowTheScreen)
         delete List;
 
         auto* Edit = new TEdit(Form);
-        Edit->SetParent(Form);
         Edit->SetBounds(10, 10, 120, 40);
-        Edit->GetFont()->SetHeight(TFont().GetHeight());  // the auto height follows a font change
+        Edit->SetParent(Form);  // made in code, the box fits its font
         EXPECT_EQ(Edit->ClientOffset().X, C.Edge) << "the edit's sunken edge";
         EXPECT_EQ(Edit->GetHeight() - TextHeight(Edit), C.EditRoom) << "two edges and the room around the text";
         Edit->SetFocus();
@@ -103,15 +110,23 @@ TEST_F(ScreenScaleTest, PlatformMetricsFollowTheScreen)
 
         THintWindow Hint;
         EXPECT_EQ(Hint.CalcHintRect(300, "").Width(), C.HintWidth) << "the padding on both sides";
+        if (C.Ppi == 192) {
+            const TRect R = Hint.CalcHintRect(300, "Zoek een plaats of een postcode");
+            Hint.ActivateHint(R.Offset(40, 300), "Zoek een plaats of een postcode");
+            Pump();
+            SaveScreen("hint_192.png");
+            Hint.ReleaseHandle();
+        }
         EXPECT_EQ(MenuHeight({"&Open"}), C.MenuItem) << "one item and the frame";
         EXPECT_EQ(MenuHeight({"-"}), C.MenuSeparator) << "a separator and the frame";
 
         int BoxHeight = -1;
         Driver->SetIdleHook([&] {
-            if (const drv::HeadlessWindow* W = WindowOfKind(drv::WindowKind::Dialog)) {
-                BoxHeight = W->Pixels.Height();
-                Driver->PressKey(VK_ESCAPE);
-            }
+            TCustomForm* Box = Application->ActiveForm();
+            if (!Box || Box == Form) return;
+            BoxHeight = Box->GetClientHeight();
+            if (C.Ppi == 192) SaveScreen("messagebox_192.png");
+            Box->SetModalResult(mrOk);
         });
         MessageBoxA(nullptr, "Postcode niet gevonden.", "Tavendor", MB_OK | MB_ICONINFORMATION);
         Driver->SetIdleHook(nullptr);
@@ -157,13 +172,16 @@ TEST(ScreenScalePictures, FramesAtTwiceTheScaleAreTheDoubledPictureAndTextIsNot)
     const gfx::Surface Large = RenderSmallForm(192);
     ASSERT_EQ(Large.Width(), 2 * Small.Width());
     const gfx::Surface Doubled = gfx::Enlarge(Small, 2);
-    // The panel (both bevels and the face) and the edit box (sunken edge and window), pixel
-    // for pixel; the label below them is left out.
-    const gfx::Rect Frames[] = {gfx::Rect::FromSize(8, 8, 100, 48), gfx::Rect::FromSize(120, 8, 80, 42)};
-    for (const gfx::Rect& R : Frames)
+    // The panel (both bevels and the face) and the edit box's sunken edge, pixel for pixel;
+    // the edit's caret and the label's text are left out.
+    const struct { gfx::Rect R; int Ring; } Frames[] = {{gfx::Rect::FromSize(8, 8, 100, 48), 100},
+                                                        {gfx::Rect::FromSize(120, 8, 80, 42), 4}};
+    for (const auto& [R, Ring] : Frames)
         for (int Y = R.Top; Y < R.Bottom; ++Y)
-            for (int X = R.Left; X < R.Right; ++X)
-                ASSERT_EQ(Large.At(X, Y), Doubled.At(X, Y)) << "at " << X << "," << Y;
+            for (int X = R.Left; X < R.Right; ++X) {
+                const bool InRing = X < R.Left + Ring || X >= R.Right - Ring || Y < R.Top + Ring || Y >= R.Bottom - Ring;
+                if (InRing) ASSERT_EQ(Large.At(X, Y), Doubled.At(X, Y)) << "at " << X << "," << Y;
+            }
 
     // The label's text is drawn from a font twice the size: somewhere a 2x2 square of it is
     // not one colour, as a doubled picture would always be.
