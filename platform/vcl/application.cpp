@@ -521,7 +521,7 @@ void TApplication::UpdateHint()
     FHintDue = 0;
     if (!FHintWindow) FHintWindow = std::make_unique<THintWindow>();
     AnsiString Text = FHintControl->GetHint();
-    TRect R = FHintWindow->CalcHintRect(300, Text);
+    TRect R = FHintWindow->CalcHintRect(ScaleToScreen(300), Text);
     // Below the pointer's arrow, or above the pointer where the screen ends.
     gfx::Point Cur = FDriver->CursorPos();
     gfx::Rect Scr = FDriver->ScreenBounds();
