@@ -68,6 +68,7 @@ set(TAV_PUBLIC_HEADERS
   platform/vcl/imglist.h
   platform/vcl/menus.h
   platform/vcl/messages.h
+  platform/vcl/listparts.h
   platform/vcl/popupwindow.h
   platform/vcl/screen.h
   platform/vcl/register.h

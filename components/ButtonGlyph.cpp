@@ -248,7 +248,9 @@ void TButtonGlyph::CalcLayout(TCanvas* Canvas, const TRect& Client, TPoint Offse
 {
     const TPoint ClientSize{Client.Width(), Client.Height()};
     TPoint GlyphSize{0, 0};
-    if (!FOriginal->GetEmpty()) GlyphSize = {FOriginal->GetWidth() / FNumGlyphs, FOriginal->GetHeight()};
+    // Drawn on a window, each picture pixel is a square of the screen's pixel factor.
+    const int F = DevicePixelFactor(Canvas->GetHandle());
+    if (!FOriginal->GetEmpty()) GlyphSize = {FOriginal->GetWidth() / FNumGlyphs * F, FOriginal->GetHeight() * F};
     TPoint TextSize{0, 0};
     TextBounds = Rect(0, 0, 0, 0);
     if (!Caption.empty()) {
@@ -257,7 +259,7 @@ void TButtonGlyph::CalcLayout(TCanvas* Canvas, const TRect& Client, TPoint Offse
         RECT R{0, 0, ClientSize.X, 0};
         DrawTextA(DC, Caption.c_str(), int(Caption.size()), &R, DT_CALCRECT | BiDiFlags);
         TextBounds = ToGfx(R);
-        TextBounds.Right += 5;
+        TextBounds.Right += ScaleToScreen(5);
         TextSize = {TextBounds.Width(), TextBounds.Height()};
     }
     // Integer division truncates toward zero: an image wider than the client starts left of it.
@@ -302,7 +304,8 @@ void TButtonGlyph::DrawCaption(TCanvas* Canvas, const AnsiString& Caption, TRect
         DrawEngravedTextA(DC, Caption.c_str(), int(Caption.size()), &R, Flags);
     } else if (ShadowColor != clNone) {
         Text(ShadowColor);
-        OffsetRect(&R, -2, -2);
+        const int Lift = ScaleToScreen(2);
+        OffsetRect(&R, -Lift, -Lift);
         Text(Canvas->GetFont()->GetColor());
     } else {
         Text(Canvas->GetFont()->GetColor());

@@ -27,9 +27,16 @@ TBitmap* TFancyButton::GetGlyph() const
 void TFancyButton::SetGlyph(TBitmap* AValue)
 {
     FGlyph->AssignSource(AValue);
-    TBitmap* Source = FGlyph->SourceBitmap();
-    SetBounds(FLeft, FTop, Source->GetWidth() / GetNumGlyphs(), Source->GetHeight());
+    SizeToGlyph();
     Invalidate();
+}
+
+// One picture of the glyph as the screen shows it: each pixel a square of the pixel factor.
+void TFancyButton::SizeToGlyph()
+{
+    TBitmap* Source = FGlyph->SourceBitmap();
+    const int F = ScreenPixelFactor();
+    SetBounds(FLeft, FTop, Source->GetWidth() / GetNumGlyphs() * F, Source->GetHeight() * F);
 }
 
 void TFancyButton::GlyphChanged(TObject*)
@@ -86,7 +93,7 @@ void TFancyButton::ApplyActionImage(TCustomAction* Action, int ImageIndex)
         FGlyph->AssignSource(&Image);
         FGlyph->SetGlyphCount(1);
         FGlyphFromAction = true;
-        SetBounds(FLeft, FTop, W, H);
+        SizeToGlyph();
     } else if (FGlyphFromAction) {
         FGlyph->AssignSource(nullptr);
         FGlyphFromAction = false;
@@ -104,8 +111,7 @@ void TFancyButton::SetNumGlyphs(int AValue)
     AValue = std::clamp(AValue, 1, 5);
     if (AValue == GetNumGlyphs()) return;
     FGlyph->SetGlyphCount(AValue);
-    TBitmap* Source = FGlyph->SourceBitmap();
-    SetBounds(FLeft, FTop, Source->GetWidth() / AValue, Source->GetHeight());
+    SizeToGlyph();
     Invalidate();
 }
 
@@ -153,8 +159,7 @@ void TFancyButton::Loaded()
 {
     TCustomControl::Loaded();
     // The glyph is read in place, after the stored size: its size wins.
-    TBitmap* Source = FGlyph->SourceBitmap();
-    if (!Source->GetEmpty()) SetBounds(FLeft, FTop, Source->GetWidth() / GetNumGlyphs(), Source->GetHeight());
+    if (!FGlyph->SourceBitmap()->GetEmpty()) SizeToGlyph();
     FGlyph->BuildStateImage(FState, false);
 }
 
@@ -171,7 +176,7 @@ void TFancyButton::Paint()
     TCanvas* C = GetCanvas();
     C->SetFont(GetFont());
     TRect PaintRect = Rect(0, 0, FWidth, FHeight);
-    if (GetNumGlyphs() == 1) PaintRect = PaintRect.Offset(2, 2);
+    if (GetNumGlyphs() == 1) PaintRect = PaintRect.Offset(ScaleToScreen(2), ScaleToScreen(2));
     TPoint Offset{FTextOffsetLeft, FTextOffsetTop};
     if (FState == fbsDown || FState == fbsExclusive) {
         if (FState == fbsExclusive) {
@@ -179,7 +184,8 @@ void TFancyButton::Paint()
             C->FillRect(PaintRect);
             C->GetBrush()->SetBitmap(nullptr);
         }
-        Offset = {FTextOffsetLeft + 1, FTextOffsetTop + 1};
+        const int Line = ScreenPixelFactor();
+        Offset = {FTextOffsetLeft + Line, FTextOffsetTop + Line};
     }
     FGlyph->Draw(C, PaintRect, Offset, GetCaption(), FState, FTextShadowColor, DrawTextBiDiModeFlags(0));
 }

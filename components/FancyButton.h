@@ -77,6 +77,7 @@ protected:
 private:
     friend class TFancyButtonActionLink;
     void GlyphChanged(TObject* Sender);
+    void SizeToGlyph();
     void ApplyActionImage(TCustomAction* Action, int ImageIndex);
     void UpdateTracking();
     void UpdateExclusive();

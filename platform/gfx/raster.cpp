@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gfx/raster.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -119,35 +120,39 @@ void Line(Surface& Dst, Point From, Point To, Pixel Color, const Rect& Clip)
     DashedLine(Dst, From, To, Color, 1, 0, Clip);
 }
 
-// The top-right and bottom-left corner pixels belong to the bottom/right colour, as in the
+// The top-right and bottom-left corner squares belong to the bottom/right colour, as in the
 // classic bevels.
-void Frame3D(Surface& Dst, const Rect& R, Pixel TopLeft, Pixel BottomRight, const Rect& Clip)
+void Frame3D(Surface& Dst, const Rect& R, Pixel TopLeft, Pixel BottomRight, const Rect& Clip, int Width)
 {
-    if (R.IsEmpty()) return;
-    FillRect(Dst, {R.Left, R.Top, R.Right - 1, R.Top + 1}, TopLeft, Clip);
-    FillRect(Dst, {R.Left, R.Top, R.Left + 1, R.Bottom - 1}, TopLeft, Clip);
-    FillRect(Dst, {R.Right - 1, R.Top, R.Right, R.Bottom}, BottomRight, Clip);
-    FillRect(Dst, {R.Left, R.Bottom - 1, R.Right, R.Bottom}, BottomRight, Clip);
+    if (R.IsEmpty() || Width < 1) return;
+    const int W = Width;
+    FillRect(Dst, {R.Left, R.Top, R.Right - W, R.Top + W}, TopLeft, Clip);
+    FillRect(Dst, {R.Left, R.Top, R.Left + W, R.Bottom - W}, TopLeft, Clip);
+    FillRect(Dst, {R.Right - W, R.Top, R.Right, R.Bottom}, BottomRight, Clip);
+    FillRect(Dst, {R.Left, R.Bottom - W, R.Right, R.Bottom}, BottomRight, Clip);
 }
 
-void FrameRect(Surface& Dst, const Rect& R, Pixel Color, const Rect& Clip)
+void FrameRect(Surface& Dst, const Rect& R, Pixel Color, const Rect& Clip, int Width)
 {
-    Frame3D(Dst, R, Color, Color, Clip);
+    Frame3D(Dst, R, Color, Color, Clip, Width);
 }
 
-void DrawFocusRect(Surface& Dst, const Rect& R, const Rect& Clip)
+void DrawFocusRect(Surface& Dst, const Rect& R, const Rect& Clip, int Dot)
 {
-    if (R.IsEmpty()) return;
-    // A checkerboard anchored at the top-left pixel; each border pixel visited once.
-    auto Dot = [&](int X, int Y) {
-        if (((X - R.Left) + (Y - R.Top)) % 2 == 0) InvertClipped(Dst, X, Y, Clip);
+    if (R.IsEmpty() || Dot < 1) return;
+    // A checkerboard of Dot squares anchored at the top-left pixel; each border pixel visited once.
+    auto Put = [&](int X, int Y) {
+        if (((X - R.Left) / Dot + (Y - R.Top) / Dot) % 2 == 0) InvertClipped(Dst, X, Y, Clip);
     };
-    for (int X = R.Left; X < R.Right; ++X) Dot(X, R.Top);
-    if (R.Height() > 1)
-        for (int X = R.Left; X < R.Right; ++X) Dot(X, R.Bottom - 1);
-    for (int Y = R.Top + 1; Y < R.Bottom - 1; ++Y) {
-        Dot(R.Left, Y);
-        if (R.Width() > 1) Dot(R.Right - 1, Y);
+    const int InnerTop = std::min(R.Top + Dot, R.Bottom), InnerBottom = std::max(R.Bottom - Dot, InnerTop);
+    const int LeftEnd = std::min(R.Left + Dot, R.Right), RightStart = std::max(R.Right - Dot, LeftEnd);
+    for (int Y = R.Top; Y < R.Bottom; ++Y) {
+        if (Y < InnerTop || Y >= InnerBottom) {
+            for (int X = R.Left; X < R.Right; ++X) Put(X, Y);
+            continue;
+        }
+        for (int X = R.Left; X < LeftEnd; ++X) Put(X, Y);
+        for (int X = RightStart; X < R.Right; ++X) Put(X, Y);
     }
 }
 
@@ -222,6 +227,18 @@ void StretchCopy(Surface& Dst, const Rect& DstRect, const Surface& Src, const Re
             Row[X] = Dst.Monochrome() ? ForMono(P) : P & White;
         }
     }
+}
+
+Surface Enlarge(const Surface& Src, int Factor)
+{
+    if (Factor <= 1 || Src.Empty()) return Src;
+    Surface Out(Src.Width() * Factor, Src.Height() * Factor, 0, Src.Monochrome());
+    for (int Y = 0; Y < Out.Height(); ++Y) {
+        const Pixel* From = Src.Row(Y / Factor);
+        Pixel* Row = Out.Row(Y);
+        for (int X = 0; X < Out.Width(); ++X) Row[X] = From[X / Factor];
+    }
+    return Out;
 }
 
 void MaskedCopy(Surface& Dst, int DX, int DY, const Surface& Src, const Surface& Mask, const Rect& Clip)

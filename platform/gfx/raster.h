@@ -47,11 +47,13 @@ void VLine(Surface& Dst, int X, int Y1, int Y2, Pixel Color, const Rect& Clip);
 void Line(Surface& Dst, Point From, Point To, Pixel Color, const Rect& Clip);
 // A line of On drawn and Off skipped pixels, starting with a drawn run (pens PS_DASH, PS_DOT).
 void DashedLine(Surface& Dst, Point From, Point To, Pixel Color, int On, int Off, const Rect& Clip);
-// One-pixel frame: top/left in TopLeft, bottom/right in BottomRight.
-void Frame3D(Surface& Dst, const Rect& R, Pixel TopLeft, Pixel BottomRight, const Rect& Clip);
-void FrameRect(Surface& Dst, const Rect& R, Pixel Color, const Rect& Clip);
-// Dotted focus rectangle drawn by inverting every other pixel, as DrawFocusRect.
-void DrawFocusRect(Surface& Dst, const Rect& R, const Rect& Clip);
+// A frame of lines Width pixels thick inside R: top/left in TopLeft, bottom/right in
+// BottomRight, which owns the top-right and bottom-left corner squares.
+void Frame3D(Surface& Dst, const Rect& R, Pixel TopLeft, Pixel BottomRight, const Rect& Clip, int Width = 1);
+void FrameRect(Surface& Dst, const Rect& R, Pixel Color, const Rect& Clip, int Width = 1);
+// Dotted focus rectangle drawn by inverting every other Dot x Dot square of a border Dot
+// pixels thick, as DrawFocusRect (Dot 1) draws it.
+void DrawFocusRect(Surface& Dst, const Rect& R, const Rect& Clip, int Dot = 1);
 
 // D = rop(D, S, P) over W x H at (DX, DY) of Dst, S read from (SX, SY) of Src (may be null
 // when the rop does not use S). Source pixels outside Src read as the Bk conversion colour.
@@ -59,6 +61,9 @@ void BitBlt(Surface& Dst, int DX, int DY, int W, int H, const Surface* Src, int 
             const Brush& B, const BlitColors& Colors, const Rect& Clip);
 // Nearest-neighbour scaling of a source rectangle onto a destination rectangle (SRCCOPY).
 void StretchCopy(Surface& Dst, const Rect& DstRect, const Surface& Src, const Rect& SrcRect, const Rect& Clip);
+// Src with every pixel made a Factor x Factor square (nearest neighbour), of Src's kind: how
+// pictures reach a screen of a whole multiple of the 96-DPI pixel.
+Surface Enlarge(const Surface& Src, int Factor);
 // Copy where Mask (same size as Src, monochrome) is 0; pixels where it is 1 are left alone.
 void MaskedCopy(Surface& Dst, int DX, int DY, const Surface& Src, const Surface& Mask, const Rect& Clip);
 // Mask of Src: 1 where the pixel equals Key, else 0 (monochrome surface of Src's size).

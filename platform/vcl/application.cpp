@@ -522,12 +522,12 @@ void TApplication::UpdateHint()
     FHintDue = 0;
     if (!FHintWindow) FHintWindow = std::make_unique<THintWindow>();
     AnsiString Text = FHintControl->GetHint();
-    TRect R = FHintWindow->CalcHintRect(300, Text);
+    TRect R = FHintWindow->CalcHintRect(ScaleToScreen(300), Text);
     // Below the pointer's arrow, or above the pointer where the screen ends.
     gfx::Point Cur = FDriver->CursorPos();
     gfx::Rect Scr = FDriver->ScreenBounds();
-    int Y = Cur.Y + 20;
-    if (Y + R.Height() > Scr.Bottom) Y = Cur.Y - R.Height() - 4;
+    int Y = Cur.Y + ScaleToScreen(20);
+    if (Y + R.Height() > Scr.Bottom) Y = Cur.Y - R.Height() - ScaleToScreen(4);
     FHintWindow->ActivateHint(R.Offset(Cur.X, Y), Text);
     FHintHideAt = Now + uint64_t(FHintHidePause);
     FHintActive = true;

@@ -158,13 +158,14 @@ void TButton::Dispatch(void* Message)
 void TButton::PaintWindow(HDC DC)
 {
     RECT R = FromGfx(GetClientRect());
+    const int Line = GetSystemMetrics(SM_CXBORDER);
     HBRUSH Face = GetSysColorBrush(COLOR_BTNFACE);
     FillRect(DC, &R, Face);
     if (FActive) {
         HBRUSH Black = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
         FrameRect(DC, &R, Black);
         DeleteObject(Black);
-        InflateRect(&R, -1, -1);
+        InflateRect(&R, -Line, -Line);
     }
     if (FPressed) {
         HBRUSH Shadow = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
@@ -177,7 +178,7 @@ void TButton::PaintWindow(HDC DC)
     SelectObject(DC, FFont->GetHandle());
     SetBkMode(DC, TRANSPARENT);
     RECT T = R;
-    if (FPressed) OffsetRect(&T, 1, 1);
+    if (FPressed) OffsetRect(&T, Line, Line);
     UINT Flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
     if (FEnabled) {
         SetTextColor(DC, ColorToRGB(FFont->GetColor()));
@@ -187,7 +188,9 @@ void TButton::PaintWindow(HDC DC)
     }
     if (Focused()) {
         RECT F = R;
-        InflateRect(&F, -3, -3);
+        // Inside the raised edge, a pixel of room away from it.
+        const int Inset = GetSystemMetrics(SM_CXEDGE) + ScaleToScreen(1);
+        InflateRect(&F, -Inset, -Inset);
         DrawFocusRect(DC, &F);
     }
 }

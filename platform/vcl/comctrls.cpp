@@ -240,7 +240,7 @@ TPoint TListItem::GetPosition() const
 {
     TCustomListView* LV = ListView();
     if (!LV) return {};
-    return {2 - LV->FScrollX, LV->GetLayout().HeaderHeight + (FIndex - LV->FTopIndex) * LV->RowHeight()};
+    return {TCustomListView::LabelIndent() - LV->FScrollX, LV->GetLayout().HeaderHeight + (FIndex - LV->FTopIndex) * LV->RowHeight()};
 }
 
 TRect TListItem::DisplayRect(TDisplayCode Code) const
@@ -252,10 +252,11 @@ TRect TListItem::DisplayRect(TDisplayCode Code) const
     int Left = -LV->FScrollX;
     TRect Row{Left, Top, Left + L.ColumnsWidth, Top + LV->RowHeight()};
     TListColumn* First = LV->Column(0);
-    TRect Label{Left + 2, Top, Left + (First ? First->GetWidth() : L.ColumnsWidth), Row.Bottom};
+    const int Indent = TCustomListView::LabelIndent();
+    TRect Label{Left + Indent, Top, Left + (First ? First->GetWidth() : L.ColumnsWidth), Row.Bottom};
     switch (Code) {
     case drBounds: return Row;
-    case drIcon: return {Left, Top, Left + 2, Row.Bottom};
+    case drIcon: return {Left, Top, Left + Indent, Row.Bottom};
     case drLabel: return Label;
     case drSelectBounds: return LV->FRowSelect ? Row : Label;
     }
@@ -435,7 +436,7 @@ TRect TCustomListView::GetClientRect() const
 TPoint TCustomListView::ClientOffset() const
 {
     if (FBorderStyle == bsNone) return {0, 0};
-    int B = FCtl3D ? 2 : 1;
+    const int B = GetSystemMetrics(FCtl3D ? SM_CXEDGE : SM_CXBORDER);
     return {B, B};
 }
 
@@ -465,11 +466,13 @@ int TCustomListView::LineHeight() const
     return gfx::Font::Get(GetFont()->Description())->Metrics().Height;
 }
 
-int TCustomListView::RowHeight() const { return std::max(1, LineHeight() + 3); }
+int TCustomListView::RowHeight() const { return std::max(1, LineHeight() + ScaleToScreen(3)); }
 
-int TCustomListView::HeaderHeight() const { return LineHeight() + 4; }
+int TCustomListView::HeaderHeight() const { return LineHeight() + ScaleToScreen(4); }
 
-static constexpr int ScrollBarSize = 16;
+int TCustomListView::LabelIndent() { return ScaleToScreen(2); }
+
+int TCustomListView::ScrollBarSize() { return GetSystemMetrics(SM_CXVSCROLL); }
 
 TCustomListView::Layout TCustomListView::GetLayout() const
 {
@@ -481,14 +484,14 @@ TCustomListView::Layout TCustomListView::GetLayout() const
     int Count = FItems ? FItems->Count() : 0;
     // Each bar takes room from the other's direction, so settle them together.
     for (int Pass = 0; Pass < 3; ++Pass) {
-        int Height = std::max(0, Client.Height() - L.HeaderHeight - (L.HScroll ? ScrollBarSize : 0));
+        int Height = std::max(0, Client.Height() - L.HeaderHeight - (L.HScroll ? ScrollBarSize() : 0));
         L.VisibleRows = Height / Row;
         L.VScroll = Count > L.VisibleRows;
-        int Width = std::max(0, Client.Width() - (L.VScroll ? ScrollBarSize : 0));
+        int Width = std::max(0, Client.Width() - (L.VScroll ? ScrollBarSize() : 0));
         L.HScroll = L.ColumnsWidth > Width;
     }
-    L.Rows = {0, L.HeaderHeight, std::max(0, Client.Width() - (L.VScroll ? ScrollBarSize : 0)),
-              std::max(L.HeaderHeight, Client.Height() - (L.HScroll ? ScrollBarSize : 0))};
+    L.Rows = {0, L.HeaderHeight, std::max(0, Client.Width() - (L.VScroll ? ScrollBarSize() : 0)),
+              std::max(L.HeaderHeight, Client.Height() - (L.HScroll ? ScrollBarSize() : 0))};
     return L;
 }
 

@@ -221,6 +221,9 @@ public:
     void AlphaSort();
     int RowHeight() const;
     int HeaderHeight() const;
+    // The scroll bars' thickness and the first column's text indent, at the screen's scale.
+    static int ScrollBarSize();
+    static int LabelIndent();
     TRect GetClientRect() const override;
     TPoint ClientOffset() const override;
     void Dispatch(void* Message) override;

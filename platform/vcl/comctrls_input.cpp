@@ -11,10 +11,10 @@
 namespace {
 constexpr int WheelRowsPerNotch = 3;
 constexpr int WheelDeltaPerNotch = 120;
-constexpr int HorizontalLineStep = 16;  // pixels per arrow click or Left/Right key
+int HorizontalLineStep() { return ScaleToScreen(16); }  // pixels per arrow click or Left/Right key
 constexpr unsigned RepeatDelay = 400;   // ms before a held arrow starts repeating
 constexpr unsigned RepeatInterval = 50;
-constexpr int DividerReach = 4;             // pixels either side of a header divider
+int DividerReach() { return ScaleToScreen(4); }  // pixels either side of a header divider
 // How far beside a scroll bar the pointer may stray while dragging its thumb, in bar
 // thicknesses, before the thumb springs back; along the bar it may go anywhere.
 constexpr int ThumbStray = 8;
@@ -136,11 +136,12 @@ void TCustomListView::RowMouseDown(TMouseButton Button, TShiftState Shift, int X
 
 int TCustomListView::DividerAtX(int X) const
 {
+    const int Reach = DividerReach();
     int Right = -FScrollX, Found = -1;
     for (int I = 0; I < FColumns->Count(); ++I) {
         Right += FColumns->GetItem(I)->GetWidth();
         // The last divider within reach wins, so a column dragged to nothing can be widened.
-        if (X >= Right - DividerReach && X <= Right + DividerReach) Found = I;
+        if (X >= Right - Reach && X <= Right + Reach) Found = I;
     }
     return Found;
 }
@@ -251,7 +252,7 @@ void TCustomListView::ScrollStep(bool Vertical, int Code)
     int Sign = Code < 0 ? -1 : 1;
     bool Page = Code == -2 || Code == 2;
     if (Vertical) SetTopIndex(FTopIndex + Sign * (Page ? std::max(1, VisibleRowCount()) : 1));
-    else SetScrollX(FScrollX + Sign * (Page ? std::max(1, GetLayout().Rows.Width()) : HorizontalLineStep));
+    else SetScrollX(FScrollX + Sign * (Page ? std::max(1, GetLayout().Rows.Width()) : HorizontalLineStep()));
 }
 
 // A held arrow repeats while the pointer stays on it; a held track part while the pointer is
@@ -313,7 +314,7 @@ void TCustomListView::KeyDown(WORD& Key, TShiftState Shift)
     switch (Key) {
     case VK_LEFT:
     case VK_RIGHT:
-        SetScrollX(FScrollX + (Key == VK_LEFT ? -HorizontalLineStep : HorizontalLineStep));
+        SetScrollX(FScrollX + (Key == VK_LEFT ? -HorizontalLineStep() : HorizontalLineStep()));
         Key = 0;
         return;
     case VK_SPACE:

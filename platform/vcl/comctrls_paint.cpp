@@ -81,6 +81,7 @@ void TCustomListView::PaintHeader(HDC DC, const Layout& L)
     if (L.HeaderHeight <= 0 || L.Rows.Width() <= 0) return;
     int Saved = SaveDC(DC);
     IntersectClipRect(DC, 0, 0, L.Rows.Right, L.HeaderHeight);
+    const int Pad = ScaleToScreen(6), Line = ScreenPixelFactor();
     int Left = -FScrollX;
     for (int I = 0; I < FColumns->Count(); ++I) {
         TListColumn* Col = FColumns->GetItem(I);
@@ -89,13 +90,13 @@ void TCustomListView::PaintHeader(HDC DC, const Layout& L)
         if (R.IsEmpty() || R.Right <= 0 || R.Left >= L.Rows.Right) continue;
         bool Pressed = FPressedColumn == I && FPressedColumnDown;
         DrawButtonFace(DC, R, Pressed);
-        TRect Text{R.Left + 6, R.Top, R.Right - 6, R.Bottom};
-        if (Pressed) Text = Text.Offset(1, 1);
+        TRect Text{R.Left + Pad, R.Top, R.Right - Pad, R.Bottom};
+        if (Pressed) Text = Text.Offset(Line, Line);
         DrawCellText(DC, Col->GetCaption(), Text, Col->GetAlignment(), GetEnabled() ? clBtnText : clGrayText);
     }
     // The space after the last column is an empty button reaching past the right edge, so
     // its own right bevel never shows.
-    if (Left < L.Rows.Right) DrawButtonFace(DC, {Left, 0, L.Rows.Right + 2, L.HeaderHeight}, false);
+    if (Left < L.Rows.Right) DrawButtonFace(DC, {Left, 0, L.Rows.Right + GetSystemMetrics(SM_CXEDGE), L.HeaderHeight}, false);
     RestoreDC(DC, Saved);
 }
 
@@ -122,6 +123,8 @@ void TCustomListView::PaintRows(HDC DC, const Layout& L)
     bool HasFocus = Focused();
     TColor TextColor = GetEnabled() ? GetFont()->GetColor() : clGrayText;
     int RowH = RowHeight();
+    // Gaps of the classic rows: the label's indent, room after its text, the cells' padding.
+    const int Indent = LabelIndent(), TextRoom = ScaleToScreen(4), FirstPad = ScaleToScreen(4), Pad = ScaleToScreen(6);
     for (int Index = FTopIndex, Y = L.Rows.Top; Index < FItems->Count() && Y < L.Rows.Bottom; ++Index, Y += RowH) {
         const TListItem* Item = FItems->FItems[size_t(Index)].get();
         TRect Row{-FScrollX, Y, RowsRight, Y + RowH};
@@ -138,7 +141,7 @@ void TCustomListView::PaintRows(HDC DC, const Layout& L)
                 TextWidth = Extent.cx;
             }
             Label = FRowSelect ? Row
-                               : TRect{Spans[0].Left + 2, Y, std::min(Spans[0].Right, Spans[0].Left + 2 + TextWidth + 4), Y + RowH};
+                               : TRect{Spans[0].Left + Indent, Y, std::min(Spans[0].Right, Spans[0].Left + Indent + TextWidth + TextRoom), Y + RowH};
         }
         if (Highlight && !Label.IsEmpty()) FillColor(DC, Label, Fill);
 
@@ -148,7 +151,7 @@ void TCustomListView::PaintRows(HDC DC, const Layout& L)
             AnsiString Text;
             if (C == 0) Text = Item->FCaption;
             else if (int(C) - 1 < Item->FSubItems.Count()) Text = Item->FSubItems.Text(int(C) - 1);
-            TRect Cell = C == 0 ? TRect{S.Left + 4, Y, S.Right - 2, Y + RowH} : TRect{S.Left + 6, Y, S.Right - 6, Y + RowH};
+            TRect Cell = C == 0 ? TRect{S.Left + FirstPad, Y, S.Right - Indent, Y + RowH} : TRect{S.Left + Pad, Y, S.Right - Pad, Y + RowH};
             bool Selected = Highlight && (FRowSelect || C == 0);
             DrawCellText(DC, Text, Cell, S.Alignment, Selected ? SelText : TextColor);
         }

@@ -13,8 +13,12 @@
 
 namespace {
 
-constexpr int TextMargin = 1;  // between the client edge and the text, both sides
-constexpr int TextTop = 1;
+// Between the client edge and the text, both sides and above, at the screen's scale.
+int TextMargin() { return ScaleToScreen(1); }
+int TextTop() { return ScaleToScreen(1); }
+
+// A line of the classic look: one pixel at 96 DPI.
+int CaretWidth() { return GetSystemMetrics(SM_CXBORDER); }
 
 void Refuse()
 {
@@ -243,7 +247,7 @@ void TCustomEdit::Clear()
 int TCustomEdit::BorderWidth() const
 {
     if (FBorderStyle != bsSingle) return 0;
-    return GetCtl3D() ? 2 : 1;
+    return GetSystemMetrics(GetCtl3D() ? SM_CXEDGE : SM_CXBORDER);
 }
 
 TRect TCustomEdit::GetClientRect() const
@@ -305,7 +309,9 @@ void TCustomEdit::AdjustHeight()
 {
     if (IsLoading() || !FAutoSize) return;
     FFontTextHeight = TextHeight();
-    SetHeight(FFontTextHeight + (GetCtl3D() ? 8 : 6));
+    // Two borders (a sunken edge, or a line) and four pixels of room around the text.
+    const int Border = GetSystemMetrics(GetCtl3D() ? SM_CYEDGE : SM_CYBORDER);
+    SetHeight(FFontTextHeight + 2 * Border + ScaleToScreen(4));
 }
 
 int TCustomEdit::TextHeight() const
@@ -329,12 +335,12 @@ int TCustomEdit::TextLeft()
     std::vector<int> Adv = DisplayAdvances();
     int TextWidth = 0;
     for (int A : Adv) TextWidth += A;
-    int Room = GetClientWidth() - 2 * TextMargin;
-    if (TextWidth > Room) return TextMargin - FScrollX;
+    int Room = GetClientWidth() - 2 * TextMargin();
+    if (TextWidth > Room) return TextMargin() - FScrollX;
     DWORD Style = EditStyle();
-    if (Style & ES_RIGHT) return TextMargin + Room - TextWidth;
-    if (Style & ES_CENTER) return TextMargin + (Room - TextWidth) / 2;
-    return TextMargin;
+    if (Style & ES_RIGHT) return TextMargin() + Room - TextWidth;
+    if (Style & ES_CENTER) return TextMargin() + (Room - TextWidth) / 2;
+    return TextMargin();
 }
 
 int TCustomEdit::XFromPosition(int Pos)
@@ -364,7 +370,7 @@ void TCustomEdit::ScrollCaretIntoView()
         if (int(I) < FEditor.Caret()) CaretX += Adv[I];
         TextWidth += Adv[I];
     }
-    int Room = std::max(1, GetClientWidth() - 2 * TextMargin);
+    int Room = std::max(1, GetClientWidth() - 2 * TextMargin());
     if (TextWidth <= Room) {
         FScrollX = 0;
         return;
@@ -381,9 +387,10 @@ void TCustomEdit::ScrollCaretIntoView()
 void TCustomEdit::PaintNonClient(HDC DC)
 {
     RECT R{0, 0, FWidth, FHeight};
-    if (BorderWidth() == 2)
+    if (FBorderStyle != bsSingle) return;
+    if (GetCtl3D())
         DrawEdge(DC, &R, EDGE_SUNKEN, BF_RECT);
-    else if (BorderWidth() == 1)
+    else
         FrameRect(DC, &R, GetSysColorBrush(COLOR_WINDOWFRAME));
 }
 
@@ -402,18 +409,18 @@ void TCustomEdit::PaintWindow(HDC DC)
     AnsiString S = DisplayText();
     int H = TextHeight();
     SetTextColor(DC, GetEnabled() ? ColorToRGB(GetFont()->GetColor()) : GetSysColor(COLOR_GRAYTEXT));
-    TextOutA(DC, TextLeft(), TextTop, S.data(), int(S.size()));
+    TextOutA(DC, TextLeft(), TextTop(), S.data(), int(S.size()));
 
     bool Focus = ShowsFocus();
     if (HasSelection() && (Focus || !FHideSelection)) {
         int Start = GetSelStart(), Len = GetSelLength();
-        RECT Sel{XFromPosition(Start), TextTop, XFromPosition(Start + Len), TextTop + H};
+        RECT Sel{XFromPosition(Start), TextTop(), XFromPosition(Start + Len), TextTop() + H};
         FillRect(DC, &Sel, GetSysColorBrush(COLOR_HIGHLIGHT));
         SetTextColor(DC, GetSysColor(COLOR_HIGHLIGHTTEXT));
-        TextOutA(DC, Sel.left, TextTop, S.data() + Start, Len);
+        TextOutA(DC, Sel.left, TextTop(), S.data() + Start, Len);
     }
     // A steady caret: inverting keeps it visible on the highlight as on the window colour.
-    if (Focus) PatBlt(DC, XFromPosition(FEditor.Caret()), TextTop, 1, H, DSTINVERT);
+    if (Focus) PatBlt(DC, XFromPosition(FEditor.Caret()), TextTop(), CaretWidth(), H, DSTINVERT);
     SelectObject(DC, OldFont);
     RestoreDC(DC, Saved);
 }

@@ -6,16 +6,18 @@
 
 namespace {
 
-// A bevel frame of the given width: top/left in one colour, bottom/right in the other.
+// A bevel frame Width lines deep: top/left in one colour, bottom/right in the other. Each line
+// is a pixel of the classic look, the screen's pixel factor wide.
 void Frame3D(TCanvas* Canvas, TRect& R, TColor TopColor, TColor BottomColor, int Width)
 {
     HDC DC = Canvas->GetHandle();
     gfx::Surface* S = DC->Surface();
+    const int Line = GetSystemMetrics(SM_CXBORDER);
     for (int I = 0; I < Width && S; ++I) {
         gfx::Rect Abs = R.Offset(DC->Origin.X, DC->Origin.Y);
         gfx::Frame3D(*S, Abs, ColorRefToPixel(ColorToRGB(TopColor)), ColorRefToPixel(ColorToRGB(BottomColor)),
-                     DC->Clip.Intersect(S->Bounds()));
-        R = R.Inflate(-1, -1);
+                     DC->Clip.Intersect(S->Bounds()), Line);
+        R = R.Inflate(-Line, -Line);
     }
 }
 } // namespace
@@ -78,7 +80,8 @@ void TCustomPanel::SetAlignment(TAlignment AValue)
 
 int TCustomPanel::BevelExtent() const
 {
-    return FBorderWidth + (FBevelOuter != bvNone ? FBevelWidth : 0) + (FBevelInner != bvNone ? FBevelWidth : 0);
+    const int Lines = FBorderWidth + (FBevelOuter != bvNone ? FBevelWidth : 0) + (FBevelInner != bvNone ? FBevelWidth : 0);
+    return Lines * GetSystemMetrics(SM_CXBORDER);
 }
 
 void TCustomPanel::AlignControls(TControl*)
@@ -201,7 +204,11 @@ TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), FPicture(std::make
     FWidth = 105;
     FHeight = 105;
     FPicture->OnChange = [this](TObject*) {
-        if (FAutoSize && FPicture->GetGraphic()) SetBounds(FLeft, FTop, FPicture->GetWidth(), FPicture->GetHeight());
+        if (FAutoSize && FPicture->GetGraphic()) {
+            // While a form is read its lengths are still the file's, scaled with the form after.
+            const int F = IsLoading() ? 1 : ScreenPixelFactor();
+            SetBounds(FLeft, FTop, FPicture->GetWidth() * F, FPicture->GetHeight() * F);
+        }
         Invalidate();
     };
 }
@@ -240,9 +247,11 @@ void TImage::SetAutoSize(bool AValue)
     if (AValue && FPicture->GetGraphic()) SetBounds(FLeft, FTop, FPicture->GetWidth(), FPicture->GetHeight());
 }
 
+// Unstretched, each picture pixel is a square of the screen's pixel factor.
 TRect TImage::DestRect() const
 {
-    int W = FPicture->GetWidth(), H = FPicture->GetHeight();
+    const int F = ScreenPixelFactor();
+    int W = FPicture->GetWidth() * F, H = FPicture->GetHeight() * F;
     if (FStretch) return GetClientRect();
     if (FCenter) return Bounds((FWidth - W) / 2, (FHeight - H) / 2, W, H);
     return Bounds(0, 0, W, H);

@@ -3,13 +3,14 @@
 
 namespace {
 constexpr UINT HintTextFlags = DT_LEFT | DT_NOPREFIX | DT_WORDBREAK;
-constexpr int MarginX = 4, MarginY = 2;  // between the frame and the text
+// Between the frame and the text, at the screen's scale.
+int MarginX() { return ScaleToScreen(4); }
+int MarginY() { return ScaleToScreen(2); }
 } // namespace
 
 THintWindow::THintWindow() : PopupWindow(drv::WindowKind::Popup), FFont(std::make_unique<TFont>())
 {
     FFont->SetName("MS Sans Serif");
-    FFont->SetHeight(-11);
     FFont->SetColor(clInfoText);
 }
 
@@ -24,7 +25,7 @@ TRect THintWindow::CalcHintRect(int MaxWidth, const AnsiString& AHint)
     DrawTextA(DC, AHint.c_str(), -1, &R, HintTextFlags | DT_CALCRECT);
     SelectObject(DC, Old);
     DeleteDC(DC);
-    return {0, 0, int(R.right) + 2 * MarginX, int(R.bottom) + 2 * MarginY};
+    return {0, 0, int(R.right) + 2 * MarginX(), int(R.bottom) + 2 * MarginY()};
 }
 
 void THintWindow::ActivateHint(const TRect& Rect, const AnsiString& AHint)
@@ -43,7 +44,7 @@ void THintWindow::Paint(HDC DC, const TRect& Client)
     HGDIOBJ Old = SelectObject(DC, FFont->GetHandle());
     SetBkMode(DC, TRANSPARENT);
     SetTextColor(DC, ColorToRGB(FFont->GetColor()));
-    RECT Text{R.left + MarginX, R.top + MarginY, R.right - MarginX, R.bottom - MarginY};
+    RECT Text{R.left + MarginX(), R.top + MarginY(), R.right - MarginX(), R.bottom - MarginY()};
     DrawTextA(DC, FCaption.c_str(), -1, &Text, HintTextFlags);
     SelectObject(DC, Old);
 }

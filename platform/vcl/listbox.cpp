@@ -421,7 +421,7 @@ void TCustomListBox::SelectRange(int From, int To, bool Keep)
     }
 }
 
-void TCustomListBox::UserSelect(int Index, TShiftState Shift, bool FromMouse, bool Always)
+void TCustomListBox::UserSelect(int Index, TShiftState Shift, bool FromMouse, bool EvenUnchanged)
 {
     int Count = FItems->Count();
     if (Count == 0) return;
@@ -446,7 +446,7 @@ void TCustomListBox::UserSelect(int Index, TShiftState Shift, bool FromMouse, bo
         Changed = Changed || FromMouse || !Ctrl;
     }
     EnsureVisible(Index);
-    if (Changed || Always) Click();
+    if (Changed || EvenUnchanged) Click();
 }
 
 // ---- Painting --------------------------------------------------------------------------------------

@@ -56,11 +56,14 @@ AnsiString ShortCutToText(TShortCut AShortCut)
 // ---- The open menu's window ------------------------------------------------------------------
 
 namespace {
-constexpr int FrameSize = 3;      // raised edge and one pixel of menu colour
-constexpr int GutterLeft = 18;    // room for a check mark before the caption
-constexpr int GutterRight = 18;   // room for a submenu arrow after the caption or shortcut
-constexpr int ShortCutGap = 12;
-constexpr int SeparatorHeight = 9;
+// The menu's lengths at the screen's scale: the frame is lines, the rest is room.
+int FrameSize() { return GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXBORDER); }  // raised edge, one line of menu colour
+int GutterLeft() { return ScaleToScreen(18); }   // room for a check mark before the caption
+int GutterRight() { return ScaleToScreen(18); }  // room for a submenu arrow after the caption or shortcut
+int ShortCutGap() { return ScaleToScreen(12); }
+int SeparatorHeight() { return ScaleToScreen(9); }
+int MinItemHeight() { return ScaleToScreen(17); }
+int ItemTextRoom() { return ScaleToScreen(4); }  // above and below the caption together
 constexpr UINT ItemTextFlags = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
 
 bool Selectable(const TMenuItem* I) { return I->GetVisible() && !I->IsLine() && I->GetEnabled(); }
@@ -73,7 +76,6 @@ public:
     explicit MenuWindow(TPopupMenu& AMenu) : PopupWindow(drv::WindowKind::Menu), FMenu(AMenu)
     {
         FFont.SetName("MS Sans Serif");
-        FFont.SetHeight(-11);
     }
 
     void Open(int X, int Y)
@@ -159,20 +161,21 @@ protected:
         DrawEdge(DC, &R, EDGE_RAISED, BF_RECT);
         HGDIOBJ OldFont = SelectObject(DC, FFont.GetHandle());
         SetBkMode(DC, TRANSPARENT);
-        int Y = FrameSize;
+        int Y = FrameSize();
         for (size_t I = 0; I < FItems.size(); ++I) {
             const TMenuItem* Item = FItems[I];
             int H = ItemHeight(Item);
-            RECT Row{FrameSize, Y, Client.Right - FrameSize, Y + H};
+            RECT Row{FrameSize(), Y, Client.Right - FrameSize(), Y + H};
             Y += H;
             if (Item->IsLine()) {
-                RECT Line{Row.left + 1, Row.top + H / 2 - 1, Row.right - 1, Row.top + H / 2 + 1};
+                const int L = GetSystemMetrics(SM_CXBORDER);
+                RECT Line{Row.left + L, Row.top + H / 2 - L, Row.right - L, Row.top + H / 2 + L};
                 DrawEdge(DC, &Line, EDGE_ETCHED, BF_TOP);
                 continue;
             }
             bool Hot = int(I) == FHot;
             if (Hot) FillRect(DC, &Row, GetSysColorBrush(COLOR_HIGHLIGHT));
-            RECT Text{Row.left + GutterLeft, Row.top, Row.right - GutterRight, Row.bottom};
+            RECT Text{Row.left + GutterLeft(), Row.top, Row.right - GutterRight(), Row.bottom};
             const AnsiString Caption = Item->GetCaption();
             const AnsiString Keys = ShortCutToText(Item->GetShortCut());
             const UINT KeyFlags = DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX;
@@ -190,7 +193,10 @@ protected:
 
 private:
     int TextHeight() { return gfx::Font::Get(FFont.Description())->Metrics().Height; }
-    int ItemHeight(const TMenuItem* Item) { return Item->IsLine() ? SeparatorHeight : std::max(17, TextHeight() + 4); }
+    int ItemHeight(const TMenuItem* Item)
+    {
+        return Item->IsLine() ? SeparatorHeight() : std::max(MinItemHeight(), TextHeight() + ItemTextRoom());
+    }
 
     int TextWidth(const AnsiString& S, UINT Flags)
     {
@@ -214,16 +220,16 @@ private:
             AnsiString K = ShortCutToText(Item->GetShortCut());
             if (!K.empty()) Keys = std::max(Keys, TextWidth(K, DT_SINGLELINE | DT_NOPREFIX));
         }
-        int W = GutterLeft + Captions + (Keys ? ShortCutGap + Keys : 0) + GutterRight;
-        return {W + 2 * FrameSize, H + 2 * FrameSize};
+        int W = GutterLeft() + Captions + (Keys ? ShortCutGap() + Keys : 0) + GutterRight();
+        return {W + 2 * FrameSize(), H + 2 * FrameSize()};
     }
 
     // The item at client (X, Y), or -1.
     int ItemAt(int X, int Y)
     {
         TRect B = BoundsRect();
-        if (X < FrameSize || X >= B.Width() - FrameSize || Y < FrameSize) return -1;
-        int Top = FrameSize;
+        if (X < FrameSize() || X >= B.Width() - FrameSize() || Y < FrameSize()) return -1;
+        int Top = FrameSize();
         for (size_t I = 0; I < FItems.size(); ++I) {
             int H = ItemHeight(FItems[I]);
             if (Y < Top + H) return int(I);

@@ -8,13 +8,14 @@
 
 namespace {
 
-// The standard 32x32 message-box pictures, drawn rather than stored.
+// The standard 32x32 message-box pictures, drawn rather than stored; like every picture, each
+// of their pixels is a square of the screen's pixel factor, centred in the icon's scaled room.
 class TMessageIcon : public TGraphicControl {
 public:
     TMessageIcon(TComponent* AOwner, UINT AKind) : TGraphicControl(AOwner), FKind(AKind)
     {
-        FWidth = 32;
-        FHeight = 32;
+        FWidth = GetSystemMetrics(SM_CXICON);
+        FHeight = GetSystemMetrics(SM_CYICON);
     }
 
 protected:
@@ -23,10 +24,24 @@ protected:
         HDC DC = FCanvas->GetHandle();
         gfx::Surface* S = DC->Surface();
         if (!S) return;
-        gfx::Rect Clip = DC->Clip.Intersect(S->Bounds());
+        gfx::Surface Picture(Side, Side, 0);
+        gfx::Surface Mask(Side, Side, 0xFFFFFF, true);  // white: transparent
+        DrawPicture(Picture, Mask);
+        const int F = ScreenPixelFactor();
+        const int Extent = Side * F;
+        const int X = (FWidth - Extent) / 2 + DC->Origin.X, Y = (FHeight - Extent) / 2 + DC->Origin.Y;
+        gfx::MaskedCopy(*S, X, Y, gfx::Enlarge(Picture, F), gfx::Enlarge(Mask, F), DC->Clip.Intersect(S->Bounds()));
+    }
+
+private:
+    static constexpr int Side = 32;
+
+    void DrawPicture(gfx::Surface& Picture, gfx::Surface& Mask) const
+    {
         auto Put = [&](int X, int Y, gfx::Pixel P) {
-            int AX = X + DC->Origin.X, AY = Y + DC->Origin.Y;
-            if (Clip.Contains(AX, AY)) S->Set(AX, AY, P);
+            if (X < 0 || Y < 0 || X >= Side || Y >= Side) return;
+            Picture.Set(X, Y, P);
+            Mask.Set(X, Y, 0);
         };
         const double C = 15.5;
         if (FKind == MB_ICONWARNING) {
@@ -68,7 +83,6 @@ protected:
         for (int Y = 23; Y < 25; ++Y) Put(16, Y, Blue), Put(15, Y, Blue);
     }
 
-private:
     UINT FKind;
 };
 
@@ -111,36 +125,39 @@ int ShowMessageBox(HWND, const AnsiString& Text, const AnsiString& Caption, UINT
     Form.SetKeyPreview(true);
     Form.SetCaption(Caption);
     Form.GetFont()->SetName("MS Sans Serif");
-    Form.GetFont()->SetHeight(-11);
+    Form.GetFont()->SetHeight(ScaleToScreen(-11));
 
     auto* Label = new TLabel(&Form);
     Label->SetParent(&Form);
     Label->SetShowAccelChar(false);
     Label->SetAutoSize(false);
     auto Font = gfx::Font::Get(Form.GetFont()->Description());
-    gfx::TextLayout L = gfx::LayoutText(*Font, Text, 360, 0, gfx::tfNoPrefix | gfx::tfWordBreak | gfx::tfCalcRect);
+    // The classic box's lengths at 96 DPI, at the screen's scale.
+    const int Margin = ScaleToScreen(12), TextMaxWidth = ScaleToScreen(360), LabelRoom = ScaleToScreen(2);
+    const int IconW = GetSystemMetrics(SM_CXICON), IconH = GetSystemMetrics(SM_CYICON);
+    gfx::TextLayout L = gfx::LayoutText(*Font, Text, TextMaxWidth, 0, gfx::tfNoPrefix | gfx::tfWordBreak | gfx::tfCalcRect);
     int TextW = std::max(L.Bounds.Width(), 1), TextH = std::max(L.Bounds.Height(), Font->Metrics().Height);
     Label->SetWordWrap(true);
 
-    int Left = 12, Top = 12;
+    int Left = Margin, Top = Margin;
     int IconSpace = 0;
     if (IconKind) {
         auto* Icon = new TMessageIcon(&Form, IconKind == MB_ICONSTOP ? MB_ICONSTOP : IconKind);
         Icon->SetParent(&Form);
-        Icon->SetBounds(Left, Top, 32, 32);
-        IconSpace = 32 + 12;
+        Icon->SetBounds(Left, Top, IconW, IconH);
+        IconSpace = IconW + Margin;
     }
-    int BodyH = std::max(IconKind ? 32 : 0, TextH);
+    int BodyH = std::max(IconKind ? IconH : 0, TextH);
     int TextTop = Top + (BodyH - TextH) / 2;
-    Label->SetBounds(Left + IconSpace, TextTop, TextW + 2, TextH);
+    Label->SetBounds(Left + IconSpace, TextTop, TextW + LabelRoom, TextH);
     Label->SetCaption(Text);
 
-    const int BW = 75, BH = 23, Gap = 6;
+    const int BW = ScaleToScreen(75), BH = ScaleToScreen(23), Gap = ScaleToScreen(6);
     int ButtonsW = int(Buttons.size()) * BW + int(Buttons.size() - 1) * Gap;
-    int ClientW = std::max(Left + IconSpace + TextW + 2 + 12, ButtonsW + 24);
-    ClientW = std::max(ClientW, 120);
-    int ButtonTop = Top + BodyH + 14;
-    int ClientH = ButtonTop + BH + 12;
+    int ClientW = std::max(Left + IconSpace + TextW + LabelRoom + Margin, ButtonsW + 2 * Margin);
+    ClientW = std::max(ClientW, ScaleToScreen(120));
+    int ButtonTop = Top + BodyH + ScaleToScreen(14);
+    int ClientH = ButtonTop + BH + Margin;
     Form.SetClientWidth(ClientW);
     Form.SetClientHeight(ClientH);
 

@@ -302,7 +302,7 @@ protected:
     void AdjustBounds();
     void CMTextChanged(TMessage& Message);
     void CMFontChanged(TMessage& Message);
-    int BorderWidth() const { return FBorderStyle == sbsNone ? 0 : 1; }
+    int BorderWidth() const { return FBorderStyle == sbsNone ? 0 : GetSystemMetrics(SM_CXBORDER); }
     UINT TextFlags() const;
     TAlignment FAlignment = taLeftJustify;
     bool FAutoSize = true;
@@ -317,114 +317,6 @@ public:
     static const ClassInfo& StaticClassInfo();
 };
 
-// ---- Check boxes, radio buttons, group boxes ----------------------------------------------
-
-enum class TCheckBoxState : uint8_t { cbUnchecked, cbChecked, cbGrayed };
-using enum TCheckBoxState;
-inline constexpr EnumIdent<TCheckBoxState> CheckBoxStateNames[] = {
-    {cbUnchecked, "cbUnchecked"}, {cbChecked, "cbChecked"}, {cbGrayed, "cbGrayed"},
-};
-static_assert(NamesEveryEnumerator(CheckBoxStateNames));
-
-// Our own base of the check box and the radio button: the box or circle beside the caption
-// (DrawFrameControl), on the right when Alignment is taLeftJustify; the pushed look while the
-// left button or Space holds it; a click on release inside or on Space's release; Alt and the
-// caption's accelerator focus it and click it; a focus rectangle around the caption.
-class TCheckableButton : public TButtonControl {
-public:
-    explicit TCheckableButton(TComponent* AOwner);
-    // taRightJustify (the default): caption right of the box; taLeftJustify: left of it.
-    TAlignment GetAlignment() const { return FAlignment; }
-    void SetAlignment(TAlignment AValue);
-    void Dispatch(void* Message) override;
-    const ClassInfo* GetClassInfo() const override;
-    static const ClassInfo& StaticClassInfo();
-
-protected:
-    // What a click by the user does (toggle, check).
-    virtual void Toggle() = 0;
-    // The DrawFrameControl kind and state of the mark, without DFCS_PUSHED or DFCS_INACTIVE.
-    virtual UINT MarkState() const = 0;
-    void PaintWindow(HDC DC) override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseMove(TShiftState Shift, int X, int Y) override;
-    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void KeyDown(WORD& Key, TShiftState Shift) override;
-    void KeyUp(WORD& Key, TShiftState Shift) override;
-    void DoEnter() override;
-    void DoExit() override;
-    void CMDialogChar(TWMKey Message);
-    // Where the box and the caption go in the client area (client coordinates).
-    TRect MarkRect() const;
-    TRect CaptionRect() const;
-
-    TAlignment FAlignment = taRightJustify;
-    bool FPressed = false;    // held down and the pointer over it
-    bool FTracking = false;   // the left button went down on it
-    bool FSpaceDown = false;
-};
-
-namespace vclprops {
-// taLeftJustify and taRightJustify, the classic TLeftRight.
-const IdentMap& LeftRightIdents();
-} // namespace vclprops
-
-// A check box: State is unchecked, checked or grayed; a click cycles unchecked, checked and,
-// with AllowGrayed, grayed. Setting State or Checked (not while loading) raises OnClick, as a
-// click does. Form files hold State; Checked is its view and not stored.
-class TCustomCheckBox : public TCheckableButton {
-public:
-    explicit TCustomCheckBox(TComponent* AOwner);
-    TCheckBoxState GetState() const { return FState; }
-    void SetState(TCheckBoxState AValue);
-    bool GetChecked() const { return FState == cbChecked; }
-    void SetChecked(bool AValue) { SetState(AValue ? cbChecked : cbUnchecked); }
-    bool GetAllowGrayed() const { return FAllowGrayed; }
-    void SetAllowGrayed(bool AValue) { FAllowGrayed = AValue; }
-    const ClassInfo* GetClassInfo() const override;
-    static const ClassInfo& StaticClassInfo();
-
-protected:
-    void Toggle() override;
-    UINT MarkState() const override;
-
-    TCheckBoxState FState = cbUnchecked;
-    bool FAllowGrayed = false;
-};
-
-class TCheckBox : public TCustomCheckBox {
-public:
-    explicit TCheckBox(TComponent* AOwner) : TCustomCheckBox(AOwner) {}
-    const ClassInfo* GetClassInfo() const override;
-    static const ClassInfo& StaticClassInfo();
-};
-
-// A radio button: one of the radio buttons of a parent is checked. Checking one unchecks its
-// siblings that are radio buttons (never those of another parent) and raises OnClick (not
-// while loading); only the checked one is a tab stop, so Tab enters a group at it. The arrow
-// keys move to the previous or next sibling radio button in tab order, round the end, and
-// check it.
-class TRadioButton : public TCheckableButton {
-public:
-    explicit TRadioButton(TComponent* AOwner);
-    bool GetChecked() const { return FChecked; }
-    void SetChecked(bool AValue);
-    const ClassInfo* GetClassInfo() const override;
-    static const ClassInfo& StaticClassInfo();
-
-protected:
-    void Toggle() override { SetChecked(true); }
-    UINT MarkState() const override;
-    void KeyDown(WORD& Key, TShiftState Shift) override;
-
-    bool FChecked = false;
-};
-
-// A group box: an etched frame with the caption in its top line, holding other controls. Its
-// accelerator focuses the first tab stop inside it.
-class TCustomGroupBox : public TCustomControl {
-public:
-    explicit TCustomGroupBox(TComponent* AOwner);
 // ---- Lists of strings ------------------------------------------------------------------------
 
 // What a list box or combo box hears of its lines: Delta +1 a line inserted at Index, -1 one
@@ -530,20 +422,6 @@ public:
 
 protected:
     void Paint() override;
-    // Aligned children fill the inside of the frame, below the caption.
-    void AlignControls(TControl* AControl) override;
-    TRect InsideFrame();
-    int CaptionHeight();
-    void CMDialogChar(TWMKey Message);
-    void CMFontChanged(TMessage& Message);
-};
-
-class TGroupBox : public TCustomGroupBox {
-public:
-    explicit TGroupBox(TComponent* AOwner) : TCustomGroupBox(AOwner) {}
-    const ClassInfo* GetClassInfo() const override;
-    static const ClassInfo& StaticClassInfo();
-};
     void PaintNonClient(HDC DC) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
@@ -574,8 +452,8 @@ private:
     void ScrollStep(int Code);
     void EnsureVisible(int Index);
     // Moves the focus to Index and selects as a user's press or key does; fires OnClick when
-    // the selection changed (or Always).
-    void UserSelect(int Index, TShiftState Shift, bool FromMouse, bool Always);
+    // the selection changed (or EvenUnchanged).
+    void UserSelect(int Index, TShiftState Shift, bool FromMouse, bool EvenUnchanged);
     void SelectRange(int From, int To, bool Keep);
     void SetFocusIndex(int Index);
     void InvalidateItem(int Index);
@@ -736,3 +614,132 @@ public:
 namespace vclprops {
 const IdentMap& ComboBoxStyleIdents();
 } // namespace vclprops
+
+// ---- Check boxes, radio buttons, group boxes ----------------------------------------------
+
+enum class TCheckBoxState : uint8_t { cbUnchecked, cbChecked, cbGrayed };
+using enum TCheckBoxState;
+inline constexpr EnumIdent<TCheckBoxState> CheckBoxStateNames[] = {
+    {cbUnchecked, "cbUnchecked"}, {cbChecked, "cbChecked"}, {cbGrayed, "cbGrayed"},
+};
+static_assert(NamesEveryEnumerator(CheckBoxStateNames));
+
+// Our own base of the check box and the radio button: the box or circle beside the caption
+// (DrawFrameControl), on the right when Alignment is taLeftJustify; the pushed look while the
+// left button or Space holds it; a click on release inside or on Space's release; Alt and the
+// caption's accelerator focus it and click it; a focus rectangle around the caption.
+class TCheckableButton : public TButtonControl {
+public:
+    explicit TCheckableButton(TComponent* AOwner);
+    // taRightJustify (the default): caption right of the box; taLeftJustify: left of it.
+    TAlignment GetAlignment() const { return FAlignment; }
+    void SetAlignment(TAlignment AValue);
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+protected:
+    // What a click by the user does (toggle, check).
+    virtual void Toggle() = 0;
+    // The DrawFrameControl kind and state of the mark, without DFCS_PUSHED or DFCS_INACTIVE.
+    virtual UINT MarkState() const = 0;
+    void PaintWindow(HDC DC) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    void KeyUp(WORD& Key, TShiftState Shift) override;
+    void DoEnter() override;
+    void DoExit() override;
+    void CMDialogChar(TWMKey Message);
+    // Where the box and the caption go in the client area (client coordinates).
+    TRect MarkRect() const;
+    TRect CaptionRect() const;
+
+    TAlignment FAlignment = taRightJustify;
+    bool FPressed = false;    // held down and the pointer over it
+    bool FTracking = false;   // the left button went down on it
+    bool FSpaceDown = false;
+};
+
+namespace vclprops {
+// taLeftJustify and taRightJustify, the classic TLeftRight.
+const IdentMap& LeftRightIdents();
+} // namespace vclprops
+
+// A check box: State is unchecked, checked or grayed; a click cycles unchecked, checked and,
+// with AllowGrayed, grayed. Setting State or Checked (not while loading) raises OnClick, as a
+// click does. Form files hold State; Checked is its view and not stored.
+class TCustomCheckBox : public TCheckableButton {
+public:
+    explicit TCustomCheckBox(TComponent* AOwner);
+    TCheckBoxState GetState() const { return FState; }
+    void SetState(TCheckBoxState AValue);
+    bool GetChecked() const { return FState == cbChecked; }
+    void SetChecked(bool AValue) { SetState(AValue ? cbChecked : cbUnchecked); }
+    bool GetAllowGrayed() const { return FAllowGrayed; }
+    void SetAllowGrayed(bool AValue) { FAllowGrayed = AValue; }
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+protected:
+    void Toggle() override;
+    UINT MarkState() const override;
+
+    TCheckBoxState FState = cbUnchecked;
+    bool FAllowGrayed = false;
+};
+
+class TCheckBox : public TCustomCheckBox {
+public:
+    explicit TCheckBox(TComponent* AOwner) : TCustomCheckBox(AOwner) {}
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+};
+
+// A radio button: one of the radio buttons of a parent is checked. Checking one unchecks its
+// siblings that are radio buttons (never those of another parent) and raises OnClick (not
+// while loading); only the checked one is a tab stop, so Tab enters a group at it. The arrow
+// keys move to the previous or next sibling radio button in tab order, round the end, and
+// check it.
+class TRadioButton : public TCheckableButton {
+public:
+    explicit TRadioButton(TComponent* AOwner);
+    bool GetChecked() const { return FChecked; }
+    void SetChecked(bool AValue);
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+protected:
+    void Toggle() override { SetChecked(true); }
+    UINT MarkState() const override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+
+    bool FChecked = false;
+};
+
+// A group box: an etched frame with the caption in its top line, holding other controls. Its
+// accelerator focuses the first tab stop inside it.
+class TCustomGroupBox : public TCustomControl {
+public:
+    explicit TCustomGroupBox(TComponent* AOwner);
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+protected:
+    void Paint() override;
+    // Aligned children fill the inside of the frame, below the caption.
+    void AlignControls(TControl* AControl) override;
+    TRect InsideFrame();
+    int CaptionHeight();
+    void CMDialogChar(TWMKey Message);
+    void CMFontChanged(TMessage& Message);
+};
+
+class TGroupBox : public TCustomGroupBox {
+public:
+    explicit TGroupBox(TComponent* AOwner) : TCustomGroupBox(AOwner) {}
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+};

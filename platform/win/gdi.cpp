@@ -286,6 +286,11 @@ HDC CreateSurfaceDC(gfx::Surface* Target)
     return Target ? NewDC(Target) : nullptr;
 }
 
+int DevicePixelFactor(HDC DC)
+{
+    return DC && DC->Target ? ScreenPixelFactor() : 1;
+}
+
 HDC CreateCompatibleDC(HDC)
 {
     HDC DC = NewDC(nullptr);

@@ -184,10 +184,11 @@ int FrameRect(HDC DC, const RECT* R, HBRUSH Brush)
     if (!S || !R) return 0;
     const gfx::Rect D = DeviceRect(DC, ToGfx(*R));
     if (D.IsEmpty()) return 0;
-    FillWithBrush(DC, *S, {D.Left, D.Top, D.Right, D.Top + 1}, Brush);
-    FillWithBrush(DC, *S, {D.Left, D.Bottom - 1, D.Right, D.Bottom}, Brush);
-    FillWithBrush(DC, *S, {D.Left, D.Top + 1, D.Left + 1, D.Bottom - 1}, Brush);
-    FillWithBrush(DC, *S, {D.Right - 1, D.Top + 1, D.Right, D.Bottom - 1}, Brush);
+    const int W = DevicePixelFactor(DC);
+    FillWithBrush(DC, *S, {D.Left, D.Top, D.Right, D.Top + W}, Brush);
+    FillWithBrush(DC, *S, {D.Left, D.Bottom - W, D.Right, D.Bottom}, Brush);
+    FillWithBrush(DC, *S, {D.Left, D.Top + W, D.Left + W, D.Bottom - W}, Brush);
+    FillWithBrush(DC, *S, {D.Right - W, D.Top + W, D.Right, D.Bottom - W}, Brush);
     return 1;
 }
 
@@ -203,7 +204,7 @@ BOOL DrawFocusRect(HDC DC, const RECT* R)
 {
     gfx::Surface* S = DC ? DC->Surface() : nullptr;
     if (!S || !R) return FALSE;
-    gfx::DrawFocusRect(*S, DeviceRect(DC, ToGfx(*R)), DC->Clip);
+    gfx::DrawFocusRect(*S, DeviceRect(DC, ToGfx(*R)), DC->Clip, DevicePixelFactor(DC));
     return TRUE;
 }
 
@@ -260,16 +261,16 @@ struct EdgeColors {
     gfx::Pixel BottomRight;
 };
 
-// One ring on the sides Flags names; the bottom/right colour owns the top-right and
-// bottom-left corners.
-gfx::Rect DrawRing(gfx::Surface& S, gfx::Rect R, EdgeColors C, UINT Flags, const gfx::Rect& Clip)
+// One ring W pixels thick on the sides Flags names; the bottom/right colour owns the
+// top-right and bottom-left corners.
+gfx::Rect DrawRing(gfx::Surface& S, gfx::Rect R, EdgeColors C, UINT Flags, int W, const gfx::Rect& Clip)
 {
-    const int RightCut = (Flags & BF_RIGHT) ? 1 : 0, BottomCut = (Flags & BF_BOTTOM) ? 1 : 0;
-    if (Flags & BF_TOP) gfx::FillRect(S, {R.Left, R.Top, R.Right - RightCut, R.Top + 1}, C.TopLeft, Clip);
-    if (Flags & BF_LEFT) gfx::FillRect(S, {R.Left, R.Top, R.Left + 1, R.Bottom - BottomCut}, C.TopLeft, Clip);
-    if (Flags & BF_RIGHT) gfx::FillRect(S, {R.Right - 1, R.Top, R.Right, R.Bottom}, C.BottomRight, Clip);
-    if (Flags & BF_BOTTOM) gfx::FillRect(S, {R.Left, R.Bottom - 1, R.Right, R.Bottom}, C.BottomRight, Clip);
-    return {R.Left + ((Flags & BF_LEFT) ? 1 : 0), R.Top + ((Flags & BF_TOP) ? 1 : 0), R.Right - RightCut, R.Bottom - BottomCut};
+    const int RightCut = (Flags & BF_RIGHT) ? W : 0, BottomCut = (Flags & BF_BOTTOM) ? W : 0;
+    if (Flags & BF_TOP) gfx::FillRect(S, {R.Left, R.Top, R.Right - RightCut, R.Top + W}, C.TopLeft, Clip);
+    if (Flags & BF_LEFT) gfx::FillRect(S, {R.Left, R.Top, R.Left + W, R.Bottom - BottomCut}, C.TopLeft, Clip);
+    if (Flags & BF_RIGHT) gfx::FillRect(S, {R.Right - W, R.Top, R.Right, R.Bottom}, C.BottomRight, Clip);
+    if (Flags & BF_BOTTOM) gfx::FillRect(S, {R.Left, R.Bottom - W, R.Right, R.Bottom}, C.BottomRight, Clip);
+    return {R.Left + ((Flags & BF_LEFT) ? W : 0), R.Top + ((Flags & BF_TOP) ? W : 0), R.Right - RightCut, R.Bottom - BottomCut};
 }
 
 } // namespace
@@ -298,8 +299,9 @@ BOOL DrawEdge(HDC DC, RECT* R, UINT Edge, UINT Flags)
         InnerC = {SysPixel(COLOR_BTNFACE), SysPixel(COLOR_BTNFACE)};
     }
 
-    if (Outer) Dev = DrawRing(*S, Dev, OuterC, Flags, DC->Clip);
-    if (Inner) Dev = DrawRing(*S, Dev, InnerC, Flags, DC->Clip);
+    const int W = DevicePixelFactor(DC);
+    if (Outer) Dev = DrawRing(*S, Dev, OuterC, Flags, W, DC->Clip);
+    if (Inner) Dev = DrawRing(*S, Dev, InnerC, Flags, W, DC->Clip);
     if (Flags & BF_MIDDLE) gfx::FillRect(*S, Dev, Middle, DC->Clip);
     if (Flags & BF_ADJUST) *R = FromGfx(Dev.Offset(-DC->Origin.X, -DC->Origin.Y));
     return TRUE;

@@ -132,7 +132,9 @@ int DrawEngravedTextA(HDC DC, LPCSTR Text, int Count, RECT* R, UINT Format)
 {
     if (!DC || !R) return 0;
     RECT Lit = *R;
-    OffsetRect(&Lit, 1, 1);
+    // The highlight echo sits one pixel of the classic look right and down.
+    const int Step = DevicePixelFactor(DC);
+    OffsetRect(&Lit, Step, Step);
     SetTextColor(DC, GetSysColor(COLOR_BTNHIGHLIGHT));
     DrawTextA(DC, Text, Count, &Lit, Format);
     SetTextColor(DC, GetSysColor(COLOR_BTNSHADOW));

@@ -67,15 +67,24 @@ BOOL ImageList_Replace(HIMAGELIST List, int Index, HBITMAP Image, HBITMAP Mask)
     return TRUE;
 }
 
+// On a window's DC every image pixel is a square of the screen's pixel factor, the mask too,
+// so pictures stay crisp and in proportion to the scaled layout; Width and Height count image
+// pixels. Into a memory DC (a bitmap) images are copied one to one.
 BOOL ImageList_DrawEx(HIMAGELIST List, int Index, HDC DC, int X, int Y, int Width, int Height, COLORREF Bk,
                       COLORREF, UINT Style)
 {
     gfx::Surface* S = DC ? DC->Surface() : nullptr;
     if (!S || !ValidIndex(List, Index)) return FALSE;
-    const gfx::Surface& Image = List->Images[size_t(Index)];
-    const gfx::Surface& Mask = List->Masks[size_t(Index)];
-    const int W = Width > 0 ? std::min(Width, List->Width) : List->Width;
-    const int H = Height > 0 ? std::min(Height, List->Height) : List->Height;
+    const int F = DevicePixelFactor(DC);
+    gfx::Surface BigImage, BigMask;
+    if (F > 1) {
+        BigImage = gfx::Enlarge(List->Images[size_t(Index)], F);
+        BigMask = gfx::Enlarge(List->Masks[size_t(Index)], F);
+    }
+    const gfx::Surface& Image = F > 1 ? BigImage : List->Images[size_t(Index)];
+    const gfx::Surface& Mask = F > 1 ? BigMask : List->Masks[size_t(Index)];
+    const int W = (Width > 0 ? std::min(Width, List->Width) : List->Width) * F;
+    const int H = (Height > 0 ? std::min(Height, List->Height) : List->Height) * F;
     const gfx::Point P = gdi::DevicePoint(DC, X, Y);
     const gfx::Rect Clip = DC->Clip.Intersect(gfx::Rect::FromSize(P.X, P.Y, W, H));
     if (Style & ILD_MASK) {

@@ -174,6 +174,9 @@ HDC CreateCompatibleDC(HDC Reference);
 BOOL DeleteDC(HDC DC);
 // LOGPIXELSX/LOGPIXELSY: the screen's pixels per inch, whatever the DC draws into.
 int GetDeviceCaps(HDC DC, int Index);
+// How many pixels a one-pixel line, or a pixel of a picture, of the classic look takes on DC:
+// ScreenPixelFactor() on a window's DC, 1 on a memory DC, which keeps a bitmap's own pixels.
+int DevicePixelFactor(HDC DC);
 HGDIOBJ SelectObject(HDC DC, HGDIOBJ Object);  // returns the previous object of that kind
 HGDIOBJ GetStockObject(int Index);
 BOOL DeleteObject(HGDIOBJ Object);

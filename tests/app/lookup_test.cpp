@@ -6,6 +6,7 @@
 #include "platform/gfx/image.h"
 #include "platform/rtl/streaming.h"
 #include "platform/vcl/register.h"
+#include "tests/main/screen_ppi_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -464,6 +465,32 @@ TEST_F(LookupTest, SluitenAndTheTitleBarEndTheLoopWithZero)
     EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL), 0);
     EXPECT_TRUE(Application->GetTerminated());
     EXPECT_TRUE(Boxes.empty());
+}
+
+// Read at 150 and 200 percent, the window keeps its 96-DPI layout at the screen's scale: its
+// client area grows with the scale, and every control stays inside it.
+TEST_F(LookupTest, RendersTheWindowAtTheScreensScale)
+{
+    WriteNumbered(40);
+    Start();
+    const int Width96 = TavendorForm->GetClientWidth(), Height96 = TavendorForm->GetClientHeight();
+    for (int Ppi : {144, 192}) {
+        SCOPED_TRACE(Ppi);
+        ScreenPpiGuard Scale(Ppi);
+        NewApplication();
+        Start();
+        Type("plaats 01");
+        fs::create_directories(Old / "test-output");
+        const std::string Name = "lookup_" + std::to_string(Ppi) + ".png";
+        gfx::SavePng(Driver->WindowPixels(TavendorForm->WindowId()), (Old / "test-output" / Name).string());
+        EXPECT_NEAR(TavendorForm->GetClientWidth(), MulDiv(Width96, Ppi, 96), 1);
+        EXPECT_NEAR(TavendorForm->GetClientHeight(), MulDiv(Height96, Ppi, 96), 1);
+        const TRect Client = TavendorForm->GetClientRect();
+        for (int I = 0; I < TavendorForm->ControlCount(); ++I) {
+            TControl* C = TavendorForm->GetControl(I);
+            EXPECT_TRUE(Client.Intersect(C->GetBoundsRect()) == C->GetBoundsRect()) << C->GetName() << " is cut off";
+        }
+    }
 }
 
 TEST_F(LookupTest, RendersTheWindow)

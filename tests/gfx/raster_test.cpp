@@ -246,6 +246,33 @@ TEST(Frames, FocusRectInvertsEveryOtherPixelFromTheTopLeft)
     EXPECT_EQ(test::ToRows(S, Pal), Rows(5, "kkkkkk"));
 }
 
+// Lines two pixels wide: the doubled picture of the one-pixel frame above, corners included.
+TEST(Frames, WideFramesAndFocusDotsAreTheDoubledOnePixelPicture)
+{
+    Surface S(10, 8, 0);
+    Frame3D(S, {0, 0, 10, 8}, 0xFFFFFF, 0x0000FF, All, 2);
+    EXPECT_EQ(test::ToRows(S, Pal), (Rows{"wwwwwwwwbb", "wwwwwwwwbb", "wwkkkkkkbb", "wwkkkkkkbb", "wwkkkkkkbb",
+                                          "wwkkkkkkbb", "bbbbbbbbbb", "bbbbbbbbbb"}));
+    Surface Focus(12, 10, 0);
+    DrawFocusRect(Focus, {0, 0, 12, 10}, All, 2);
+    Surface One(6, 5, 0);
+    DrawFocusRect(One, {0, 0, 6, 5}, All);
+    EXPECT_EQ(test::ToRows(Focus, Pal), test::ToRows(Enlarge(One, 2), Pal));
+    DrawFocusRect(Focus, {0, 0, 12, 10}, All, 2);
+    EXPECT_EQ(test::ToRows(Focus, Pal), Rows(10, "kkkkkkkkkkkk")) << "drawn twice, it is gone";
+}
+
+TEST(Stretch, EnlargeMakesEveryPixelASquareAndKeepsTheKind)
+{
+    const Surface Src = test::FromRows({"rgb", "wkm"}, Pal);
+    EXPECT_EQ(test::ToRows(Enlarge(Src, 2), Pal), (Rows{"rrggbb", "rrggbb", "wwkkmm", "wwkkmm"}));
+    EXPECT_EQ(test::ToRows(Enlarge(Src, 1), Pal), test::ToRows(Src, Pal));
+    const Surface Mask = MakeMask(Src, 0xFFFFFF);
+    const Surface Big = Enlarge(Mask, 3);
+    EXPECT_TRUE(Big.Monochrome());
+    EXPECT_EQ(test::ToRows(Big, Pal), (Rows{"kkkkkkkkk", "kkkkkkkkk", "kkkkkkkkk", "wwwkkkkkk", "wwwkkkkkk", "wwwkkkkkk"}));
+}
+
 TEST(Frames, InvertRectIsClipped)
 {
     Surface S = test::FromRows({"rgb", "rgb"}, Pal);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Forms read at other pixels per inch than the screen's.
-#include "tests/main/screen_dpi.h"
+#include "tests/main/screen_ppi_guard.h"
 #include "tests/vcl/vcl_fixture.h"
 
 #include "platform/rtl/streaming.h"
@@ -90,7 +90,7 @@ TEST_F(VclTest, FormsAreScaledFromTheirPixelsPerInchToTheScreens)
     };
     for (const ScaleCase& C : Cases) {
         SCOPED_TRACE(C.Name);
-        ScreenDpiScope Dpi(C.Screen);
+        ScreenPpiGuard Dpi(C.Screen);
         auto* F = new TForm(Application);
         TReader(F).ReadRootComponent(ParseFormText(FormText(C.Extra)));
         auto* Edit = static_cast<TEdit*>(F->FindComponent("Edit1"));
@@ -134,7 +134,7 @@ TEST_F(VclTest, PixelsPerInchIsWrittenBackAsRead)
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
-        ScreenDpiScope Dpi(C.Screen);
+        ScreenPpiGuard Dpi(C.Screen);
         auto* F = new TForm(Application);
         TReader(F).ReadRootComponent(ParseFormText(FormText(C.Extra)));
         const std::string Text = WriteFormText(WriteComponent(F));
@@ -155,7 +155,7 @@ TEST_F(VclTest, PixelsPerInchIsWrittenBackAsRead)
 
 TEST_F(VclTest, FontSizesInPointsFollowTheScreenOnce)
 {
-    ScreenDpiScope Dpi(192);
+    ScreenPpiGuard Dpi(192);
     auto* F = new TForm(Application);
     TReader(F).ReadRootComponent(ParseFormText(R"(object Points1: TForm
   Width = 200
