@@ -9,7 +9,7 @@
 TFancyButton::TFancyButton(TComponent* AOwner) : TCustomControl(AOwner), FGlyph(std::make_unique<TButtonGlyph>())
 {
     FGlyph->OnChange = [this](TObject* Sender) { GlyphChanged(Sender); };
-    SetBounds(0, 0, 23, 22);
+    SetDefaultSize(23, 22);
     FControlStyle = (FControlStyle + TControlStyle{csCaptureMouse, csDoubleClicks}) - TControlStyle{csOpaque};
     OnKeyPress = [this](TObject* Sender, char& Key) { ButtonKeyPress(Sender, Key); };
 }

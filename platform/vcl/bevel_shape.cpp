@@ -8,8 +8,7 @@
 TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner)
 {
     FControlStyle << csReplicatable;
-    FWidth = 50;
-    FHeight = 50;
+    SetDefaultSize(50, 50);
 }
 
 void TBevel::SetShape(TBevelShape AValue)
@@ -115,8 +114,7 @@ TShape::TShape(TComponent* AOwner)
     : TGraphicControl(AOwner), FBrush(std::make_unique<TBrush>()), FPen(std::make_unique<TPen>())
 {
     FControlStyle << csReplicatable;
-    FWidth = 65;
-    FHeight = 65;
+    SetDefaultSize(65, 65);
     FBrush->OnChange = [this](TObject*) { Invalidate(); };
     FPen->OnChange = [this](TObject*) { Invalidate(); };
 }

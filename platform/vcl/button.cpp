@@ -22,8 +22,7 @@ TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner)
     // The button tracks its own press; a click comes from a release over it or from the keyboard.
     FControlStyle >> csClickEvents;
     FControlStyle << csSetCaption << csDoubleClicks;
-    FWidth = 75;
-    FHeight = 25;
+    SetDefaultSize(75, 25);
     FTabStop = true;
     FColor = clBtnFace;
     FParentColor = false;

@@ -12,8 +12,7 @@ TCheckableButton::TCheckableButton(TComponent* AOwner) : TButtonControl(AOwner)
     // The control tracks its own press; every click toggles, however quick.
     FControlStyle >> csClickEvents >> csDoubleClicks;
     FControlStyle << csSetCaption;
-    FWidth = 97;
-    FHeight = 17;
+    SetDefaultSize(97, 17);
     FTabStop = true;
 }
 
@@ -297,7 +296,7 @@ const ClassInfo* TCheckBox::GetClassInfo() const { return &StaticClassInfo(); }
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TCheckableButton(AOwner)
 {
-    FWidth = 113;
+    SetDefaultSize(113, 17);
     FTabStop = false;
 }
 

@@ -353,8 +353,7 @@ void TListItems::EndUpdate()
 TCustomListView::TCustomListView(TComponent* AOwner)
     : TCustomControl(AOwner), FColumns(std::make_unique<TListColumns>(this)), FItems(std::make_unique<TListItems>(this))
 {
-    FWidth = 250;
-    FHeight = 150;
+    SetDefaultSize(250, 150);
     FColor = clWindow;
     FParentColor = false;
     FTabStop = true;

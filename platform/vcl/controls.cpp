@@ -99,6 +99,14 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     if (Sized && !IsLoading()) Resize();
 }
 
+void TControl::SetDefaultSize(int Width96, int Height96)
+{
+    const TComponent* Owner = GetOwner();
+    const bool Read = Owner && Owner->GetComponentState().Contains(TComponentStateItem::csLoading);
+    FWidth = Read ? Width96 : ScaleToScreen(Width96);
+    FHeight = Read ? Height96 : ScaleToScreen(Height96);
+}
+
 void TControl::ChangeScale(int M, int D)
 {
     if (M == D || M <= 0 || D <= 0) return;

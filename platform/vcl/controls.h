@@ -329,6 +329,9 @@ protected:
     // control's top-left. Called by the form's painter.
     virtual void PaintTo(HDC DC, const TRect& FormClip);
     bool IsLoading() const { return GetComponentState().Contains(TComponentStateItem::csLoading); }
+    // A constructor's size, given for 96 pixels per inch: the screen's for a control made in
+    // code; as given for one a form file makes, which is scaled with its form.
+    void SetDefaultSize(int Width96, int Height96);
 
     // Message handlers.
     void WMLButtonDown(TWMMouse Message);

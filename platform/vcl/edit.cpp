@@ -89,8 +89,7 @@ PropInfo PasswordChar()
 
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner)
 {
-    FWidth = 121;
-    FHeight = 21;
+    SetDefaultSize(121, 21);
     FTabStop = true;
     FParentColor = false;
     FColor = clWindow;

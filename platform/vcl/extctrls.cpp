@@ -27,8 +27,7 @@ void Frame3D(TCanvas* Canvas, TRect& R, TColor TopColor, TColor BottomColor, int
 TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner)
 {
     FControlStyle << csAcceptsControls << csOpaque;
-    FWidth = 185;
-    FHeight = 41;
+    SetDefaultSize(185, 41);
     FColor = clBtnFace;
     FParentColor = false;
 }
@@ -201,8 +200,7 @@ const ClassInfo* TPanel::GetClassInfo() const { return &StaticClassInfo(); }
 
 TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), FPicture(std::make_unique<TPicture>())
 {
-    FWidth = 105;
-    FHeight = 105;
+    SetDefaultSize(105, 105);
     FPicture->OnChange = [this](TObject*) {
         if (FAutoSize && FPicture->GetGraphic()) {
             // While a form is read its lengths are still the file's, scaled with the form after.

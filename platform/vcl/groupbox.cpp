@@ -7,8 +7,7 @@
 TCustomGroupBox::TCustomGroupBox(TComponent* AOwner) : TCustomControl(AOwner)
 {
     FControlStyle << csAcceptsControls << csSetCaption << csOpaque;
-    FWidth = 185;
-    FHeight = 105;
+    SetDefaultSize(185, 105);
 }
 
 int TCustomGroupBox::CaptionHeight()

@@ -4,8 +4,7 @@
 TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner)
 {
     FControlStyle << csReplicatable;
-    FWidth = 65;
-    FHeight = 17;
+    SetDefaultSize(65, 17);
 }
 
 void TCustomLabel::SetAlignment(TAlignment AValue)

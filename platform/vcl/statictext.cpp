@@ -14,8 +14,7 @@ namespace {
 
 TCustomStaticText::TCustomStaticText(TComponent* AOwner) : TWinControl(AOwner)
 {
-    FWidth = 65;
-    FHeight = 17;
+    SetDefaultSize(65, 17);
     FControlStyle << csSetCaption << csReplicatable;
 }
 

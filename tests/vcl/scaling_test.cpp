@@ -196,3 +196,25 @@ TEST_F(VclTest, AFormMadeInCodeScalesWithScaleBy)
     EXPECT_EQ(Form->GetClientWidth(), Client * 3 / 2);
     EXPECT_EQ(Button->GetBoundsRect(), Bounds(15, 30, 113, 38));
 }
+
+TEST_F(VclTest, DefaultSizesAreTheScreensOnceWhetherMadeInCodeOrRead)
+{
+    ScreenPpiGuard Dpi(192);
+    TButton Code(nullptr);
+    EXPECT_EQ(Code.GetWidth(), 150);
+    EXPECT_EQ(Code.GetHeight(), 50);
+    // A file that leaves a size out gets the default for its own pixels, scaled with the rest.
+    auto* F = new TForm(Application);
+    TReader(F).ReadRootComponent(ParseFormText(R"(object Defaults1: TForm
+  Width = 300
+  Height = 200
+  PixelsPerInch = 96
+  object Button1: TButton
+    Left = 8
+    Top = 8
+  end
+end)"));
+    auto* Read = static_cast<TButton*>(F->FindComponent("Button1"));
+    EXPECT_EQ(Read->GetBoundsRect(), Bounds(16, 16, 150, 50));
+    delete F;
+}
