@@ -141,11 +141,14 @@ void DrawFocusRect(Surface& Dst, const Rect& R, const Rect& Clip, int Dot)
 {
     if (R.IsEmpty() || Dot < 1) return;
     // A checkerboard of Dot squares anchored at the top-left pixel; each border pixel visited once.
-    auto Put = [&](int X, int Y) {
-        if (((X - R.Left) / Dot + (Y - R.Top) / Dot) % 2 == 0) InvertClipped(Dst, X, Y, Clip);
-    };
     const int InnerTop = std::min(R.Top + Dot, R.Bottom), InnerBottom = std::max(R.Bottom - Dot, InnerTop);
     const int LeftEnd = std::min(R.Left + Dot, R.Right), RightStart = std::max(R.Right - Dot, LeftEnd);
+    // The right and bottom edges are one square thick wherever the size leaves them, so their
+    // pixels count as one square across, not as the two halves of the grid's squares they straddle.
+    auto Cell = [&](int V, int Start, int Far) { return V >= Far ? (Far - Start + Dot - 1) / Dot : (V - Start) / Dot; };
+    auto Put = [&](int X, int Y) {
+        if ((Cell(X, R.Left, RightStart) + Cell(Y, R.Top, InnerBottom)) % 2 == 0) InvertClipped(Dst, X, Y, Clip);
+    };
     for (int Y = R.Top; Y < R.Bottom; ++Y) {
         if (Y < InnerTop || Y >= InnerBottom) {
             for (int X = R.Left; X < R.Right; ++X) Put(X, Y);

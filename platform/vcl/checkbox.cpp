@@ -82,6 +82,8 @@ void TCheckableButton::PaintWindow(HDC DC)
 void TCheckableButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     if (Button == mbLeft) {
+        // An unchecked radio button is no tab stop, which the loop's focus on press asks for.
+        if (!Focused() && CanFocus()) SetFocus();
         FTracking = true;
         FPressed = true;
         Invalidate();

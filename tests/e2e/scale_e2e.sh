@@ -20,7 +20,7 @@ E2E_NAME="e2e.scale.$manager.$case_name"
 take_program_and_data "$bin" "$data"
 [ -x "$viewer" ] || fail "no viewer at $viewer"
 viewer=$(realpath "$viewer")
-# A desktop at 200% has a screen of twice the pixels too: the forms' places are scaled as well.
+# A desktop at 200% has a screen of twice the pixels too: the forms keep their places on the screen.
 E2E_SCREEN=2048x1536 start_x "$manager"
 
 # Client layouts at 96 pixels per inch (the form files' own pixels).

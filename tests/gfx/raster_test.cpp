@@ -260,6 +260,12 @@ TEST(Frames, WideFramesAndFocusDotsAreTheDoubledOnePixelPicture)
     EXPECT_EQ(test::ToRows(Focus, Pal), test::ToRows(Enlarge(One, 2), Pal));
     DrawFocusRect(Focus, {0, 0, 12, 10}, All, 2);
     EXPECT_EQ(test::ToRows(Focus, Pal), Rows(10, "kkkkkkkkkkkk")) << "drawn twice, it is gone";
+    // A size of an odd number of pixels: the bottom and right edges are still whole squares.
+    Surface Odd(7, 7, 0);
+    DrawFocusRect(Odd, {0, 0, 7, 7}, All, 2);
+    const Rows Got = test::ToRows(Odd, Pal);
+    EXPECT_EQ(Got[5], Got[6]) << "the bottom edge's two rows alike";
+    for (const std::string& Row : Got) EXPECT_EQ(Row[5], Row[6]) << "the right edge's two columns alike";
 }
 
 TEST(Stretch, EnlargeMakesEveryPixelASquareAndKeepsTheKind)

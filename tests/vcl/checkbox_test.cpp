@@ -294,6 +294,12 @@ TEST_F(CheckTest, TabEntersTheGroupAtTheCheckedButtonAndArrowsMoveAndCheck)
     EXPECT_EQ(Clicks, 3);
     Key(VK_TAB);
     EXPECT_TRUE(After->Focused()) << "Tab leaves the group";
+    // A click on an unchecked one (no tab stop) checks it and takes the focus, so keys go there.
+    Click(Radios[1], 5, 5);
+    EXPECT_TRUE(Radios[1]->GetChecked());
+    EXPECT_TRUE(Radios[1]->Focused());
+    Key(VK_DOWN);
+    EXPECT_TRUE(Radios[2]->GetChecked());
 }
 
 TEST_F(CheckTest, RadioGroupIndexAndButtonsFollowEachOther)
