@@ -17,6 +17,76 @@ const ClassInfo& TButtonControl::StaticClassInfo()
 
 const ClassInfo* TButtonControl::GetClassInfo() const { return &StaticClassInfo(); }
 
+void TButtonControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (Button == mbLeft) {
+        FTracking = true;
+        FPressed = true;
+        Invalidate();
+    }
+    TWinControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TButtonControl::MouseMove(TShiftState Shift, int X, int Y)
+{
+    if (FTracking) {
+        bool Inside = GetClientRect().Contains(X, Y);
+        if (Inside != FPressed) {
+            FPressed = Inside;
+            Invalidate();
+        }
+    }
+    TWinControl::MouseMove(Shift, X, Y);
+}
+
+void TButtonControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    bool Fire = false;
+    if (Button == mbLeft && FTracking) {
+        FTracking = false;
+        Fire = FPressed && GetClientRect().Contains(X, Y);
+        FPressed = false;
+        Invalidate();
+    }
+    TWinControl::MouseUp(Button, Shift, X, Y);
+    if (Fire) Released();
+}
+
+void TButtonControl::KeyDown(WORD& Key, TShiftState Shift)
+{
+    if (Key == VK_SPACE && !FSpaceDown) {
+        FSpaceDown = true;
+        FPressed = true;
+        Invalidate();
+    }
+    TWinControl::KeyDown(Key, Shift);
+}
+
+void TButtonControl::KeyUp(WORD& Key, TShiftState Shift)
+{
+    if (Key == VK_SPACE && FSpaceDown) {
+        FSpaceDown = false;
+        FPressed = false;
+        Invalidate();
+        Released();
+    }
+    TWinControl::KeyUp(Key, Shift);
+}
+
+void TButtonControl::DoEnter()
+{
+    Invalidate();
+    TWinControl::DoEnter();
+}
+
+void TButtonControl::DoExit()
+{
+    FSpaceDown = false;
+    FPressed = false;
+    Invalidate();
+    TWinControl::DoExit();
+}
+
 TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner)
 {
     // The button tracks its own press; a click comes from a release over it or from the keyboard.
@@ -42,76 +112,6 @@ void TButton::Click()
 {
     if (TCustomForm* F = GetParentForm()) F->SetModalResult(FModalResult);
     TButtonControl::Click();
-}
-
-void TButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-    if (Button == mbLeft) {
-        FTracking = true;
-        FPressed = true;
-        Invalidate();
-    }
-    TButtonControl::MouseDown(Button, Shift, X, Y);
-}
-
-void TButton::MouseMove(TShiftState Shift, int X, int Y)
-{
-    if (FTracking) {
-        bool Inside = GetClientRect().Contains(X, Y);
-        if (Inside != FPressed) {
-            FPressed = Inside;
-            Invalidate();
-        }
-    }
-    TButtonControl::MouseMove(Shift, X, Y);
-}
-
-void TButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-    bool Fire = false;
-    if (Button == mbLeft && FTracking) {
-        FTracking = false;
-        Fire = FPressed && GetClientRect().Contains(X, Y);
-        FPressed = false;
-        Invalidate();
-    }
-    TButtonControl::MouseUp(Button, Shift, X, Y);
-    if (Fire) Click();
-}
-
-void TButton::KeyDown(WORD& Key, TShiftState Shift)
-{
-    if (Key == VK_SPACE && !FSpaceDown) {
-        FSpaceDown = true;
-        FPressed = true;
-        Invalidate();
-    }
-    TButtonControl::KeyDown(Key, Shift);
-}
-
-void TButton::KeyUp(WORD& Key, TShiftState Shift)
-{
-    if (Key == VK_SPACE && FSpaceDown) {
-        FSpaceDown = false;
-        FPressed = false;
-        Invalidate();
-        Click();
-    }
-    TButtonControl::KeyUp(Key, Shift);
-}
-
-void TButton::DoEnter()
-{
-    Invalidate();
-    TButtonControl::DoEnter();
-}
-
-void TButton::DoExit()
-{
-    FSpaceDown = false;
-    FPressed = false;
-    Invalidate();
-    TButtonControl::DoExit();
 }
 
 void TButton::CMDialogKey(TWMKey Message)

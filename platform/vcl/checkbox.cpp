@@ -84,72 +84,8 @@ void TCheckableButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
     if (Button == mbLeft) {
         // An unchecked radio button is no tab stop, which the loop's focus on press asks for.
         if (!Focused() && CanFocus()) SetFocus();
-        FTracking = true;
-        FPressed = true;
-        Invalidate();
     }
     TButtonControl::MouseDown(Button, Shift, X, Y);
-}
-
-void TCheckableButton::MouseMove(TShiftState Shift, int X, int Y)
-{
-    if (FTracking) {
-        const bool Inside = GetClientRect().Contains(X, Y);
-        if (Inside != FPressed) {
-            FPressed = Inside;
-            Invalidate();
-        }
-    }
-    TButtonControl::MouseMove(Shift, X, Y);
-}
-
-void TCheckableButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-    bool Fire = false;
-    if (Button == mbLeft && FTracking) {
-        FTracking = false;
-        Fire = FPressed && GetClientRect().Contains(X, Y);
-        FPressed = false;
-        Invalidate();
-    }
-    TButtonControl::MouseUp(Button, Shift, X, Y);
-    if (Fire) Toggle();
-}
-
-void TCheckableButton::KeyDown(WORD& Key, TShiftState Shift)
-{
-    if (Key == VK_SPACE && !FSpaceDown) {
-        FSpaceDown = true;
-        FPressed = true;
-        Invalidate();
-    }
-    TButtonControl::KeyDown(Key, Shift);
-}
-
-// As the classic button does, the click comes with Space's release, not its press.
-void TCheckableButton::KeyUp(WORD& Key, TShiftState Shift)
-{
-    if (Key == VK_SPACE && FSpaceDown) {
-        FSpaceDown = false;
-        FPressed = false;
-        Invalidate();
-        Toggle();
-    }
-    TButtonControl::KeyUp(Key, Shift);
-}
-
-void TCheckableButton::DoEnter()
-{
-    Invalidate();
-    TButtonControl::DoEnter();
-}
-
-void TCheckableButton::DoExit()
-{
-    FSpaceDown = false;
-    FPressed = false;
-    Invalidate();
-    TButtonControl::DoExit();
 }
 
 void TCheckableButton::CMDialogChar(TWMKey Message)

@@ -225,11 +225,28 @@ public:
 
 // ---- Buttons ------------------------------------------------------------------------------
 
+// The press a button-like control tracks: pressed while the left button holds it with the
+// pointer over it, or while Space is down; the release inside, or Space's release (as the
+// classic button does, not its press), is Released.
 class TButtonControl : public TWinControl {
 public:
     explicit TButtonControl(TComponent* AOwner);
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
+
+protected:
+    virtual void Released() { Click(); }
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    void KeyUp(WORD& Key, TShiftState Shift) override;
+    void DoEnter() override;
+    void DoExit() override;
+
+    bool FPressed = false;    // held down and the pointer over it
+    bool FTracking = false;   // the left button went down on it
+    bool FSpaceDown = false;
 };
 
 // A push button: a classic raised face, pressed look while held, focus rectangle, a thick
@@ -250,13 +267,6 @@ public:
 
 protected:
     void PaintWindow(HDC DC) override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseMove(TShiftState Shift, int X, int Y) override;
-    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void KeyDown(WORD& Key, TShiftState Shift) override;
-    void KeyUp(WORD& Key, TShiftState Shift) override;
-    void DoEnter() override;
-    void DoExit() override;
     void CMDialogKey(TWMKey Message);
     void CMDialogChar(TWMKey Message);
     void CMFocusChanged(TMessage& Message);
@@ -264,9 +274,6 @@ protected:
     bool FDefault = false;
     bool FCancel = false;
     TModalResult FModalResult = mrNone;
-    bool FPressed = false;     // held down and the pointer over it
-    bool FTracking = false;    // left button went down on it
-    bool FSpaceDown = false;
     bool FActive = false;      // draws the default frame (default button, or a focused button)
 };
 
@@ -641,25 +648,17 @@ public:
 protected:
     // What a click by the user does (toggle, check).
     virtual void Toggle() = 0;
+    void Released() override { Toggle(); }
     // The DrawFrameControl kind and state of the mark, without DFCS_PUSHED or DFCS_INACTIVE.
     virtual UINT MarkState() const = 0;
     void PaintWindow(HDC DC) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseMove(TShiftState Shift, int X, int Y) override;
-    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void KeyDown(WORD& Key, TShiftState Shift) override;
-    void KeyUp(WORD& Key, TShiftState Shift) override;
-    void DoEnter() override;
-    void DoExit() override;
     void CMDialogChar(TWMKey Message);
     // Where the box and the caption go in the client area (client coordinates).
     TRect MarkRect() const;
     TRect CaptionRect() const;
 
     TAlignment FAlignment = taRightJustify;
-    bool FPressed = false;    // held down and the pointer over it
-    bool FTracking = false;   // the left button went down on it
-    bool FSpaceDown = false;
 };
 
 namespace vclprops {
