@@ -59,7 +59,8 @@ public:
 
     void Open()
     {
-        FHot = FBox.FItemIndex;
+        // An edit part's text highlights the line that holds it, whatever its case, as typed.
+        FHot = FBox.FEdit ? FBox.FItems->FindExact(FBox.FText) : FBox.FItemIndex;
         FTop = 0;
         int Frame = ScreenPixelFactor();
         int H = Rows() * FBox.GetItemHeight() + 2 * Frame;
@@ -409,7 +410,16 @@ void TCustomComboBox::Loaded()
         if (Index >= 0 && Index < FItems->Count()) ShowItem(Index);
     } else if (FStyle == csDropDownList) {
         ShowItem(FItems->FindExact(FText));
+    } else {
+        // The file may give the text before the lines that hold it.
+        FItemIndex = LineOfText();
     }
+}
+
+int TCustomComboBox::LineOfText() const
+{
+    int Index = FItems->FindExact(FText);
+    return Index >= 0 && FItems->Text(Index) == FText ? Index : -1;
 }
 
 void TCustomComboBox::ListChanged(int Index, int Delta)
@@ -561,8 +571,7 @@ void TCustomComboBox::CMTextChanged(TMessage& Message)
             if (Index < 0) FText.clear();
             else FText = FItems->Text(Index);
         } else {
-            FItemIndex = FItems->FindExact(FText);
-            if (FItemIndex >= 0 && FItems->Text(FItemIndex) != FText) FItemIndex = -1;
+            FItemIndex = LineOfText();
         }
     }
     if (FEdit && FEdit->GetText() != FText) {

@@ -593,6 +593,7 @@ private:
     // The user chose Index (from the list, or with a key while it is closed).
     void Choose(int Index);
     void ShowItem(int Index);  // ItemIndex and Text follow Index without events
+    int LineOfText() const;    // the line holding Text exactly, or -1
     void OpenList();
     void CloseList(int Choice);  // Choice -1 closes without choosing
 

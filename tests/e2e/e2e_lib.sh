@@ -317,9 +317,12 @@ IN_X=100 IN_Y=19
 OUT_X=228 OUT_Y=20
 
 # The program's mapped override-redirect windows (hints, menus): "ID WIDTHxHEIGHT X Y" a line.
+# Its windows are told by their class, the program's file name (E2E_CLASS, the lookup
+# program's unless a case says otherwise).
 popup_windows() {
     local id g
-    for id in $(xwininfo -root -children 2>/dev/null | awk '/\("tavendor" "tavendor"\)/ {print $1}'); do
+    for id in $(xwininfo -root -children 2>/dev/null |
+                awk -v c="(\"${E2E_CLASS:-tavendor}\" \"${E2E_CLASS:-tavendor}\")" 'index($0, c) {print $1}'); do
         xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
         g=$(geometry_of "$id")
         [ "${g##* }" = viewable ] && echo "$id ${g% *}"

@@ -93,6 +93,21 @@ TEST_F(ComboBoxTest, KeysOpenMoveChooseAndEscape)
     EXPECT_EQ(Combo->GetText(), "grijs");
 }
 
+TEST_F(ComboBoxTest, TheListOpensOnTheLineTheEditPartHolds)
+{
+    Show();
+    Combo->SetFocus();
+    struct Case { const char* Typed; int Hot; };
+    for (Case C : {Case{"geel", 2}, {"GROEN", 3}, {"gee", -1}, {"", -1}}) {
+        Combo->EditPart()->SetText(C.Typed);
+        Key(VK_F4);
+        ASSERT_TRUE(Combo->GetDroppedDown()) << C.Typed;
+        EXPECT_EQ(Combo->DropDownHotIndex(), C.Hot) << C.Typed;
+        Key(VK_ESCAPE);
+        EXPECT_EQ(Combo->GetText(), C.Typed) << "Escape keeps what was typed";
+    }
+}
+
 TEST_F(ComboBoxTest, TheMouseOpensHighlightsAndChooses)
 {
     Show();

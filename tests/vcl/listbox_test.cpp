@@ -358,6 +358,7 @@ const char* const ListsForm = R"(object Form1: TForm
     Text = 'VRIJ'
     Items.Strings = (
       'b'
+      'VRIJ'
       'a')
   end
 end
@@ -385,9 +386,9 @@ TEST_F(VclTest, ListBoxAndComboBoxFormFilesReadAndWriteBack)
     EXPECT_EQ(C1->GetText(), "groen");
     EXPECT_EQ(C1->GetDropDownCount(), 4);
     EXPECT_EQ(C1->EditPart(), nullptr);
-    EXPECT_EQ(C2->GetItems()->GetText(), "a\r\nb\r\n");
+    EXPECT_EQ(C2->GetItems()->GetText(), "a\r\nb\r\nVRIJ\r\n");
     EXPECT_EQ(C2->GetText(), "VRIJ");
-    EXPECT_EQ(C2->GetItemIndex(), -1);
+    EXPECT_EQ(C2->GetItemIndex(), 2) << "the text, read before the lines, finds its line";
     EXPECT_EQ(C2->GetMaxLength(), 10);
     ASSERT_NE(C2->EditPart(), nullptr);
     EXPECT_EQ(C2->EditPart()->GetText(), "VRIJ");
