@@ -16,29 +16,29 @@
 namespace {
 
 // One object of each kind a form is made of, cycled through; %d is the control's number, and
-// each lands in a cell of its own on a grid.
+// each lands in a cell of its own on a grid as large as a desktop's screen.
 const char* const Kinds[] = {
     "TLabel\n    Caption = 'Label %d'\n",
-    "TEdit\n    Width = 100\n    Text = 'Tekst %d'\n",
-    "TButton\n    Width = 75\n    Height = 25\n    Caption = 'Knop %d'\n",
-    "TCheckBox\n    Width = 100\n    Caption = 'Vakje %d'\n    State = cbChecked\n",
-    "TRadioButton\n    Width = 100\n    Caption = 'Keuze %d'\n",
-    "TGroupBox\n    Width = 100\n    Height = 40\n    Caption = 'Groep %d'\n",
-    "TListBox\n    Width = 100\n    Height = 40\n    ItemHeight = 13\n    Items.Strings = (\n      'een'\n"
+    "TEdit\n    Width = 48\n    Text = 'Tekst %d'\n",
+    "TButton\n    Width = 48\n    Height = 23\n    Caption = 'Knop %d'\n",
+    "TCheckBox\n    Width = 48\n    Caption = 'Vakje %d'\n    State = cbChecked\n",
+    "TRadioButton\n    Width = 48\n    Caption = 'Keuze %d'\n",
+    "TGroupBox\n    Width = 48\n    Height = 23\n    Caption = 'Groep %d'\n",
+    "TListBox\n    Width = 48\n    Height = 23\n    ItemHeight = 13\n    Items.Strings = (\n      'een'\n"
     "      'twee'\n      'drie')\n",
-    "TComboBox\n    Width = 100\n    Height = 21\n    ItemHeight = 13\n    Text = 'Combo %d'\n"
+    "TComboBox\n    Width = 48\n    Height = 21\n    ItemHeight = 13\n    Text = 'Combo %d'\n"
     "    Items.Strings = (\n      'een'\n      'twee')\n",
-    "TPanel\n    Width = 100\n    Height = 40\n    Caption = 'Paneel %d'\n",
-    "TStaticText\n    Width = 100\n    Height = 17\n    Caption = 'Statisch %d'\n",
-    "TBevel\n    Width = 100\n    Height = 40\n",
-    "TShape\n    Width = 40\n    Height = 40\n    Shape = stEllipse\n",
-    "TRadioGroup\n    Width = 100\n    Height = 40\n    Caption = 'Radio %d'\n    Columns = 2\n"
+    "TPanel\n    Width = 48\n    Height = 23\n    Caption = 'Paneel %d'\n",
+    "TStaticText\n    Width = 48\n    Height = 17\n    Caption = 'Statisch %d'\n",
+    "TBevel\n    Width = 48\n    Height = 23\n",
+    "TShape\n    Width = 23\n    Height = 23\n    Shape = stEllipse\n",
+    "TRadioGroup\n    Width = 48\n    Height = 23\n    Caption = 'Radio %d'\n    Columns = 2\n"
     "    Items.Strings = (\n      'a'\n      'b')\n",
 };
 
 std::string FormText(int Count)
 {
-    constexpr int Columns = 40, CellW = 110, CellH = 45;
+    constexpr int Columns = 25, CellW = 51, CellH = 25;
     std::string Text = "object BigForm: TForm\n  Left = 0\n  Top = 0\n  ClientWidth = " +
                        std::to_string(Columns * CellW) + "\n  ClientHeight = " +
                        std::to_string((Count + Columns - 1) / Columns * CellH) + "\n  Caption = 'Formulier'\n";
@@ -47,7 +47,7 @@ std::string FormText(int Count)
         for (size_t At = Kind.find("%d"); At != std::string::npos; At = Kind.find("%d")) Kind.replace(At, 2, std::to_string(I));
         Text += "  object C" + std::to_string(I) + ": " + Kind.substr(0, Kind.find('\n') + 1) +
                 "    Left = " + std::to_string(I % Columns * CellW) + "\n    Top = " + std::to_string(I / Columns * CellH) +
-                "\n" + Kind.substr(Kind.find('\n') + 1) + "    TabOrder = " + std::to_string(I) + "\n  end\n";
+                "\n" + Kind.substr(Kind.find('\n') + 1) + "  end\n";
     }
     return Text + "end\n";
 }
