@@ -3,32 +3,35 @@ object RangesGallery: TForm
   Top = 0
   Width = 480
   Height = 300
+  ClientWidth = 472
+  ClientHeight = 266
   Caption = 'Schuifbalken'
-  Color = clBtnFace
   Font.Charset = DEFAULT_CHARSET
   Font.Color = clWindowText
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
   Font.Style = []
+  ParentFont = False
+  ShowHint = False
   PixelsPerInch = 96
   object Label1: TLabel
     Left = 8
     Top = 8
-    Width = 55
+    Width = 50
     Height = 13
     Caption = 'Schuifbalk'
   end
   object Label2: TLabel
     Left = 8
     Top = 96
-    Width = 65
+    Width = 50
     Height = 13
     Caption = 'Voortgang'
   end
   object Label3: TLabel
     Left = 200
     Top = 8
-    Width = 60
+    Width = 70
     Height = 13
     Caption = 'Schuifregelaar'
   end
@@ -37,7 +40,6 @@ object RangesGallery: TForm
     Top = 24
     Width = 121
     Height = 17
-    PageSize = 0
     Position = 30
     TabOrder = 0
   end
@@ -58,7 +60,6 @@ object RangesGallery: TForm
     Height = 121
     Kind = sbVertical
     Max = 10
-    PageSize = 0
     Position = 7
     TabOrder = 2
   end
@@ -68,7 +69,6 @@ object RangesGallery: TForm
     Width = 121
     Height = 17
     Enabled = False
-    PageSize = 0
     TabOrder = 3
   end
   object ProgressBar1: TProgressBar
@@ -111,7 +111,6 @@ object RangesGallery: TForm
     Top = 184
     Width = 150
     Height = 16
-    Position = 0
     TabOrder = 8
   end
   object TrackBar1: TTrackBar
@@ -127,13 +126,13 @@ object RangesGallery: TForm
     Top = 72
     Width = 150
     Height = 45
-    Max = 100
     Frequency = 10
+    Max = 100
     Position = 50
     SelEnd = 70
     SelStart = 30
-    TickMarks = tmBoth
     TabOrder = 10
+    TickMarks = tmBoth
   end
   object TrackBar3: TTrackBar
     Left = 200
@@ -141,8 +140,8 @@ object RangesGallery: TForm
     Width = 150
     Height = 45
     Position = 8
-    TickMarks = tmTopLeft
     TabOrder = 11
+    TickMarks = tmTopLeft
   end
   object TrackBar4: TTrackBar
     Left = 360
@@ -160,9 +159,9 @@ object RangesGallery: TForm
     Height = 150
     Orientation = trVertical
     Position = 6
+    TabOrder = 13
     TickMarks = tmTopLeft
     TickStyle = tsNone
-    TabOrder = 13
   end
   object TrackBar6: TTrackBar
     Left = 200
@@ -171,7 +170,7 @@ object RangesGallery: TForm
     Height = 45
     Enabled = False
     Position = 5
-    TickStyle = tsManual
     TabOrder = 14
+    TickStyle = tsManual
   end
 end
