@@ -340,3 +340,182 @@ public:
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
 };
+
+// ---- Progress bars and track bars ---------------------------------------------------------------
+
+enum class TProgressBarOrientation : uint8_t { pbHorizontal, pbVertical };
+using enum TProgressBarOrientation;
+inline constexpr EnumIdent<TProgressBarOrientation> ProgressBarOrientationNames[] = {
+    {pbHorizontal, "pbHorizontal"}, {pbVertical, "pbVertical"},
+};
+static_assert(NamesEveryEnumerator(ProgressBarOrientationNames));
+
+// A progress bar: a thin sunken frame with blocks of the highlight colour (or, Smooth, one
+// solid bar) filling Position's share of Min..Max, from the left or (vertical) the bottom. Max
+// is never below Min and Position stays within them (a form file's values are reconciled when
+// it is read). StepIt goes on by Step and starts over from Min once it passes Max (from Max once
+// a negative step passes Min); StepBy stops at the ends.
+class TProgressBar : public TWinControl {
+public:
+    explicit TProgressBar(TComponent* AOwner);
+    int GetMin() const { return FMin; }
+    void SetMin(int AValue);
+    int GetMax() const { return FMax; }
+    void SetMax(int AValue);
+    int GetPosition() const { return FPosition; }
+    void SetPosition(int AValue);
+    int GetStep() const { return FStep; }
+    void SetStep(int AValue) { FStep = AValue; }
+    TProgressBarOrientation GetOrientation() const { return FOrientation; }
+    // Not while loading, the width and height swap.
+    void SetOrientation(TProgressBarOrientation AValue);
+    bool GetSmooth() const { return FSmooth; }
+    void SetSmooth(bool AValue);
+    void StepIt();
+    void StepBy(int Delta);
+    // The part of the inside the bar fills (client coordinates), empty at Min.
+    TRect FilledRect() const;
+
+    void Loaded() override;
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+protected:
+    void PaintWindow(HDC DC) override;
+
+private:
+    void Normalize(bool MinWins);
+    TRect Inside() const;  // within the frame and its gap
+
+    int FMin = 0;
+    int FMax = 100;
+    int FPosition = 0;
+    int FStep = 10;
+    TProgressBarOrientation FOrientation = pbHorizontal;
+    bool FSmooth = false;
+};
+
+enum class TTrackBarOrientation : uint8_t { trHorizontal, trVertical };
+using enum TTrackBarOrientation;
+inline constexpr EnumIdent<TTrackBarOrientation> TrackBarOrientationNames[] = {
+    {trHorizontal, "trHorizontal"}, {trVertical, "trVertical"},
+};
+static_assert(NamesEveryEnumerator(TrackBarOrientationNames));
+enum class TTickMark : uint8_t { tmBottomRight, tmTopLeft, tmBoth };
+using enum TTickMark;
+inline constexpr EnumIdent<TTickMark> TickMarkNames[] = {
+    {tmBottomRight, "tmBottomRight"}, {tmTopLeft, "tmTopLeft"}, {tmBoth, "tmBoth"},
+};
+static_assert(NamesEveryEnumerator(TickMarkNames));
+enum class TTickStyle : uint8_t { tsNone, tsAuto, tsManual };
+using enum TTickStyle;
+inline constexpr EnumIdent<TTickStyle> TickStyleNames[] = {
+    {tsNone, "tsNone"}, {tsAuto, "tsAuto"}, {tsManual, "tsManual"},
+};
+static_assert(NamesEveryEnumerator(TickStyleNames));
+
+// A track bar: a sunken channel, a pointed thumb (toward the tick marks, a box with ticks on
+// both sides) and tick marks at every Frequency (tsAuto) or where SetTick put them (tsManual),
+// always at Min and Max. SelStart..SelEnd, when not empty, widens the channel and fills that
+// part with the highlight colour. The thumb is dragged; a press in the channel pages toward
+// it, repeating while held until the thumb reaches the pointer. The arrows step by LineSize,
+// PageUp/PageDown by PageSize, Home and End go to Min and Max (Up and Left toward Min, as
+// the classic control does). OnChange fires for the user's changes only, as the classic
+// control notifies. Min, Max and Position are kept in order as the scroll bar keeps them.
+class TTrackBar : public TWinControl {
+public:
+    explicit TTrackBar(TComponent* AOwner);
+    ~TTrackBar() override;
+
+    int GetMin() const { return FMin; }
+    void SetMin(int AValue);
+    int GetMax() const { return FMax; }
+    void SetMax(int AValue);
+    int GetPosition() const { return FPosition; }
+    void SetPosition(int AValue);
+    int GetFrequency() const { return FFrequency; }
+    void SetFrequency(int AValue);
+    int GetLineSize() const { return FLineSize; }
+    void SetLineSize(int AValue) { FLineSize = AValue; }
+    int GetPageSize() const { return FPageSize; }
+    void SetPageSize(int AValue) { FPageSize = AValue; }
+    TTrackBarOrientation GetOrientation() const { return FOrientation; }
+    // Not while loading, the width and height swap.
+    void SetOrientation(TTrackBarOrientation AValue);
+    TTickMark GetTickMarks() const { return FTickMarks; }
+    void SetTickMarks(TTickMark AValue);
+    TTickStyle GetTickStyle() const { return FTickStyle; }
+    void SetTickStyle(TTickStyle AValue);
+    int GetSelStart() const { return FSelStart; }
+    void SetSelStart(int AValue);
+    int GetSelEnd() const { return FSelEnd; }
+    void SetSelEnd(int AValue);
+    bool GetSliderVisible() const { return FSliderVisible; }
+    void SetSliderVisible(bool AValue);
+    // Across the channel, in pixels (20 at 96 DPI); the thumb is half as broad, plus one.
+    int GetThumbLength() const { return FThumbLength; }
+    void SetThumbLength(int AValue);
+    // A tick mark at Value for tsManual.
+    void SetTick(int Value);
+
+    // Where things are, in client coordinates.
+    TRect ThumbRect() const;
+    TRect ChannelRect() const;
+    // The centre of the thumb along the channel for Value.
+    int ValueToPixel(int64_t Value) const;
+    // The values a tick is drawn at, in order.
+    std::vector<int> TickValues() const;
+
+    void Loaded() override;
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+    TNotifyEvent OnChange;
+
+protected:
+    void Changed() override { OnChange(this); }
+    void ChangeScale(int M, int D) override;
+    void PaintWindow(HDC DC) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    void DoEnter() override;
+    void DoExit() override;
+    void WMGetDlgCode(TMessage& Message);
+
+private:
+    struct Geometry {
+        int Breadth = 0;            // of the thumb, along the channel
+        int Length = 0;             // of the thumb, across it
+        int TravelStart = 0;        // along: the thumb's near edge at Min
+        int Travel = 0;             // along: how far it goes to Max
+        int ThumbAcross = 0;        // across: the thumb's near edge
+        int BodyStart = 0, BodyEnd = 0;  // across: the thumb less its point
+    };
+    Geometry GetGeometry() const;
+    bool Vertical() const { return FOrientation == trVertical; }
+    // A rectangle from lengths along and across the channel.
+    TRect Oriented(int AlongStart, int AlongEnd, int AcrossStart, int AcrossEnd) const;
+    ScrollBarParts Parts() const;
+    // The user moves the thumb to Value (clamped): Position, then OnChange when it moved.
+    void UserMove(int64_t Value);
+    void Normalize(bool MinWins);
+
+    int FMin = 0;
+    int FMax = 10;
+    int FPosition = 0;
+    int FFrequency = 1;
+    int FLineSize = 1;
+    int FPageSize = 2;
+    TTrackBarOrientation FOrientation = trHorizontal;
+    TTickMark FTickMarks = tmBottomRight;
+    TTickStyle FTickStyle = tsAuto;
+    int FSelStart = 0;
+    int FSelEnd = 0;
+    bool FSliderVisible = true;
+    int FThumbLength = 20;
+    std::vector<int> FTicks;  // SetTick's values
+    std::unique_ptr<ScrollBarTracker> FTracker;
+};

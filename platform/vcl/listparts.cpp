@@ -53,7 +53,7 @@ void DrawArrowButton(HDC DC, const TRect& R, UINT Kind, bool Pressed)
 
 // ---- Geometry and look ---------------------------------------------------------------------
 
-ScrollBarParts LayoutScrollBar(const TRect& Bar, bool Vertical, int Total, int Page, int Pos, int Range)
+ScrollBarParts LayoutScrollBar(const TRect& Bar, bool Vertical, int64_t Total, int64_t Page, int64_t Pos, int64_t Range)
 {
     ScrollBarParts P;
     P.Vertical = Vertical;
@@ -73,8 +73,9 @@ ScrollBarParts LayoutScrollBar(const TRect& Bar, bool Vertical, int Total, int P
     int TrackLength = Length - 2 * Button;
     int MinThumb = ScaleToScreen(MinThumb96);
     if (TrackLength < MinThumb || Total <= 0 || Range <= 0) return P;
-    int Thumb = std::clamp(int(int64_t(TrackLength) * std::max(1, Page) / Total), MinThumb, TrackLength);
-    int Offset = int((int64_t(TrackLength - Thumb) * std::clamp(Pos, 0, Range) + Range / 2) / Range);
+    int Thumb = Page <= 0 ? std::min(Vertical ? Bar.Width() : Bar.Height(), TrackLength)
+                          : std::clamp(int(std::min<int64_t>(TrackLength, TrackLength * Page / Total)), MinThumb, TrackLength);
+    int Offset = int((int64_t(TrackLength - Thumb) * std::clamp<int64_t>(Pos, 0, Range) + Range / 2) / Range);
     if (Vertical)
         P.Thumb = {P.Track.Left, P.Track.Top + Offset, P.Track.Right, P.Track.Top + Offset + Thumb};
     else
@@ -82,13 +83,13 @@ ScrollBarParts LayoutScrollBar(const TRect& Bar, bool Vertical, int Total, int P
     return P;
 }
 
-void PaintScrollBar(HDC DC, const ScrollBarParts& P, int Held, TPoint Pointer)
+void PaintScrollBar(HDC DC, const ScrollBarParts& P, int Held, TPoint Pointer, bool Enabled)
 {
     if (P.Bar.IsEmpty()) return;
     auto PressedPart = [&](const TRect& Part, int Code) { return Held == Code && Part.Contains(Pointer); };
 
     FillTrack(DC, P.Track);
-    if (!P.Thumb.IsEmpty()) {
+    if (!P.Thumb.IsEmpty() && Enabled) {
         RECT Thumb = FromGfx(P.Thumb);
         FillRect(DC, &Thumb, GetSysColorBrush(COLOR_BTNFACE));
         DrawEdge(DC, &Thumb, EDGE_RAISED, BF_RECT);
@@ -102,8 +103,9 @@ void PaintScrollBar(HDC DC, const ScrollBarParts& P, int Held, TPoint Pointer)
         else Dark.Left = P.Thumb.Right;
         FillColor(DC, Dark, cl3DDkShadow);
     }
-    DrawArrowButton(DC, P.Back, P.Vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT, PressedPart(P.Back, -1));
-    DrawArrowButton(DC, P.Forward, P.Vertical ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT, PressedPart(P.Forward, 1));
+    const UINT Inactive = Enabled ? 0u : UINT(DFCS_INACTIVE);
+    DrawArrowButton(DC, P.Back, (P.Vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT) | Inactive, PressedPart(P.Back, -1));
+    DrawArrowButton(DC, P.Forward, (P.Vertical ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT) | Inactive, PressedPart(P.Forward, 1));
 }
 
 // ---- Tracking --------------------------------------------------------------------------------
@@ -165,17 +167,19 @@ void ScrollBarTracker::Move(TPoint Pt)
     if (P.Thumb.IsEmpty() || Free <= 0) return;
     int TrackStart = P.Vertical ? P.Track.Top : P.Track.Left;
     int Pos = std::clamp((P.Vertical ? Pt.Y : Pt.X) - FDrag - TrackStart, 0, Free);
-    FOwner.SetPosition(int((int64_t(Pos) * FOwner.Range() + Free / 2) / Free));
+    FOwner.SetPosition((int64_t(Pos) * FOwner.Range() + Free / 2) / Free);
 }
 
 void ScrollBarTracker::Release()
 {
     if (!FHeld) return;
+    const bool Dragged = FDrag >= 0;
     FHeld = false;
     FDrag = -1;
     FRepeat = 0;
     if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
     FOwner.Invalidate();
+    if (FOwner.Released) FOwner.Released(Dragged);
 }
 
 // A held arrow repeats while the pointer stays on it; a held track part while the pointer is

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What the list controls (list view, list box, a combo box's drop-down list) share: the classic
-// scroll bar's geometry, look and press/drag/auto-repeat tracking, and type-ahead search.
+// What the list controls (list view, list box, a combo box's drop-down list) and the scroll bar
+// and track bar controls share: the classic scroll bar's geometry, look and press/drag/auto-repeat
+// tracking, and type-ahead search.
 #pragma once
 
 #include "platform/vcl/controls.h"
@@ -19,26 +20,31 @@ struct ScrollBarParts {
 };
 
 // Arrow buttons are square (the bar's thickness) until the bar is too short for two of them;
-// the thumb's length is Page of Total, its place Pos of Range (0 to Range).
-ScrollBarParts LayoutScrollBar(const TRect& Bar, bool Vertical, int Total, int Page, int Pos, int Range);
+// the thumb's length is Page of Total (Page 0: as long as the bar is thick, the thumb of a bar
+// without a page), its place Pos of Range (0 to Range).
+ScrollBarParts LayoutScrollBar(const TRect& Bar, bool Vertical, int64_t Total, int64_t Page, int64_t Pos, int64_t Range);
 
 // What a held bar does: -2 page back, -1 line back, +1 line forward, +2 page forward.
 // Held is that code while the pointer holds a part (0 otherwise, or while the thumb is dragged):
 // the part looks pressed while Pointer is over it, a held track part darkens toward the pointer.
-void PaintScrollBar(HDC DC, const ScrollBarParts& P, int Held, TPoint Pointer);
+// A disabled bar has inactive arrows and no thumb.
+void PaintScrollBar(HDC DC, const ScrollBarParts& P, int Held, TPoint Pointer, bool Enabled = true);
 
 // Press, thumb drag (with the spring back when the pointer strays far beside the bar) and
 // auto-repeat of a held arrow or track part. The owner says where the bar is and what a
-// position means; every change goes through SetPosition or Step.
+// position means; every change goes through SetPosition (a thumb drag) or Step. Parts with no
+// arrows and a track as wide as the control make a track bar's thumb and channel.
 class ScrollBarTracker {
 public:
     struct Owner {
         std::function<ScrollBarParts()> Parts;
-        std::function<int()> Position;
-        std::function<int()> Range;
-        std::function<void(int)> SetPosition;
+        std::function<int64_t()> Position;
+        std::function<int64_t()> Range;
+        std::function<void(int64_t)> SetPosition;
         std::function<void(int Code)> Step;  // a line or a page back or forward
         std::function<void()> Invalidate;
+        // Optional: the button went up; Dragged when it held the thumb.
+        std::function<void(bool Dragged)> Released;
     };
     explicit ScrollBarTracker(Owner AOwner);
     ~ScrollBarTracker();
@@ -61,7 +67,7 @@ private:
     Owner FOwner;
     bool FHeld = false;
     int FDrag = -1;        // thumb drag: pointer offset within the thumb, -1 = none
-    int FDragStart = 0;    // position the drag began at: the thumb returns there
+    int64_t FDragStart = 0;  // position the drag began at: the thumb returns there
     int FRepeat = 0;       // held part's code
     TPoint FPointer;
     std::unique_ptr<TTimer> FRepeatTimer;

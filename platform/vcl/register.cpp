@@ -20,6 +20,8 @@ void RegisterVclClasses()
                        {"TCheckBox", &TCheckBox::StaticClassInfo}, {"TRadioButton", &TRadioButton::StaticClassInfo},
                        {"TGroupBox", &TGroupBox::StaticClassInfo}, {"TRadioGroup", &TRadioGroup::StaticClassInfo},
                        {"TBevel", &TBevel::StaticClassInfo}, {"TShape", &TShape::StaticClassInfo},
-                       {"TListBox", &TListBox::StaticClassInfo}, {"TComboBox", &TComboBox::StaticClassInfo}})
+                       {"TListBox", &TListBox::StaticClassInfo}, {"TComboBox", &TComboBox::StaticClassInfo},
+                       {"TScrollBar", &TScrollBar::StaticClassInfo}, {"TProgressBar", &TProgressBar::StaticClassInfo},
+                       {"TTrackBar", &TTrackBar::StaticClassInfo}})
         RegisterClass(C);
 }

@@ -176,3 +176,66 @@ BOOL DrawFrameControl(HDC DC, RECT* R, UINT Type, UINT State)
     else DrawCheckBox(*S, Box, State, DC->Clip);
     return TRUE;
 }
+
+// ---- Track bar thumb ---------------------------------------------------------------------------
+
+// Each pixel of the thumb takes the colour of the nearest edge (by distance along a row or
+// column, so the 45-degree sides step one pixel a line), lit when the edge faces up or left,
+// shaded otherwise; a side of the point is coloured as the straight side it continues. A tie
+// goes to the shaded edge, which owns the corners as DrawEdge's do.
+BOOL DrawTrackThumb(HDC DC, const RECT* R, UINT State)
+{
+    gfx::Surface* S = DC ? DC->Surface() : nullptr;
+    if (!S || !R) return FALSE;
+    const gfx::Rect Dev = DeviceRect(DC, ToGfx(*R));
+    if (Dev.IsEmpty()) return TRUE;
+    const UINT Point = State & 7u;
+    // Canonical frame: U across the thumb (0..Breadth), V along it toward the point (0..Length).
+    const bool AlongY = Point == TTS_POINTDOWN || Point == TTS_POINTUP || Point == TTS_BOX;
+    const bool Reversed = Point == TTS_POINTUP || Point == TTS_POINTLEFT;
+    const int Breadth = AlongY ? Dev.Width() : Dev.Height();
+    const int Length = AlongY ? Dev.Height() : Dev.Width();
+    const int Tip = Point == TTS_BOX ? 0 : std::min(Breadth / 2, Length);
+    const int F = ScreenPixelFactor();
+    // Outward normals of the edges in the canonical frame, mapped to the device's.
+    auto Lit = [&](int NU, int NV) {
+        int NX = AlongY ? NU : NV, NY = AlongY ? NV : NU;
+        if (Reversed) (AlongY ? NY : NX) *= -1;
+        return NX + NY < 0;
+    };
+    const gfx::Pixel Light[2] = {SysPixel(COLOR_BTNHIGHLIGHT), SysPixel(COLOR_3DLIGHT)};
+    const gfx::Pixel Dark[2] = {SysPixel(COLOR_3DDKSHADOW), SysPixel(COLOR_BTNSHADOW)};
+    const bool Checker = State & (DFCS_PUSHED | DFCS_INACTIVE);
+    const gfx::Pixel Face = SysPixel(COLOR_BTNFACE), Hi = SysPixel(COLOR_BTNHIGHLIGHT);
+    for (int V = 0; V < Length; ++V) {
+        // The row's span across: full in the body, narrowing by one a line in the point.
+        const int Inset = V >= Length - Tip ? V - (Length - Tip) + 1 : 0;
+        const int First = Inset, Last = Breadth - Inset;
+        if (Last <= First) continue;
+        for (int U = First; U < Last; ++U) {
+            struct Edge { int Dist, NU, NV; };
+            const Edge Edges[] = {
+                {V, 0, -1},
+                {U - First, -1, 0},
+                {Last - 1 - U, 1, 0},
+                {Tip > 0 ? 1 << 30 : Length - 1 - V, 0, 1},
+            };
+            const Edge* Near = &Edges[0];
+            bool NearLit = Lit(Near->NU, Near->NV);
+            for (const Edge& E : Edges) {
+                const bool L = Lit(E.NU, E.NV);
+                if (E.Dist < Near->Dist || (E.Dist == Near->Dist && NearLit && !L)) {
+                    Near = &E;
+                    NearLit = L;
+                }
+            }
+            gfx::Pixel P;
+            if (Near->Dist < 2 * F) P = NearLit ? Light[Near->Dist / F] : Dark[Near->Dist / F];
+            else P = Checker && (U + V) % 2 ? Hi : Face;
+            int X = AlongY ? U : V, Y = AlongY ? V : U;
+            if (Reversed) (AlongY ? Y : X) = Length - 1 - (AlongY ? Y : X);
+            gfx::FillRect(*S, {Dev.Left + X, Dev.Top + Y, Dev.Left + X + 1, Dev.Top + Y + 1}, P, DC->Clip);
+        }
+    }
+    return TRUE;
+}

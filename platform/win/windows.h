@@ -275,6 +275,13 @@ enum : UINT {
 // the one arrow every scroll bar and drop-down button shows.
 BOOL DrawFrameControl(HDC DC, RECT* R, UINT Type, UINT State);
 
+// The thumb of a track bar (our own extension): a raised face filling R, its far side along the
+// TTS_POINT... direction cut to a point of 45-degree sides (as long as half the thumb is broad),
+// or a plain box with TTS_BOX. The light falls from the top left; the rims are the screen's line
+// width. DFCS_PUSHED (held) or DFCS_INACTIVE fills the face with the scroll track's checker.
+enum : UINT { TTS_BOX = 0, TTS_POINTLEFT = 1, TTS_POINTUP = 2, TTS_POINTRIGHT = 3, TTS_POINTDOWN = 4 };
+BOOL DrawTrackThumb(HDC DC, const RECT* R, UINT State);
+
 // ---- Text ------------------------------------------------------------------------------------
 
 struct TEXTMETRICA {

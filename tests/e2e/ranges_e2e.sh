@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end test of the scroll bar and track bar on the ranges page, in the form viewer on a
+# private Xvfb: a track bar's thumb dragged along its channel, a scroll bar's arrow clicked, each
+# read back from the window's pixels.
+#   ranges_e2e.sh MANAGER TAVENDOR_FORM_BINARY RANGES_FORM_FILE
+# MANAGER: openbox, twm or none.
+set -uo pipefail
+
+manager=${1:?window manager}
+bin=${2:?program}
+gallery=${3:?ranges form file}
+E2E_NAME="e2e.ranges-$manager"
+# shellcheck source=e2e_lib.sh
+. "$(dirname "$0")/e2e_lib.sh"
+
+take_viewer_and_gallery "$bin" "$gallery"
+start_x "$manager"
+
+mkdir -p "$E2E_DIR/run"
+(cd "$E2E_DIR/run" && exec "$bin" "$gallery") >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err" &
+E2E_APP=$!
+find_window "Schuifbalken"
+
+# The colour of one client pixel, as RRGGBB.
+pixel() { timeout 5 import -window "$WIN" -crop "1x1+$1+$2" +repage -depth 8 -format '%[hex:u.p{0,0}]' info: 2>/dev/null; }
+expect_pixel() {
+    local x=$1 y=$2 want=$3 what=$4 got=""
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while :; do
+        got=$(pixel "$x" "$y")
+        [ "$got" = "$want" ] && break
+        [ $SECONDS -ge $deadline ] && fail "$what: pixel ($x, $y) is '$got', not $want"
+        sleep 0.05
+    done
+    log "ok: $what"
+}
+
+# TrackBar1 at (200, 24), 150 x 45, 0..10 at 3: the thumb's travel starts 8 in and takes 123
+# pixels for the range, so value V has the thumb's top-left (highlight) at (208 + 12.3 V, 32).
+expect_pixel 245 32 FFFFFF "the track bar's thumb stands at 3"
+expect_pixel 306 32 C0C0C0 "nothing at 8 yet"
+# Grab it in its middle and drag it five values on (62 pixels), in steps as a hand moves.
+xdotool mousemove --window "$WIN" 250 40 mousedown 1
+for x in 260 280 300 312; do xdotool mousemove --window "$WIN" "$x" 40; sleep 0.05; done
+xdotool mouseup 1
+expect_pixel 306 32 FFFFFF "the dragged thumb stands at 8"
+expect_pixel 245 32 C0C0C0 "and left 3"
+
+# ScrollBar1 at (8, 24), 121 x 17, 0..100 at 30: a 17-pixel thumb over 70 pixels of travel,
+# its right (dark) edge at 8 + 17 + 21 + 16 = 62. Five clicks on the right arrow make it 35,
+# the edge at 66; the focus the first click gives the bar draws inside the thumb only.
+expect_pixel 62 32 404040 "the scroll bar's thumb ends at 30"
+[ "$(pixel 66 32)" != 404040 ] || fail "the thumb's edge already at 35"
+for _ in 1 2 3 4 5; do
+    xdotool mousemove --window "$WIN" 121 32 click 1
+    sleep 0.15   # apart: never a double click, never the held arrow's repeat
+done
+expect_pixel 66 32 404040 "five arrow clicks moved the thumb by five"
+[ "$(pixel 62 32)" != 404040 ] || fail "the thumb's old edge is still drawn"
+log "ok: the old edge is gone"
+
+xdotool key alt+F4
+expect_exit 0
