@@ -22,4 +22,7 @@ void RegisterVclClasses()
                        {"TBevel", &TBevel::StaticClassInfo}, {"TShape", &TShape::StaticClassInfo},
                        {"TListBox", &TListBox::StaticClassInfo}, {"TComboBox", &TComboBox::StaticClassInfo}})
         RegisterClass(C);
+    for (ClassRef C : {ClassRef{"TPageControl", &TPageControl::StaticClassInfo}, {"TTabSheet", &TTabSheet::StaticClassInfo},
+                       {"TStatusBar", &TStatusBar::StaticClassInfo}})
+        RegisterClass(C);
 }
