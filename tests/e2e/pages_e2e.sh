@@ -25,7 +25,7 @@ TITLE="Tabbladen en statusbalk" SIZE=640x440
 PROBE_X=250 PROBE_Y=120
 TAB2_X=85 TAB_Y=19
 EDIT_X=120 EDIT_Y=50          # the Postcode box on page 1
-ROW0_X=60 ROW0_Y=47           # the list box's first line on page 2
+ROW0_X=200 ROW0_Y=47          # right of the text on the list box's first line (page 2)
 
 pixel() { timeout 5 import -window "$WIN" -crop "1x1+$1+$2" +repage -depth 8 -format '%[hex:p{0,0}]' info: 2>/dev/null; }
 pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
