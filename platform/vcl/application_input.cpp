@@ -296,6 +296,10 @@ void TApplication::HandleKey(TCustomForm* Form, const drv::InputEvent& E)
     if ((Key == VK_RETURN || Key == VK_ESCAPE) && !(Code & DLGC_WANTALLKEYS)) {
         if (Form->Perform(CM_DIALOGKEY, Key)) return;
     }
+    // Ctrl+Tab and Ctrl+PageDown/PageUp switch the pages around the focus.
+    if (Ctrl && (Key == VK_TAB || Key == VK_NEXT || Key == VK_PRIOR) && !(Code & DLGC_WANTALLKEYS)) {
+        if (Form->Perform(CM_DIALOGKEY, Key)) return;
+    }
     TMessage M{WM_KEYDOWN, Key, 0, 0};
     Target->WndProc(M);
     if (M.Result != 0 || M.WParam == 0) return;

@@ -519,3 +519,281 @@ private:
     std::vector<int> FTicks;  // SetTick's values
     std::unique_ptr<ScrollBarTracker> FTracker;
 };
+
+// ---- Page controls (pagecontrol.cpp) ----------------------------------------------------------
+// A page control shows one of its TTabSheet children at a time, chosen by a strip of tabs.
+// The sheets are its children and components of the form; the page control keeps their order.
+
+class TPageControl;
+class TCustomImageList;
+
+enum class TTabPosition : uint8_t { tpTop, tpBottom, tpLeft, tpRight };
+using enum TTabPosition;
+inline constexpr EnumIdent<TTabPosition> TabPositionNames[] = {
+    {tpTop, "tpTop"}, {tpBottom, "tpBottom"}, {tpLeft, "tpLeft"}, {tpRight, "tpRight"},
+};
+static_assert(NamesEveryEnumerator(TabPositionNames));
+enum class TTabStyle : uint8_t { tsTabs, tsButtons, tsFlatButtons };
+using enum TTabStyle;
+inline constexpr EnumIdent<TTabStyle> TabStyleNames[] = {
+    {tsTabs, "tsTabs"}, {tsButtons, "tsButtons"}, {tsFlatButtons, "tsFlatButtons"},
+};
+static_assert(NamesEveryEnumerator(TabStyleNames));
+using TTabChangingEvent = TEvent<TObject*, bool&>;  // Sender, AllowChange
+
+class TTabSheet : public TCustomControl {
+public:
+    explicit TTabSheet(TComponent* AOwner);
+    ~TTabSheet() override;
+    TPageControl* GetPageControl() const { return FPageControl; }
+    void SetPageControl(TPageControl* AValue);
+    // The index among the page control's sheets, -1 without one.
+    int GetPageIndex() const;
+    void SetPageIndex(int AValue);
+    bool GetTabVisible() const { return FTabVisible; }
+    void SetTabVisible(bool AValue);
+    // The index among the visible tabs, -1 when its tab is hidden.
+    int GetTabIndex() const;
+    int GetImageIndex() const { return FImageIndex; }
+    void SetImageIndex(int AValue);
+    bool GetHighlighted() const { return FHighlighted; }
+    void SetHighlighted(bool AValue);
+    void SetParent(TWinControl* AValue) override;
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+
+protected:
+    void Paint() override;
+    void CMTextChanged(TMessage& Message);
+
+private:
+    friend class TPageControl;
+    TPageControl* FPageControl = nullptr;
+    bool FTabVisible = true;
+    int FImageIndex = -1;
+    bool FHighlighted = false;
+    int FLoadedPageIndex = -1;  // a PageIndex read from a form file, applied by the page control's Loaded
+};
+
+class TPageControl : public TCustomControl {
+public:
+    explicit TPageControl(TComponent* AOwner);
+    ~TPageControl() override;
+
+    int PageCount() const { return int(FPages.size()); }
+    TTabSheet* GetPage(int Index) const;  // null when out of range
+    TTabSheet* GetActivePage() const { return FActivePage; }
+    // Shows the sheet (null: none) without OnChanging/OnChange, as a program's choice.
+    void SetActivePage(TTabSheet* AValue);
+    int GetActivePageIndex() const { return FActivePage ? FActivePage->GetPageIndex() : -1; }
+    void SetActivePageIndex(int AValue) { SetActivePage(GetPage(AValue)); }
+    // The active sheet's index among the visible tabs (-1: none); setting it picks that tab.
+    int GetTabIndex() const;
+    void SetTabIndex(int AValue);
+    TTabSheet* FindNextPage(TTabSheet* CurPage, bool GoForward, bool CheckTabVisible) const;
+    // The next (or previous) visible tab, asking OnChanging first, as a user's switch does.
+    void SelectNextPage(bool GoForward);
+
+    TTabPosition GetTabPosition() const { return FTabPosition; }
+    void SetTabPosition(TTabPosition AValue);
+    TTabStyle GetStyle() const { return FStyle; }
+    void SetStyle(TTabStyle AValue);
+    bool GetMultiLine() const { return FMultiLine; }
+    void SetMultiLine(bool AValue);
+    int GetTabWidth() const { return FTabWidth; }
+    void SetTabWidth(int AValue);
+    int GetTabHeight() const { return FTabHeight; }
+    void SetTabHeight(int AValue);
+    bool GetHotTrack() const { return FHotTrack; }
+    void SetHotTrack(bool AValue);
+    TCustomImageList* GetImages() const { return FImages; }
+    void SetImages(TCustomImageList* AValue);
+
+    // Where the sheets go: inside the page frame, below (or above) the tabs; client coordinates.
+    TRect DisplayRect() const;
+    // The tab of a page as drawn now (empty when hidden or scrolled away); client coordinates.
+    TRect TabRect(int PageIndex) const;
+    // The page whose tab is at a client point, -1 when none.
+    int IndexOfTabAt(int X, int Y) const;
+    int RowCount() const;
+    // The first tab shown in a single row that does not fit (the strip's scroll position).
+    int GetFirstVisibleTab() const { return FFirstTab; }
+
+    void Loaded() override;
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+    TNotifyEvent OnChange;
+    TTabChangingEvent OnChanging;
+
+protected:
+    virtual bool CanChange();
+    virtual void Change() { OnChange(this); }
+    void ChangeScale(int M, int D) override;
+    void AlignControls(TControl* AControl) override;
+    void Paint() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    void DoEnter() override;
+    void DoExit() override;
+    void Notification(TComponent* AComponent, bool Removing) override;
+    void WMGetDlgCode(TMessage& Message);
+    void CMDialogKey(TWMKey Message);
+    void CMDialogChar(TWMKey Message);
+    void CMMouseLeave(TMessage& Message);
+    void CMFontChanged(TMessage& Message);
+
+private:
+    friend class TTabSheet;
+    struct Tab {
+        int Page = -1;  // index in FPages
+        TRect R;        // as an unselected tab, client coordinates
+        int Row = 0;    // 0: the row next to the page
+    };
+    struct Layout {
+        std::vector<Tab> Tabs;  // the visible tabs, in page order
+        int Rows = 1;
+        int ItemHeight = 0;
+        TRect Strip;     // the band the tabs stand in
+        TRect Frame;     // the page frame (tsTabs), or the area below the buttons
+        bool Scrolls = false;
+        TRect Arrows;    // the two scroll buttons side by side, when Scrolls
+    };
+    Layout GetLayout() const;
+    int ItemHeight() const;
+    int TabTextWidth(const TTabSheet* Page) const;
+    bool Bottom() const { return FTabPosition == tpBottom; }
+    void InsertPage(TTabSheet* Page);
+    void RemovePage(TTabSheet* Page);
+    void MovePage(TTabSheet* Page, int NewIndex);
+    void PagesChanged();
+    void ShowActivePage();
+    // A user's switch: OnChanging may refuse; then the page changes, focus follows, OnChange.
+    bool ChangeActivePage(TTabSheet* Page, bool FocusIntoPage);
+    void MakeTabVisible(int PageIndex);
+    void PaintTab(HDC DC, const Layout& L, const Tab& T, bool Selected);
+    void PaintArrows(HDC DC, const Layout& L);
+
+    std::vector<TTabSheet*> FPages;
+    TTabSheet* FActivePage = nullptr;
+    TTabPosition FTabPosition = tpTop;
+    TTabStyle FStyle = tsTabs;
+    bool FMultiLine = false;
+    int FTabWidth = 0;
+    int FTabHeight = 0;
+    bool FHotTrack = false;
+    TCustomImageList* FImages = nullptr;
+    int FFirstTab = 0;       // index in Layout::Tabs of the first tab shown when the strip scrolls
+    int FHotPage = -1;       // page whose tab is under the pointer (HotTrack)
+    int FPressedArrow = 0;   // -1 left, +1 right while a scroll button is held
+    bool FDestroying = false;
+};
+
+// ---- Status bars (statusbar.cpp) ---------------------------------------------------------------
+
+class TStatusBar;
+class TStatusPanel;
+
+enum class TStatusPanelBevel : uint8_t { pbNone, pbLowered, pbRaised };
+using enum TStatusPanelBevel;
+inline constexpr EnumIdent<TStatusPanelBevel> StatusPanelBevelNames[] = {
+    {pbNone, "pbNone"}, {pbLowered, "pbLowered"}, {pbRaised, "pbRaised"},
+};
+static_assert(NamesEveryEnumerator(StatusPanelBevelNames));
+enum class TStatusPanelStyle : uint8_t { psText, psOwnerDraw };
+using enum TStatusPanelStyle;
+inline constexpr EnumIdent<TStatusPanelStyle> StatusPanelStyleNames[] = {
+    {psText, "psText"}, {psOwnerDraw, "psOwnerDraw"},
+};
+static_assert(NamesEveryEnumerator(StatusPanelStyleNames));
+using TDrawPanelEvent = TEvent<TStatusBar*, TStatusPanel*, const TRect&>;
+
+class TStatusPanel : public TCollectionItem {
+public:
+    explicit TStatusPanel(TCollection* ACollection);
+    AnsiString GetText() const { return FText; }
+    void SetText(const AnsiString& AValue);
+    int GetWidth() const { return FWidth; }
+    void SetWidth(int AValue);
+    TAlignment GetAlignment() const { return FAlignment; }
+    void SetAlignment(TAlignment AValue);
+    TStatusPanelBevel GetBevel() const { return FBevel; }
+    void SetBevel(TStatusPanelBevel AValue);
+    TStatusPanelStyle GetStyle() const { return FStyle; }
+    void SetStyle(TStatusPanelStyle AValue);
+    void Assign(TPersistent* Source) override;
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+private:
+    AnsiString FText;
+    int FWidth = 50;
+    TAlignment FAlignment = taLeftJustify;
+    TStatusPanelBevel FBevel = pbLowered;
+    TStatusPanelStyle FStyle = psText;
+};
+
+class TStatusPanels : public TCollection {
+public:
+    explicit TStatusPanels(TStatusBar* AOwner) : FOwner(AOwner) {}
+    TStatusPanel* Add();
+    TStatusPanel* GetItem(int Index) const;  // null when out of range
+    TStatusPanel* operator[](int Index) const { return GetItem(Index); }
+    TCollectionItem* AddItem() override { return Add(); }
+
+protected:
+    void Update(TCollectionItem* Item) override;
+
+private:
+    TStatusBar* FOwner;
+};
+
+class TStatusBar : public TCustomControl {
+public:
+    explicit TStatusBar(TComponent* AOwner);
+    ~TStatusBar() override;
+    TStatusPanels* GetPanels() const { return FPanels.get(); }
+    bool GetSimplePanel() const { return FSimplePanel; }
+    void SetSimplePanel(bool AValue);
+    AnsiString GetSimpleText() const { return FSimpleText; }
+    void SetSimpleText(const AnsiString& AValue);
+    bool GetSizeGrip() const { return FSizeGrip; }
+    void SetSizeGrip(bool AValue);
+    bool GetAutoHint() const { return FAutoHint; }
+    void SetAutoHint(bool AValue) { FAutoHint = AValue; }
+    // The system's status font (the default font here); a font set in code turns it off.
+    bool GetUseSystemFont() const { return FUseSystemFont; }
+    void SetUseSystemFont(bool AValue);
+    // The panel's rectangle as drawn (client coordinates; empty past the bar's end).
+    TRect PanelRect(int Index) const;
+    // Whether the grip shows: SizeGrip on a form the user can resize.
+    bool ShowsSizeGrip() const;
+    TRect SizeGripRect() const;
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+    TDrawPanelEvent OnDrawPanel;
+
+protected:
+    virtual void DrawPanel(TStatusPanel* Panel, const TRect& R) { OnDrawPanel(this, Panel, R); }
+    void ChangeScale(int M, int D) override;
+    void Paint() override;
+    void CMFontChanged(TMessage& Message);
+
+private:
+    friend class TStatusPanels;
+    void PaintPanel(HDC DC, const TRect& R, const AnsiString& Text, TAlignment Alignment, TStatusPanelBevel Bevel);
+    std::unique_ptr<TStatusPanels> FPanels;
+    bool FSimplePanel = false;
+    AnsiString FSimpleText;
+    bool FSizeGrip = true;
+    bool FAutoHint = false;
+    bool FUseSystemFont = true;
+};

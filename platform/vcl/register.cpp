@@ -24,4 +24,7 @@ void RegisterVclClasses()
                        {"TScrollBar", &TScrollBar::StaticClassInfo}, {"TProgressBar", &TProgressBar::StaticClassInfo},
                        {"TTrackBar", &TTrackBar::StaticClassInfo}})
         RegisterClass(C);
+    for (ClassRef C : {ClassRef{"TPageControl", &TPageControl::StaticClassInfo}, {"TTabSheet", &TTabSheet::StaticClassInfo},
+                       {"TStatusBar", &TStatusBar::StaticClassInfo}})
+        RegisterClass(C);
 }

@@ -334,6 +334,7 @@ void DrawScrollArrow(HDC DC, const RECT& Box, UINT Kind, HBRUSH Brush, int Shift
 BOOL gdi::DrawScrollFrameControl(HDC DC, RECT* R, UINT State)
 {
     if (!DC || !R) return FALSE;
+    if ((State & 0xFF) == DFCS_SCROLLSIZEGRIP) return gdi::DrawSizeGrip(DC, R);
     RECT Face = *R;
     if (Face.right <= Face.left || Face.bottom <= Face.top) return TRUE;
     FillRect(DC, &Face, GetSysColorBrush(COLOR_BTNFACE));

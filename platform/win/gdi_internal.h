@@ -26,5 +26,7 @@ const gfx::Font& FaceOf(HDC DC);
 
 // DrawFrameControl's DFC_SCROLL kind (gdi_draw.cpp); the function itself is in gdi_frame.cpp.
 BOOL DrawScrollFrameControl(HDC DC, RECT* R, UINT State);
+// Its DFCS_SCROLLSIZEGRIP kind (gdi_parts.cpp).
+BOOL DrawSizeGrip(HDC DC, RECT* R);
 
 } // namespace gdi

@@ -261,6 +261,7 @@ BOOL RoundRect(HDC DC, int Left, int Top, int Right, int Bottom, int EllipseWidt
 enum : UINT { DFC_CAPTION = 1, DFC_MENU = 2, DFC_SCROLL = 3, DFC_BUTTON = 4 };
 enum : UINT {
     DFCS_SCROLLUP = 0, DFCS_SCROLLDOWN = 1, DFCS_SCROLLLEFT = 2, DFCS_SCROLLRIGHT = 3, DFCS_SCROLLCOMBOBOX = 5,
+    DFCS_SCROLLSIZEGRIP = 8,
     DFCS_BUTTONCHECK = 0x0000, DFCS_BUTTONRADIO = 0x0004, DFCS_BUTTON3STATE = 0x0008, DFCS_BUTTONPUSH = 0x0010,
     DFCS_INACTIVE = 0x0100, DFCS_PUSHED = 0x0200, DFCS_CHECKED = 0x0400, DFCS_ADJUSTRECT = 0x2000,
     DFCS_FLAT = 0x4000, DFCS_MONO = 0x8000,
@@ -272,8 +273,14 @@ enum : UINT {
 // and pushed boxes have the button face inside; an inactive mark is gray. FALSE for a kind
 // not drawn.
 // DFC_SCROLL: a button face (raised, or flat with a shadow frame when pushed) with its arrow,
-// the one arrow every scroll bar and drop-down button shows.
+// the one arrow every scroll bar and drop-down button shows; DFCS_SCROLLSIZEGRIP: the size grip
+// (gdi_parts.cpp), diagonal ridges toward the bottom-right corner of R.
 BOOL DrawFrameControl(HDC DC, RECT* R, UINT Type, UINT State);
+// The classic tab of a tab strip, our own extension (gdi_parts.cpp): the highlight on the left
+// and on the closed end, the shadows on the right, cut corners, the face inside; the end toward
+// the page (the bottom, or the top when Below) stays open so a selected tab joins the page
+// frame drawn with DrawEdge(EDGE_RAISED, BF_SOFT). Lines are the DC's line width.
+BOOL DrawTab(HDC DC, const RECT* R, BOOL Below);
 
 // The thumb of a track bar (our own extension): a raised face filling R, its far side along the
 // TTS_POINT... direction cut to a point of 45-degree sides (as long as half the thumb is broad),
