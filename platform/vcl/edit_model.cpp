@@ -62,6 +62,7 @@ void LineText::Touched(int First, int Removed, int Added)
     // Line First itself starts where it did; the starts after it are found again on demand.
     if (int(FStarts.size()) > First + 1) FStarts.resize(size_t(First + 1));
     FLastChange = {First, Removed, Added};
+    ++FChanges;
 }
 
 int LineText::LineStart(int Index) const

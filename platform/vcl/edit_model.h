@@ -64,6 +64,7 @@ public:
         int First = 0, Removed = 0, Added = 0;
     };
     const Change& LastChange() const { return FLastChange; }
+    int ChangeCount() const { return FChanges; }  // changes so far
 
     // Splits S at CR LF, lone CR and lone LF.
     static std::vector<AnsiString> Split(const AnsiString& S);
@@ -75,6 +76,7 @@ private:
     int FLength = 0;
     mutable std::vector<int> FStarts{0};  // starts of lines [0, FStarts.size()) are known
     Change FLastChange;
+    int FChanges = 0;
 };
 
 // The caret and selection over an EditText, which must outlive it. Positions are byte offsets.
