@@ -101,6 +101,7 @@ TCustomMemo::TCustomMemo(TComponent* AOwner)
 {
     FLineText = static_cast<LineText*>(FOwnText.get());
     SetAutoSize(false);
+    SetAutoSelect(false);  // a memo keeps its caret where it was when focus comes back
     SetDefaultSize(185, 89);
     FVScroll = std::make_unique<ScrollBarTracker>(ScrollBarTracker::Owner{
         .Parts = [this] { return VerticalParts(); },
@@ -250,10 +251,10 @@ void TCustomMemo::Sync()
     const LineText& T = Lines();
     int Width = WrapWidth();
     int Changes = T.ChangeCount();
+    if (Width == FLayoutWidth && Changes == FSyncedChanges) return;
     const LineText::Change& C = T.LastChange();
     bool Whole = Width != FLayoutWidth || FSyncedChanges < 0 || Changes - FSyncedChanges > 1 ||
                  int(FLayout.size()) - C.Removed + C.Added != T.LineCount();
-    if (!Whole && Changes == FSyncedChanges) return;
     if (Whole) {
         FLayout.assign(size_t(T.LineCount()), {});
         FRowCount = 0;
