@@ -219,7 +219,7 @@ AnsiString TControl::GetText() const
 
 void TControl::SetText(const AnsiString& AValue)
 {
-    if (AValue == FText) return;
+    if (AValue == GetText()) return;
     SetTextBuf(AValue.c_str());
 }
 
@@ -231,8 +231,9 @@ void TControl::SetTextBuf(const char* Buffer)
 int TControl::GetTextBuf(char* Buffer, int BufSize) const
 {
     if (!Buffer || BufSize <= 0) return 0;
-    int N = std::min(int(FText.size()), BufSize - 1);
-    std::copy_n(FText.data(), N, Buffer);
+    AnsiString Text = GetText();
+    int N = std::min(int(Text.size()), BufSize - 1);
+    std::copy_n(Text.data(), N, Buffer);
     Buffer[N] = 0;
     return N;
 }
@@ -341,7 +342,7 @@ void TControl::Dispatch(void* Message)
     case WM_MOUSEMOVE: WMMouseMove(TWMMouse(M)); break;
     case WM_SETTEXT: WMSetText(M); break;
     case WM_GETTEXT: WMGetText(M); break;
-    case WM_GETTEXTLENGTH: M.Result = LRESULT(FText.size()); break;
+    case WM_GETTEXTLENGTH: M.Result = LRESULT(GetTextLen()); break;
     case CM_MOUSEENTER: CMMouseEnter(M); break;
     case CM_MOUSELEAVE: CMMouseLeave(M); break;
     case CM_FONTCHANGED: CMFontChanged(M); break;

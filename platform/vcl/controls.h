@@ -210,14 +210,15 @@ public:
     virtual void SetEnabled(bool AValue);
 
     // Text and caption are the same property, as on the original platform.
-    AnsiString GetText() const;
+    // Virtual for a control that keeps its text elsewhere (a memo's lines).
+    virtual AnsiString GetText() const;
     void SetText(const AnsiString& AValue);
     AnsiString GetCaption() const { return GetText(); }
     void SetCaption(const AnsiString& AValue) { SetText(AValue); }
     // Replaces the text through WM_SETTEXT without comparing it with the old one.
     void SetTextBuf(const char* Buffer);
     int GetTextBuf(char* Buffer, int BufSize) const;
-    int GetTextLen() const { return int(FText.size()); }
+    virtual int GetTextLen() const { return int(FText.size()); }
 
     TColor GetColor() const { return FColor; }
     void SetColor(TColor AValue);

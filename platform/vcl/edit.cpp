@@ -87,7 +87,7 @@ PropInfo PasswordChar()
 
 // ---- Construction and properties -----------------------------------------------------------
 
-TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner)
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner), FEditor(FText)
 {
     SetDefaultSize(121, 21);
     FTabStop = true;
@@ -96,6 +96,18 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner)
     FControlStyle << csSetCaption;
     // The application shows the pointer shape of the control under it; an edit box's is the
     // I-beam, published as its default so that form files need not store it.
+    FCursor = crIBeam;
+    FFontTextHeight = TextHeight();
+}
+
+TCustomEdit::TCustomEdit(TComponent* AOwner, std::unique_ptr<EditText> AText)
+    : TWinControl(AOwner), FOwnText(std::move(AText)), FEditor(*FOwnText)
+{
+    SetDefaultSize(121, 21);
+    FTabStop = true;
+    FParentColor = false;
+    FColor = clWindow;
+    FControlStyle << csSetCaption;
     FCursor = crIBeam;
     FFontTextHeight = TextHeight();
 }
@@ -134,9 +146,9 @@ void TCustomEdit::SetCharCase(TEditCharCase AValue)
 {
     if (FCharCase == AValue) return;
     FCharCase = AValue;
-    AnsiString S = ApplyCharCase(FText);
-    if (S == FText) return;
-    FText = S;
+    AnsiString Old = GetText(), S = ApplyCharCase(Old);
+    if (S == Old) return;
+    StoreText(S);
     Invalidate();
     Change();
 }
@@ -193,7 +205,7 @@ void TCustomEdit::SetSelText(const AnsiString& AValue)
 
 void TCustomEdit::SelectAll()
 {
-    Select(0, int(FText.size()));
+    Select(0, TextLength());
 }
 
 void TCustomEdit::ClearSelection()
@@ -222,11 +234,9 @@ void TCustomEdit::PasteFromClipboard()
     if (FReadOnly) return Refuse();
     if (!Application || !Application->HasDriver()) return;
     AnsiString S = Utf8ToCp1252(Application->Driver().GetClipboardText());
-    // One line only: the first line break ends what is pasted.
-    S = S.substr(0, S.find_first_of("\r\n"));
-    S = ApplyCharCase(S);
+    S = ApplyCharCase(PastedText(std::move(S)));
     if (FMaxLength > 0) {
-        int Room = std::max(0, FMaxLength - (int(FText.size()) - GetSelLength()));
+        int Room = std::max(0, FMaxLength - (TextLength() - GetSelLength()));
         if (int(S.size()) > Room) {
             S.resize(size_t(Room));
             Refuse();
@@ -234,6 +244,12 @@ void TCustomEdit::PasteFromClipboard()
     }
     if (S.empty()) return;
     ReplaceSelection(S);
+}
+
+AnsiString TCustomEdit::PastedText(AnsiString S) const
+{
+    // One line only: the first line break ends what is pasted.
+    return S.substr(0, S.find_first_of("\r\n"));
 }
 
 void TCustomEdit::Clear()
@@ -483,13 +499,13 @@ int TCustomEdit::WordLeft(int Pos) const
 
 int TCustomEdit::WordRight(int Pos) const
 {
-    return FPasswordChar != 0 ? int(FText.size()) : FEditor.WordRight(Pos);
+    return FPasswordChar != 0 ? TextLength() : FEditor.WordRight(Pos);
 }
 
 void TCustomEdit::SelectWordAt(int Index)
 {
     // A masked text has no words to show; the whole of it is the word.
-    if (FPasswordChar != 0 || FText.empty()) return SelectAll();
+    if (FPasswordChar != 0 || TextLength() == 0) return SelectAll();
     auto [Start, End] = FEditor.WordAt(Index);
     Select(Start, End);
 }
@@ -508,27 +524,11 @@ void TCustomEdit::KeyDown(WORD& Key, TShiftState Shift)
     TWinControl::KeyDown(Key, Shift);
     if (Key == 0 || Shift.Contains(ssAlt)) return;
     bool Sh = Shift.Contains(ssShift), Ctrl = Shift.Contains(ssCtrl);
+    if (MoveKey(Key, Shift)) {
+        Key = 0;
+        return;
+    }
     switch (Key) {
-    case VK_LEFT:
-    case VK_UP:  // a single-line box treats Up as Left and Down as Right
-        if (Ctrl)
-            SetCaret(WordLeft(FEditor.Caret()), Sh);
-        else if (HasSelection() && !Sh)
-            SetCaret(GetSelStart(), false);
-        else
-            SetCaret(FEditor.Caret() - 1, Sh);
-        break;
-    case VK_RIGHT:
-    case VK_DOWN:
-        if (Ctrl)
-            SetCaret(WordRight(FEditor.Caret()), Sh);
-        else if (HasSelection() && !Sh)
-            SetCaret(GetSelStart() + GetSelLength(), false);
-        else
-            SetCaret(FEditor.Caret() + 1, Sh);
-        break;
-    case VK_HOME: SetCaret(0, Sh); break;
-    case VK_END: SetCaret(int(FText.size()), Sh); break;
     case VK_DELETE:
         if (Sh)
             CutToClipboard();
@@ -561,6 +561,35 @@ void TCustomEdit::KeyDown(WORD& Key, TShiftState Shift)
     Key = 0;
 }
 
+bool TCustomEdit::MoveKey(WORD Key, TShiftState Shift)
+{
+    bool Sh = Shift.Contains(ssShift), Ctrl = Shift.Contains(ssCtrl);
+    const EditText& Text = FEditor.Text();
+    switch (Key) {
+    case VK_LEFT:
+    case VK_UP:  // a single-line box treats Up as Left and Down as Right
+        if (Ctrl)
+            SetCaret(WordLeft(FEditor.Caret()), Sh);
+        else if (HasSelection() && !Sh)
+            SetCaret(GetSelStart(), false);
+        else
+            SetCaret(Text.Step(FEditor.Caret(), -1), Sh);
+        return true;
+    case VK_RIGHT:
+    case VK_DOWN:
+        if (Ctrl)
+            SetCaret(WordRight(FEditor.Caret()), Sh);
+        else if (HasSelection() && !Sh)
+            SetCaret(GetSelStart() + GetSelLength(), false);
+        else
+            SetCaret(Text.Step(FEditor.Caret(), 1), Sh);
+        return true;
+    case VK_HOME: SetCaret(0, Sh); return true;
+    case VK_END: SetCaret(TextLength(), Sh); return true;
+    default: return false;
+    }
+}
+
 void TCustomEdit::DoKeyPress(char& Key)
 {
     TWinControl::DoKeyPress(Key);
@@ -575,7 +604,7 @@ void TCustomEdit::DoKeyPress(char& Key)
     if (C < 32 || C == 127) return;
     Key = 0;
     if (FReadOnly) return Refuse();
-    if (FMaxLength > 0 && int(FText.size()) - GetSelLength() >= FMaxLength) return Refuse();
+    if (FMaxLength > 0 && TextLength() - GetSelLength() >= FMaxLength) return Refuse();
     ReplaceSelection(ApplyCharCase(AnsiString(1, char(C))), EditKind::Typing);
 }
 
@@ -588,7 +617,7 @@ void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
             SetFocus();
             FMouseFocusing = false;
         }
-        SetCaret(PositionFromX(X), Shift.Contains(ssShift));
+        SetCaret(PositionAt({X, Y}, false), Shift.Contains(ssShift));
         FSelecting = true;
     }
     TWinControl::MouseDown(Button, Shift, X, Y);
@@ -597,17 +626,26 @@ void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 void TCustomEdit::MouseMove(TShiftState Shift, int X, int Y)
 {
     if (FSelecting) {
-        // Past either edge the selection grows one character per move, scrolling the text.
-        int Pos;
-        if (X < 0)
-            Pos = PositionFromX(0) - 1;
-        else if (X >= GetClientWidth())
-            Pos = PositionFromX(GetClientWidth() - 1) + 1;
-        else
-            Pos = PositionFromX(X);
-        if (std::clamp(Pos, 0, int(FText.size())) != FEditor.Caret()) SetCaret(Pos, true);
+        int Pos = std::clamp(PositionAt({X, Y}, true), 0, TextLength());
+        if (Pos != FEditor.Caret()) SetCaret(Pos, true);
     }
     TWinControl::MouseMove(Shift, X, Y);
+}
+
+int TCustomEdit::PositionAt(TPoint P, bool Drag)
+{
+    // Past either edge the selection grows one character per move, scrolling the text.
+    if (Drag && P.X < 0) return PositionFromX(0) - 1;
+    if (Drag && P.X >= GetClientWidth()) return PositionFromX(GetClientWidth() - 1) + 1;
+    return PositionFromX(P.X);
+}
+
+int TCustomEdit::CharAt(TPoint P)
+{
+    // The character under the pointer, not the nearest boundary.
+    int Pos = PositionFromX(P.X);
+    if (Pos > 0 && XFromPosition(Pos) > P.X) --Pos;
+    return Pos;
 }
 
 void TCustomEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
@@ -639,9 +677,7 @@ void TCustomEdit::WMGetDlgCode(TMessage& Message)
 
 void TCustomEdit::WMLButtonDblClk(TWMMouse Message)
 {
-    // The word of the character under the pointer, not of the nearest boundary.
-    int Pos = PositionFromX(Message.XPos());
-    if (Pos > 0 && XFromPosition(Pos) > Message.XPos()) --Pos;
+    int Pos = CharAt({Message.XPos(), Message.YPos()});
     TWinControl::Dispatch(&Message);
     FSelecting = false;
     SelectWordAt(Pos);
@@ -710,7 +746,7 @@ void TCustomEdit::EMCanUndo(TMessage& Message)
 void TCustomEdit::CMTextChanged(TMessage& Message)
 {
     TWinControl::Dispatch(&Message);
-    FText = ApplyCharCase(FText);
+    if (FCharCase != ecNormal) StoreText(ApplyCharCase(GetText()));
     // As WM_SETTEXT does on the original: caret to the start, no selection, not modified,
     // nothing to undo.
     FEditor.Reset();

@@ -27,4 +27,5 @@ void RegisterVclClasses()
     for (ClassRef C : {ClassRef{"TPageControl", &TPageControl::StaticClassInfo}, {"TTabSheet", &TTabSheet::StaticClassInfo},
                        {"TStatusBar", &TStatusBar::StaticClassInfo}})
         RegisterClass(C);
+    RegisterClass({"TMemo", &TMemo::StaticClassInfo});
 }

@@ -77,7 +77,8 @@ static_assert(NamesEveryEnumerator(EditCharCaseNames));
 // A single-line edit box: caret, selection by mouse and keyboard, clipboard (Ctrl+C, Ctrl+X,
 // Ctrl+V, Ctrl+A, Shift+Delete, Ctrl+Insert, Shift+Insert), single-level undo (Ctrl+Z;
 // undoing again redoes), horizontal scrolling of long text, read-only mode
-// (copies, never changes), a sunken border when BorderStyle is bsSingle.
+// (copies, never changes), a sunken border when BorderStyle is bsSingle. The memo is one too,
+// over a text of many lines: the hooks below are where it lays out, moves and paints otherwise.
 class TCustomEdit : public TWinControl {
 public:
     explicit TCustomEdit(TComponent* AOwner);
@@ -134,6 +135,8 @@ public:
     TNotifyEvent OnChange;
 
 protected:
+    // A descendant that edits a text of its own (the memo's lines), given to the model.
+    TCustomEdit(TComponent* AOwner, std::unique_ptr<EditText> AText);
     virtual void Change();
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
@@ -168,11 +171,21 @@ protected:
     void CMFontChanged(TMessage& Message);
     void CMEnabledChanged(TMessage& Message);
 
-private:
+    // ---- What a multi-line descendant does otherwise
+    // The text position nearest to client point P; while dragging a selection (Drag), a point
+    // past an edge reaches one step beyond what is shown there.
+    virtual int PositionAt(TPoint P, bool Drag);
+    // The character under client point P (for the double-clicked word).
+    virtual int CharAt(TPoint P);
+    virtual void ScrollCaretIntoView();
+    // Caret movement keys; false for a key that is not one.
+    virtual bool MoveKey(WORD Key, TShiftState Shift);
+    // What a paste inserts of the clipboard's text.
+    virtual AnsiString PastedText(AnsiString S) const;
+    // Replaces the whole text without events (CharCase applied to it).
+    virtual void StoreText(const AnsiString& S) { FText = S; }
+
     using EditKind = EditModel::EditKind;
-    int PositionFromX(int X);  // client x -> byte index nearest to it
-    int XFromPosition(int Pos);  // byte index -> client x, with the current scroll
-    void ScrollCaretIntoView();
     // The model's edit, then the view follows and OnChange fires once.
     void ReplaceSelection(const AnsiString& S, EditKind Kind = EditKind::Other);
     void SetCaret(int Pos, bool Extend);
@@ -181,17 +194,26 @@ private:
     void SelectionMoved();
     // After the model changed the text: scroll, repaint, Change.
     void TextEdited();
-    AnsiString DisplayText() const;
     int BorderWidth() const;
     int TextHeight() const;
+    bool HasSelection() const { return FEditor.HasSelection(); }
+    AnsiString ApplyCharCase(AnsiString S) const;
+    void DeleteAtCaret(bool Forward);
+    int TextLength() const { return FEditor.Text().Length(); }
+
+    std::unique_ptr<EditText> FOwnText;  // a descendant's text; the edit box edits FText
+    EditModel FEditor;
+    int FScrollX = 0;  // pixels of text scrolled out on the left
+
+private:
+    int PositionFromX(int X);  // client x -> byte index nearest to it
+    int XFromPosition(int Pos);  // byte index -> client x, with the current scroll
+    AnsiString DisplayText() const;
     int TextLeft();  // client x of the text's first byte: margin, alignment, scroll
     std::vector<int> DisplayAdvances() const;
     int WordLeft(int Pos) const;
     int WordRight(int Pos) const;
     void SelectWordAt(int Index);  // the run of word, space or other characters around Index
-    AnsiString ApplyCharCase(AnsiString S) const;
-    bool HasSelection() const { return FEditor.HasSelection(); }
-    void DeleteAtCaret(bool Forward);
 
     bool FReadOnly = false;
     int FMaxLength = 0;
@@ -202,8 +224,6 @@ private:
     bool FHideSelection = true;
     char FPasswordChar = 0;
     bool FOEMConvert = false;
-    EditModel FEditor{FText};  // edits the control's text in place
-    int FScrollX = 0;  // pixels of text scrolled out on the left
     bool FSelecting = false;     // left button went down in the text: moves extend the selection
     bool FMouseFocusing = false;  // focus arrives by a click: AutoSelect does not apply
     bool FKeepHeight = false;     // the height came from a form file; only a new font changes it
@@ -744,6 +764,7 @@ public:
     static const ClassInfo& StaticClassInfo();
 };
 
+
 // ---- Scroll bars --------------------------------------------------------------------------------
 
 enum class TScrollBarKind : uint8_t { sbHorizontal, sbVertical };
@@ -830,3 +851,154 @@ private:
     bool FKeyScrolled = false;  // a key stepped: its release ends the scroll
     std::unique_ptr<ScrollBarTracker> FTracker;
 };
+
+// ---- Memos ---------------------------------------------------------------------------------------
+
+enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+using enum TScrollStyle;
+inline constexpr EnumIdent<TScrollStyle> ScrollStyleNames[] = {
+    {ssNone, "ssNone"}, {ssHorizontal, "ssHorizontal"}, {ssVertical, "ssVertical"}, {ssBoth, "ssBoth"},
+};
+static_assert(NamesEveryEnumerator(ScrollStyleNames));
+
+class TCustomMemo;
+
+// A memo's lines as a TStrings. As on the classic memo, a text that ends in a line break has no
+// empty last line here, and Add puts a line break after the line it adds.
+class TMemoStrings final : public TStrings {
+public:
+    explicit TMemoStrings(TCustomMemo* AMemo) : FMemo(AMemo) {}
+    int Count() const override;
+    AnsiString Get(int Index) const override;
+    void Put(int Index, const AnsiString& S) override;
+    TObject* GetObject(int Index) const override;
+    void PutObject(int Index, TObject* AObject) override;
+    void Insert(int Index, const AnsiString& S) override;
+    void Delete(int Index) override;
+    void Clear() override;
+
+private:
+    void CheckIndex(int Index, bool AllowEnd = false) const;
+    TCustomMemo* FMemo;
+};
+
+// A multi-line edit box: the edit box's selection, clipboard, undo, context menu and read-only
+// mode over lines kept apart (LineText), so a keystroke costs its line, not the text. Word wrap
+// at the client width (soft breaks are not in Lines), or horizontal scrolling; scroll bars as
+// ScrollBars asks; Enter and Tab are the memo's with WantReturns and WantTabs (Ctrl+Enter always
+// is). Text is the lines joined by CR LF.
+class TCustomMemo : public TCustomEdit {
+public:
+    explicit TCustomMemo(TComponent* AOwner);
+    ~TCustomMemo() override;
+
+    TStrings* GetLines() const { return FLinesView.get(); }
+    void SetLines(TStrings* AValue);
+    TScrollStyle GetScrollBars() const { return FScrollBars; }
+    void SetScrollBars(TScrollStyle AValue);
+    bool GetWordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool AValue);
+    bool GetWantReturns() const { return FWantReturns; }
+    void SetWantReturns(bool AValue) { FWantReturns = AValue; }
+    bool GetWantTabs() const { return FWantTabs; }
+    void SetWantTabs(bool AValue) { FWantTabs = AValue; }
+    TAlignment GetAlignment() const { return FAlignment; }
+    void SetAlignment(TAlignment AValue);
+    // The caret's line (Y) and column (X), as the classic CaretPos.
+    TPoint GetCaretPos() const;
+    // Rows are the lines as shown: a wrapped line takes several.
+    int RowCount();
+    int GetTopRow() const { return FTopRow; }
+    void SetTopRow(int AValue);
+    int VisibleRows();
+    int GetScrollX() const { return FScrollX; }
+
+    AnsiString GetText() const override;
+    int GetTextLen() const override;
+    void Dispatch(void* Message) override;
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+
+protected:
+    void PaintWindow(HDC DC) override;
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    void DoKeyPress(char& Key) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    int PositionAt(TPoint P, bool Drag) override;
+    int CharAt(TPoint P) override;
+    void ScrollCaretIntoView() override;
+    bool MoveKey(WORD Key, TShiftState Shift) override;
+    AnsiString PastedText(AnsiString S) const override { return S; }
+    void StoreText(const AnsiString& S) override;
+    TPoint ContextMenuPoint() override;
+    void WMGetDlgCode(TMessage& Message);
+    void WMMouseWheel(TMessage& Message);
+
+private:
+    friend class TMemoStrings;
+    struct LineLayout {
+        int Width = 0;            // pixels, tabs expanded
+        std::vector<int> Breaks;  // columns where the rows after the first begin
+    };
+    struct RowSpan {
+        int Line = 0, Start = 0, End = 0;  // columns [Start, End) of Line
+        bool Last = true;                  // the line's last row
+    };
+    LineText& Lines() const { return *FLineText; }
+    // Brings the layout up to the text: the lines the last change touched, or all of them when
+    // the width, font or wrapping changed.
+    void Sync();
+    void LayOut(int Line, LineLayout& L) const;
+    int RowOfLine(int Line);  // first row of Line
+    RowSpan RowAt(int Row);
+    int RowOfPos(int Pos);
+    TRect TextArea() const;   // client area less the scroll bars
+    int WrapWidth() const;
+    int RowHeight() const;
+    int TabStop() const;
+    // x of each column of Line from Span.Start to Span.End, from the row's start, tabs expanded.
+    std::vector<int> ColumnXs(const RowSpan& Span, const std::vector<int>& Advances) const;
+    int RowLeft(const RowSpan& Span, int RowWidth) const;  // client x of the row's first column
+    int ColumnAtX(const RowSpan& Span, int X, bool Under);
+    TPoint CaretPoint();      // client point of the caret's top
+    int MaxTopRow();
+    int MaxScrollX();
+    ScrollBarParts VerticalParts();
+    ScrollBarParts HorizontalParts();
+    void InsertTyped(const AnsiString& S, EditKind Kind);
+    // After a program changed the lines through Lines.
+    void LinesChanged();
+
+    LineText* FLineText;  // the text the model edits, owned by TCustomEdit
+    std::unique_ptr<TMemoStrings> FLinesView;
+    TScrollStyle FScrollBars = ssNone;
+    bool FWordWrap = true;
+    bool FWantReturns = true;
+    bool FWantTabs = false;
+    TAlignment FAlignment = taLeftJustify;
+    std::vector<LineLayout> FLayout;
+    std::vector<int> FRowStarts{0};  // first rows of lines [0, size()) are known
+    int FRowCount = 1;
+    int FMaxWidth = 0;
+    bool FMaxWidthStale = false;
+    int FLayoutWidth = -1;   // wrap width the layout was made for; -1 none yet
+    int FSyncedChanges = -1; // LineText changes applied to the layout
+    int FTopRow = 0;
+    int FGoalX = -1;         // x that Up and Down keep; -1 none
+    bool FKeepGoal = false;
+    int FWheelDelta = 0;
+    std::unique_ptr<ScrollBarTracker> FVScroll, FHScroll;
+};
+
+class TMemo : public TCustomMemo {
+public:
+    explicit TMemo(TComponent* AOwner) : TCustomMemo(AOwner) {}
+    const ClassInfo* GetClassInfo() const override;
+    static const ClassInfo& StaticClassInfo();
+};
+
+namespace vclprops {
+const IdentMap& ScrollStyleIdents();
+} // namespace vclprops
