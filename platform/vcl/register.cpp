@@ -22,4 +22,5 @@ void RegisterVclClasses()
                        {"TBevel", &TBevel::StaticClassInfo}, {"TShape", &TShape::StaticClassInfo},
                        {"TListBox", &TListBox::StaticClassInfo}, {"TComboBox", &TComboBox::StaticClassInfo}})
         RegisterClass(C);
+    RegisterClass(ClassRef{"TMainMenu", &TMainMenu::StaticClassInfo});
 }

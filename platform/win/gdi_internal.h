@@ -26,5 +26,6 @@ const gfx::Font& FaceOf(HDC DC);
 
 // DrawFrameControl's DFC_SCROLL kind (gdi_draw.cpp); the function itself is in gdi_frame.cpp.
 BOOL DrawScrollFrameControl(HDC DC, RECT* R, UINT State);
+BOOL DrawMenuArrow(HDC DC, RECT* R);
 
 } // namespace gdi

@@ -263,7 +263,7 @@ enum : UINT {
     DFCS_SCROLLUP = 0, DFCS_SCROLLDOWN = 1, DFCS_SCROLLLEFT = 2, DFCS_SCROLLRIGHT = 3, DFCS_SCROLLCOMBOBOX = 5,
     DFCS_BUTTONCHECK = 0x0000, DFCS_BUTTONRADIO = 0x0004, DFCS_BUTTON3STATE = 0x0008, DFCS_BUTTONPUSH = 0x0010,
     DFCS_INACTIVE = 0x0100, DFCS_PUSHED = 0x0200, DFCS_CHECKED = 0x0400, DFCS_ADJUSTRECT = 0x2000,
-    DFCS_FLAT = 0x4000, DFCS_MONO = 0x8000,
+    DFCS_FLAT = 0x4000, DFCS_MONO = 0x8000, DFCS_MENUARROW = 0x0000,
 };
 // DFC_BUTTON: a check box (a square of the smaller side of R, at its top-left: a sunken edge,
 // the window colour inside, a check mark when DFCS_CHECKED; DFCS_BUTTON3STATE with
@@ -273,6 +273,8 @@ enum : UINT {
 // not drawn.
 // DFC_SCROLL: a button face (raised, or flat with a shadow frame when pushed) with its arrow,
 // the one arrow every scroll bar and drop-down button shows.
+// DFC_MENU, DFCS_MENUARROW: a submenu's arrow, the scroll arrow's triangle pointing right,
+// centred in R, in the DC's text colour and nothing else.
 BOOL DrawFrameControl(HDC DC, RECT* R, UINT Type, UINT State);
 
 // ---- Text ------------------------------------------------------------------------------------
