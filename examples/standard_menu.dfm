@@ -9,7 +9,6 @@ object MenuForm: TMenuForm
     Left = 12
     Top = 16
     Caption = '&Zoek naar:'
-    FocusControl = EditZoek
   end
   object EditZoek: TEdit
     Left = 80

@@ -357,6 +357,9 @@ const ClassInfo& TMainMenu::StaticClassInfo()
         using C = TMainMenu;
         I.Properties = {
             BoolProp<C>("AutoMerge", &C::GetAutoMerge, &C::SetAutoMerge, false),
+            // Where the designer shows the component's icon: kept as read.
+            DesignerProp("Left", PropType::Integer),
+            DesignerProp("Top", PropType::Integer),
         };
         return I;
     }();
