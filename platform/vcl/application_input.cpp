@@ -4,6 +4,7 @@
 // keys, dialog keys and accelerators), and pointer records of popup windows go to the popup.
 #include "platform/vcl/forms.h"
 
+#include "platform/vcl/menus.h"
 #include "platform/vcl/popupwindow.h"
 
 #include <functional>
@@ -53,6 +54,17 @@ void TApplication::HandleInput(const drv::InputEvent& E)
     }
     TCustomForm* Form = Under ? nullptr : FindForm(E.Window);
     if (!Form && !Under) return;
+    // Alt pressed and released with nothing between selects the menu bar.
+    if (E.Kind == drv::InputKind::KeyDown) FAltTapped = E.Key == VK_MENU && (E.Repeat ? FAltTapped : !InputPopup());
+    if (E.Kind == drv::InputKind::MouseDown) FAltTapped = false;
+    // The menu bar hears the pointer over it first, a drop-down of its own open or not.
+    const bool Mouse = E.Kind == drv::InputKind::MouseMove || E.Kind == drv::InputKind::MouseDown ||
+                       E.Kind == drv::InputKind::MouseUp || E.Kind == drv::InputKind::MouseLeave;
+    if (Mouse && Form && Form->GetMenu() && !FCaptureControl && InputAllowed(Form) && Form->GetMenu()->BarMouse(E)) {
+        FModifiers = E.Modifiers;
+        UpdateMouseControl(nullptr);
+        return;
+    }
     // An open menu takes the keyboard; a press anywhere else closes it and goes no further.
     if (PopupWindow* P = InputPopup()) {
         switch (E.Kind) {
@@ -120,6 +132,7 @@ void TApplication::HandleInput(const drv::InputEvent& E)
         break;
     case drv::InputKind::FocusLost:
         CancelHint();
+        if (Form->GetMenu()) Form->GetMenu()->CancelMenu();
         break;
     case drv::InputKind::Destroyed:
         FormHidden(Form);
@@ -160,7 +173,7 @@ void TApplication::UpdateMouseControl(TControl* Target)
 void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
 {
     TPoint P{E.X, E.Y};
-    TControl* Under = Form->DeepControlAtPos(P, false);
+    TControl* Under = Form->DeepControlAtPos(Form->FormToClient(P), false);
     if (!Under) Under = Form;
     // While a control holds the mouse, no other is entered; the one under the pointer is
     // entered when the capture ends.
@@ -239,7 +252,7 @@ void TApplication::HandleMouse(TCustomForm* Form, const drv::InputEvent& E)
             if (FCaptureControl) SetCaptureControl(nullptr);
             // The release may have been over another control: it is entered now. The one
             // under the pointer is looked up again, as the handlers may have changed the form.
-            TControl* Now = Form->DeepControlAtPos(P, false);
+            TControl* Now = Form->DeepControlAtPos(Form->FormToClient(P), false);
             UpdateMouseControl(Now ? Now : Form);
         }
         break;
@@ -255,7 +268,13 @@ void TApplication::HandleKey(TCustomForm* Form, const drv::InputEvent& E)
     TWinControl* Focus = Form->GetActiveControl();
     TWinControl* Target = Focus ? Focus : Form;
     WPARAM Key = E.Key;
+    TMainMenu* Bar = Form->GetMenu();
     if (E.Kind == drv::InputKind::KeyUp) {
+        if (Key == VK_MENU && FAltTapped && Bar) {
+            FAltTapped = false;
+            Bar->ToggleSelected();
+            return;
+        }
         Target->Perform(WM_KEYUP, Key);
         return;
     }
@@ -266,6 +285,8 @@ void TApplication::HandleKey(TCustomForm* Form, const drv::InputEvent& E)
         Form->Perform(WM_CLOSE);
         return;
     }
+    // The selected bar's keys, F10 and Alt+letter of a top item, before any control's.
+    if (Bar && Bar->BarKeyDown(WORD(Key), CurrentShiftState())) return;
     if (Alt && !Ctrl && ((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z'))) {
         TMessage M{CM_DIALOGCHAR, WPARAM(AnsiLowerChar(char(Key))), 0x20000000, 0};
         std::vector<TControl*> All;
@@ -303,6 +324,8 @@ void TApplication::HandleKey(TCustomForm* Form, const drv::InputEvent& E)
     TMessage M{WM_KEYDOWN, Key, 0, 0};
     Target->WndProc(M);
     if (M.Result != 0 || M.WParam == 0) return;
+    // A key no control used may be a shortcut of the menu bar's items.
+    if (Bar && Form->GetActiveControl() == Focus && Bar->IsShortCut(ShortCut(WORD(Key), CurrentShiftState()))) return;
     // Keys that the original platform also turns into characters.
     char Ch = Key == VK_RETURN ? 13 : Key == VK_BACK ? 8 : Key == VK_ESCAPE ? 27 : Key == VK_TAB ? 9 : 0;
     if (Ch && !Ctrl && !Alt && Form->GetActiveControl() == Focus) Target->Perform(WM_CHAR, WPARAM(uint8_t(Ch)));
@@ -313,6 +336,10 @@ void TApplication::HandleText(TCustomForm* Form, const drv::InputEvent& E)
     CancelHint();
     FHintDue = 0;
     AnsiString Bytes = Utf8ToCp1252(E.Text);
+    if (TMainMenu* Bar = Form->GetMenu(); Bar && Bar->IsActive()) {
+        for (char Ch : Bytes) Bar->BarChar(Ch);
+        return;
+    }
     for (char Ch : Bytes) {
         TWinControl* Focus = Form->GetActiveControl();
         TWinControl* Target = Focus ? Focus : Form;

@@ -134,11 +134,14 @@ void TControl::SetClientHeight(int AValue)
 
 TPoint TControl::ClientToForm(TPoint P) const
 {
-    for (const TControl* C = this; C && !dynamic_cast<const TCustomForm*>(C); C = C->FParent) {
+    const TControl* C = this;
+    for (; C && !dynamic_cast<const TCustomForm*>(C); C = C->FParent) {
         TPoint O = C->ClientOffset();
         P.X += O.X + C->FLeft;
         P.Y += O.Y + C->FTop;
     }
+    // Form coordinates are the window's: the form's client area starts below its menu bar.
+    if (C) P.Y += static_cast<const TCustomForm*>(C)->MenuBarHeight();
     return P;
 }
 
@@ -558,7 +561,8 @@ void TControl::Invalidate()
 {
     TCustomForm* F = GetParentForm();
     if (!F || F == this) {
-        if (auto* Form = dynamic_cast<TCustomForm*>(this)) Form->InvalidateFormRect(Form->GetClientRect());
+        if (auto* Form = dynamic_cast<TCustomForm*>(this))
+            Form->InvalidateFormRect(Form->GetClientRect().Offset(0, Form->MenuBarHeight()));
         return;
     }
     TPoint O = ClientToForm({0, 0});

@@ -2,6 +2,7 @@
 #include "platform/vcl/forms.h"
 
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/menus.h"
 #include "platform/gfx/raster.h"
 
 #include <algorithm>
@@ -37,6 +38,10 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), FIcon(std::m
 TCustomForm::~TCustomForm()
 {
     SetComponentStateItem(TComponentStateItem::csDestroying, true);
+    if (FMenu) {
+        FMenu->SetForm(nullptr);
+        FMenu = nullptr;
+    }
     if (Application) {
         Application->EndModal(this);
         Application->RemoveForm(this);
@@ -53,12 +58,44 @@ TCustomForm::~TCustomForm()
 void TCustomForm::SetBorderStyle(TBorderStyle AValue)
 {
     if (FBorderStyle == AValue) return;
-    TRect Client = GetClientRect();
+    TRect Client = WindowClientRect();
     FBorderStyle = AValue;
     // The client area keeps its size; the frame changes around it.
     TRect I = FrameInsets();
     FWidth = Client.Width() + I.Left + I.Right;
     FHeight = Client.Height() + I.Top + I.Bottom;
+}
+
+void TCustomForm::SetMenu(TMainMenu* AValue)
+{
+    if (FMenu == AValue) return;
+    const int Client = GetClientHeight();
+    if (FMenu) FMenu->SetForm(nullptr);
+    // One bar per menu: a menu another form shows leaves that form.
+    if (AValue && AValue->GetForm()) AValue->GetForm()->SetMenu(nullptr);
+    FMenu = AValue;
+    if (FMenu) FMenu->SetForm(this);
+    // A file's ClientHeight is the area below the bar, whichever of the two it names first.
+    if (IsLoading() && FClientHeightRead) TControl::SetClientHeight(Client);
+    MenuBarChanged();
+}
+
+int TCustomForm::MenuBarHeight() const
+{
+    return FMenu ? TMainMenu::BarHeight() : 0;
+}
+
+void TCustomForm::SetClientHeight(int AValue)
+{
+    if (IsLoading()) FClientHeightRead = true;
+    TControl::SetClientHeight(AValue);
+}
+
+void TCustomForm::MenuBarChanged()
+{
+    Realign();
+    UpdateWindowFromBounds();
+    InvalidateFormRect(SurfaceRect());
 }
 
 void TCustomForm::SetIcon(TIcon* AValue)
@@ -89,10 +126,16 @@ TRect TCustomForm::FrameInsets() const
     }
 }
 
-TRect TCustomForm::GetClientRect() const
+TRect TCustomForm::WindowClientRect() const
 {
     TRect I = FrameInsets();
     return {0, 0, std::max(0, FWidth - I.Left - I.Right), std::max(0, FHeight - I.Top - I.Bottom)};
+}
+
+TRect TCustomForm::GetClientRect() const
+{
+    const TRect W = WindowClientRect();
+    return {0, 0, W.Right, std::max(0, W.Bottom - MenuBarHeight())};
 }
 
 TPoint TCustomForm::ClientOffset() const
@@ -109,13 +152,13 @@ void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 
 TRect TCustomForm::SurfaceRect() const
 {
-    const TRect C = GetClientRect();
+    const TRect C = WindowClientRect();
     return Rect(0, 0, std::max(C.Width(), FWindowClient.Width), std::max(C.Height(), FWindowClient.Height));
 }
 
 void TCustomForm::UpdateWindowFromBounds()
 {
-    TRect C = GetClientRect();
+    TRect C = WindowClientRect();
     if (FWindow && Application && Application->HasDriver()) {
         TRect I = FrameInsets();
         TRect Screen = Bounds(FLeft + I.Left, FTop + I.Top, C.Width(), C.Height());
@@ -182,7 +225,7 @@ void TCustomForm::CreateFormWindow()
     D.Kind = WindowKind();
     D.Title = Cp1252ToUtf8(FText);
     TRect I = FrameInsets();
-    TRect C = GetClientRect();
+    TRect C = WindowClientRect();
     D.Bounds = Bounds(FLeft + I.Left, FTop + I.Top, C.Width(), C.Height());
     D.Resizable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
     auto* K = FConstraints.get();
@@ -200,7 +243,7 @@ void TCustomForm::CreateFormWindow()
     FWindow = Application->Driver().CreateWindow(D);
     FWindowKind = D.Kind;
     FWindowOwner = D.Owner;
-    InvalidateFormRect(GetClientRect());
+    InvalidateFormRect(SurfaceRect());
     ApplyIcon();
 }
 
@@ -271,7 +314,7 @@ void TCustomForm::CMVisibleChanged(TMessage& Message)
         UpdateControlState();
         PlaceOnShow();
         UpdateWindowFromBounds();
-        InvalidateFormRect(GetClientRect());
+        InvalidateFormRect(SurfaceRect());
         if (Application && FWindow) {
             Application->Driver().SetTitle(FWindow, Cp1252ToUtf8(FText));
             Application->Driver().ShowWindow(FWindow, true);
@@ -287,6 +330,7 @@ void TCustomForm::CMVisibleChanged(TMessage& Message)
         DoShow();
     } else {
         if (Application && FWindow) Application->Driver().ShowWindow(FWindow, false);
+        if (FMenu) FMenu->CancelMenu();
         FPlaced = false;
         if (Application) Application->FormHidden(this);
         DoHide();
@@ -432,7 +476,8 @@ void TCustomForm::ChangeScale(int M, int D)
     if (M == D || M <= 0 || D <= 0) return;
     ScaleControls(M, D);
     const TRect I = FrameInsets();
-    const int FrameW = I.Left + I.Right, FrameH = I.Top + I.Bottom;
+    // The bar is the screen's height already, as the frame is.
+    const int FrameW = I.Left + I.Right, FrameH = I.Top + I.Bottom + MenuBarHeight();
     FConstraints->ChangeScale(M, D, FrameW, FrameH);
     if (!FParentFont) FFont->ChangeScale(M, D);
     // The place on the screen stays: a designed position scaled up would put a form off a
@@ -466,11 +511,26 @@ void TCustomForm::PaintPending()
     TRect Clip = FInvalid.Intersect(FBackBuffer.Bounds());
     FInvalid = {};
     HDC DC = CreateSurfaceDC(&FBackBuffer);
-    DC->Clip = Clip;
     try {
-        Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(DC));
-        Perform(WM_PAINT, reinterpret_cast<WPARAM>(DC));
-        PaintControls(DC, Clip);
+        // The client area lies below the menu bar, and its controls are clipped to it.
+        const int Bar = MenuBarHeight();
+        const TRect Inner = Clip.Intersect(GetClientRect().Offset(0, Bar));
+        if (!Inner.IsEmpty()) {
+            DC->Origin = {0, Bar};
+            DC->Clip = Inner;
+            Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(DC));
+            Perform(WM_PAINT, reinterpret_cast<WPARAM>(DC));
+            DC->Origin = {0, 0};
+            PaintControls(DC, Inner);
+        }
+        const TRect BarRect = Rect(0, 0, FBackBuffer.Width(), Bar);
+        if (FMenu && !BarRect.Intersect(Clip).IsEmpty()) {
+            DC->Origin = {0, 0};
+            DC->Clip = BarRect.Intersect(Clip);
+            FMenu->PaintBar(DC, BarRect);
+        }
+        DC->Origin = {0, 0};
+        DC->Clip = Clip;
         FillBeyondClient(Clip);
     } catch (...) {
         DeleteDC(DC);
@@ -482,7 +542,7 @@ void TCustomForm::PaintPending()
 
 void TCustomForm::FillBeyondClient(const TRect& Clip)
 {
-    const TRect C = GetClientRect(), S = SurfaceRect();
+    const TRect C = WindowClientRect(), S = SurfaceRect();
     const uint32_t Pixel = ColorRefToPixel(ColorToRGB(FColor));
     for (const TRect& Beyond : {Rect(C.Right, 0, S.Right, S.Bottom), Rect(0, C.Bottom, C.Right, S.Bottom)})
         gfx::FillRect(FBackBuffer, Beyond, Pixel, Clip);
@@ -552,6 +612,7 @@ const ClassInfo& TForm::StaticClassInfo()
         I.Properties = {
             IntProp<F, int>("ClientWidth", &F::GetClientWidth, &F::SetClientWidth, std::nullopt),
             IntProp<F, int>("ClientHeight", &F::GetClientHeight, &F::SetClientHeight, std::nullopt),
+            ComponentProp<F, TMainMenu>("Menu", &F::GetMenu, &F::SetMenu),
             vclprops::Caption(),
             vclprops::Color(clBtnFace),
             vclprops::Constraints(),

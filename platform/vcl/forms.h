@@ -14,6 +14,7 @@
 class TTimer;
 class PopupWindow;
 class THintWindow;
+class TMainMenu;
 
 enum class TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
 using enum TBorderIcon;
@@ -116,6 +117,13 @@ public:
     void SetScaled(bool AValue) { FScaled = AValue; }
     TControlScrollBar* GetHorzScrollBar() const { return FHorzScrollBar.get(); }
     TControlScrollBar* GetVertScrollBar() const { return FVertScrollBar.get(); }
+    // The menu bar across the top of the window. Height stays as it is; the client area below
+    // the bar gives way, except while loading, where a ClientHeight read means the area below it.
+    TMainMenu* GetMenu() const { return FMenu; }
+    void SetMenu(TMainMenu* AValue);
+    // The bar's height, 0 without a menu; the client area starts this far down the window.
+    int MenuBarHeight() const;
+    void SetClientHeight(int AValue);
     bool Active() const;
 
     // The frame around the client area that the window manager draws, as the original
@@ -193,6 +201,10 @@ protected:
     void FillBeyondClient(const TRect& Clip);
     // The window system destroyed the window: the form counts as closed.
     void WindowLost();
+    // The window's client area: the menu bar and the form's client area below it.
+    TRect WindowClientRect() const;
+    // The bar came or went: the client area below it changed.
+    void MenuBarChanged();
 
     friend class TApplication;
     friend class TWinControl;
@@ -217,6 +229,8 @@ protected:
     gfx::Size FWindowClient{};  // the client size the window manager gave, beyond the form's own
     TRect FInvalid;
     bool FPlaced = false;  // position applied (poScreenCenter etc.) for the current showing
+    TMainMenu* FMenu = nullptr;
+    bool FClientHeightRead = false;  // a ClientHeight came from the form file being read
 };
 
 class TForm : public TCustomForm {
@@ -366,6 +380,7 @@ private:
     TWinControl* FLButtonDownControl = nullptr;  // marked csLButtonDown by the press in progress
     uint32_t FMouseButtons = 0;
     uint32_t FModifiers = 0;
+    bool FAltTapped = false;  // Alt is down with no other key or press since
     struct Posted { TControl* Target; TMessage Msg; };
     std::deque<Posted> FPosted;
     // Hints.

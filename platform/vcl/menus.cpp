@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Menu items, popup menus and the window an open popup menu is drawn in.
+// Menu items and popup menus; the window an open menu is drawn in is menuwindow.cpp's.
 #include "platform/vcl/menus.h"
 
 #include "platform/vcl/forms.h"
-#include "platform/vcl/popupwindow.h"
+#include "platform/vcl/menuwindow.h"
 
 #include <algorithm>
 
@@ -53,230 +53,55 @@ AnsiString ShortCutToText(TShortCut AShortCut)
     return Out + Name;
 }
 
-// ---- The open menu's window ------------------------------------------------------------------
-
-namespace {
-// The menu's lengths at the screen's scale: the frame is lines, the rest is room.
-int FrameSize() { return GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXBORDER); }  // raised edge, one line of menu colour
-int GutterLeft() { return ScaleToScreen(18); }   // room for a check mark before the caption
-int GutterRight() { return ScaleToScreen(18); }  // room for a submenu arrow after the caption or shortcut
-int ShortCutGap() { return ScaleToScreen(12); }
-int SeparatorHeight() { return ScaleToScreen(9); }
-int MinItemHeight() { return ScaleToScreen(17); }
-int ItemTextRoom() { return ScaleToScreen(4); }  // above and below the caption together
-constexpr UINT ItemTextFlags = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
-
-bool Selectable(const TMenuItem* I) { return I->GetVisible() && !I->IsLine() && I->GetEnabled(); }
-} // namespace
-
-// Draws the visible items of a popup menu in the classic look and turns pointer and keyboard
-// input into a chosen item.
-class MenuWindow : public PopupWindow {
-public:
-    explicit MenuWindow(TPopupMenu& AMenu) : PopupWindow(drv::WindowKind::Menu), FMenu(AMenu)
-    {
-        FFont.SetName("MS Sans Serif");
-    }
-
-    void Open(int X, int Y)
-    {
-        FItems.clear();
-        TMenuItem* Root = FMenu.GetItems();
-        for (int I = 0; I < Root->Count(); ++I)
-            if (Root->GetItem(I)->GetVisible()) FItems.push_back(Root->GetItem(I));
-        FHot = -1;
-        if (FItems.empty()) return Hide();
-        gfx::Size S = Measure();
-        TRect Screen = Application->Driver().ScreenBounds();
-        // Where it does not fit, the menu opens to the left of or above the point.
-        if (X + S.Width > Screen.Right) X -= S.Width;
-        if (Y + S.Height > Screen.Bottom) Y -= S.Height;
-        ShowAt(TRect::FromSize(X, Y, S.Width, S.Height));
-    }
-
-    int HotIndex() const
-    {
-        if (FHot < 0) return -1;
-        return FMenu.GetItems()->IndexOf(FItems[size_t(FHot)]);
-    }
-
-    bool TakesInput() const override { return true; }
-
-    void MouseInput(const drv::InputEvent& E) override
-    {
-        int At = ItemAt(E.X, E.Y);
-        switch (E.Kind) {
-        case drv::InputKind::MouseMove: SetHot(At >= 0 && Selectable(FItems[size_t(At)]) ? At : -1); break;
-        case drv::InputKind::MouseLeave: SetHot(-1); break;
-        case drv::InputKind::MouseUp:
-            if (At >= 0 && Selectable(FItems[size_t(At)])) Choose(FItems[size_t(At)]);
-            break;
-        default: break;
-        }
-    }
-
-    bool KeyDown(uint32_t Key, uint32_t) override
-    {
-        switch (Key) {
-        case VK_UP: Step(-1, FHot < 0 ? int(FItems.size()) : FHot); break;
-        case VK_DOWN: Step(+1, FHot); break;
-        case VK_HOME: Step(+1, -1); break;
-        case VK_END: Step(-1, int(FItems.size())); break;
-        case VK_RETURN:
-            if (FHot >= 0) Choose(FItems[size_t(FHot)]);
-            else Hide();
-            break;
-        case VK_ESCAPE: case VK_MENU: case VK_APPS: Hide(); break;
-        default: return false;
-        }
-        return true;
-    }
-
-    bool KeyChar(char Ch) override
-    {
-        if (static_cast<unsigned char>(Ch) < 32) return false;
-        std::vector<int> Matches;
-        for (size_t I = 0; I < FItems.size(); ++I)
-            if (Selectable(FItems[I]) && IsAccel(WORD(static_cast<unsigned char>(Ch)), FItems[I]->GetCaption()))
-                Matches.push_back(int(I));
-        if (Matches.empty()) {
-            MessageBeep(0);
-            return true;
-        }
-        if (Matches.size() == 1) {
-            Choose(FItems[size_t(Matches[0])]);
-            return true;
-        }
-        // Several items share the letter: each press moves to the next of them.
-        auto Next = std::upper_bound(Matches.begin(), Matches.end(), FHot);
-        SetHot(Next == Matches.end() ? Matches.front() : *Next);
-        return true;
-    }
-
-protected:
-    void Paint(HDC DC, const TRect& Client) override
-    {
-        RECT R = FromGfx(Client);
-        FillRect(DC, &R, GetSysColorBrush(COLOR_MENU));
-        DrawEdge(DC, &R, EDGE_RAISED, BF_RECT);
-        HGDIOBJ OldFont = SelectObject(DC, FFont.GetHandle());
-        SetBkMode(DC, TRANSPARENT);
-        int Y = FrameSize();
-        for (size_t I = 0; I < FItems.size(); ++I) {
-            const TMenuItem* Item = FItems[I];
-            int H = ItemHeight(Item);
-            RECT Row{FrameSize(), Y, Client.Right - FrameSize(), Y + H};
-            Y += H;
-            if (Item->IsLine()) {
-                const int L = GetSystemMetrics(SM_CXBORDER);
-                RECT Line{Row.left + L, Row.top + H / 2 - L, Row.right - L, Row.top + H / 2 + L};
-                DrawEdge(DC, &Line, EDGE_ETCHED, BF_TOP);
-                continue;
-            }
-            bool Hot = int(I) == FHot;
-            if (Hot) FillRect(DC, &Row, GetSysColorBrush(COLOR_HIGHLIGHT));
-            RECT Text{Row.left + GutterLeft(), Row.top, Row.right - GutterRight(), Row.bottom};
-            const AnsiString Caption = Item->GetCaption();
-            const AnsiString Keys = ShortCutToText(Item->GetShortCut());
-            const UINT KeyFlags = DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX;
-            if (Item->GetEnabled()) {
-                SetTextColor(DC, GetSysColor(Hot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
-                DrawTextA(DC, Caption.c_str(), -1, &Text, ItemTextFlags);
-                if (!Keys.empty()) DrawTextA(DC, Keys.c_str(), -1, &Text, KeyFlags);
-            } else {
-                DrawEngravedTextA(DC, Caption.c_str(), -1, &Text, ItemTextFlags);
-                if (!Keys.empty()) DrawEngravedTextA(DC, Keys.c_str(), -1, &Text, KeyFlags);
-            }
-        }
-        SelectObject(DC, OldFont);
-    }
-
-private:
-    int TextHeight() { return gfx::Font::Get(FFont.Description())->Metrics().Height; }
-    int ItemHeight(const TMenuItem* Item)
-    {
-        return Item->IsLine() ? SeparatorHeight() : std::max(MinItemHeight(), TextHeight() + ItemTextRoom());
-    }
-
-    int TextWidth(const AnsiString& S, UINT Flags)
-    {
-        gfx::Surface Scratch(1, 1);
-        HDC DC = CreateSurfaceDC(&Scratch);
-        HGDIOBJ Old = SelectObject(DC, FFont.GetHandle());
-        RECT R{0, 0, 0, 0};
-        DrawTextA(DC, S.c_str(), -1, &R, Flags | DT_CALCRECT);
-        SelectObject(DC, Old);
-        DeleteDC(DC);
-        return int(R.right - R.left);
-    }
-
-    gfx::Size Measure()
-    {
-        int Captions = 0, Keys = 0, H = 0;
-        for (const TMenuItem* Item : FItems) {
-            H += ItemHeight(Item);
-            if (Item->IsLine()) continue;
-            Captions = std::max(Captions, TextWidth(Item->GetCaption(), DT_SINGLELINE));
-            AnsiString K = ShortCutToText(Item->GetShortCut());
-            if (!K.empty()) Keys = std::max(Keys, TextWidth(K, DT_SINGLELINE | DT_NOPREFIX));
-        }
-        int W = GutterLeft() + Captions + (Keys ? ShortCutGap() + Keys : 0) + GutterRight();
-        return {W + 2 * FrameSize(), H + 2 * FrameSize()};
-    }
-
-    // The item at client (X, Y), or -1.
-    int ItemAt(int X, int Y)
-    {
-        TRect B = BoundsRect();
-        if (X < FrameSize() || X >= B.Width() - FrameSize() || Y < FrameSize()) return -1;
-        int Top = FrameSize();
-        for (size_t I = 0; I < FItems.size(); ++I) {
-            int H = ItemHeight(FItems[I]);
-            if (Y < Top + H) return int(I);
-            Top += H;
-        }
-        return -1;
-    }
-
-    void SetHot(int AValue)
-    {
-        if (FHot == AValue) return;
-        FHot = AValue;
-        Invalidate();
-    }
-
-    // The next selectable item from From in direction Dir, wrapping around.
-    void Step(int Dir, int From)
-    {
-        int N = int(FItems.size());
-        int At = From;
-        for (int Tries = 0; Tries < N; ++Tries) {
-            At = ((At + Dir) % N + N) % N;
-            if (Selectable(FItems[size_t(At)])) return SetHot(At);
-        }
-    }
-
-    void Choose(TMenuItem* Item)
-    {
-        // The handler may free the menu, and this window with it: nothing of it is used after.
-        Hide();
-        Item->Click();
-    }
-
-    TPopupMenu& FMenu;
-    TFont FFont;
-    std::vector<TMenuItem*> FItems;  // the visible items, in order
-    int FHot = -1;                   // index into FItems
-};
-
 // ---- TMenuItem -----------------------------------------------------------------------------
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
 TMenuItem::~TMenuItem()
 {
-    while (!FItems.empty()) delete FItems.back();
+    // The items below go from a list, innermost last, not by recursion: a tree built in code
+    // may be deeper than the stack.
+    std::vector<TMenuItem*> Below;
+    Below.swap(FItems);
+    for (size_t I = 0; I < Below.size(); ++I) {
+        TMenuItem* Item = Below[I];
+        Item->FParent = nullptr;
+        Below.insert(Below.end(), Item->FItems.begin(), Item->FItems.end());
+        Item->FItems.clear();
+    }
+    for (auto It = Below.rbegin(); It != Below.rend(); ++It) delete *It;
     if (FParent) FParent->Remove(this);
+}
+
+void TMenuItem::SetCaption(const AnsiString& AValue)
+{
+    if (FCaption == AValue) return;
+    FCaption = AValue;
+    Changed();
+}
+
+void TMenuItem::SetEnabled(bool AValue)
+{
+    if (FEnabled == AValue) return;
+    FEnabled = AValue;
+    Changed();
+}
+
+void TMenuItem::SetVisible(bool AValue)
+{
+    if (FVisible == AValue) return;
+    FVisible = AValue;
+    Changed();
+}
+
+void TMenuItem::Changed()
+{
+    if (TMenu* M = GetMenu()) M->MenuChanged();
+}
+
+bool TMenuItem::HasVisibleItems() const
+{
+    return std::any_of(FItems.begin(), FItems.end(), [](const TMenuItem* I) { return I->FVisible; });
 }
 
 int TMenuItem::IndexOf(const TMenuItem* Item) const
@@ -292,11 +117,16 @@ void TMenuItem::Add(TMenuItem* Item)
 
 void TMenuItem::Insert(int Index, TMenuItem* Item)
 {
-    if (!Item || Item == this) return;
+    if (!Item) return;
+    // Into itself or below itself would make the tree a loop; only an item with items can be
+    // above this one.
+    for (const TMenuItem* A = this; A && (A == this || !Item->FItems.empty()); A = A->FParent)
+        if (A == Item) throw EInvalidOperation("A menu item cannot go into itself or an item below it");
     if (Item->FParent) Item->FParent->Remove(Item);
     Index = std::clamp(Index, 0, Count());
     FItems.insert(FItems.begin() + Index, Item);
     Item->FParent = this;
+    Changed();
 }
 
 void TMenuItem::Remove(TMenuItem* Item)
@@ -305,6 +135,7 @@ void TMenuItem::Remove(TMenuItem* Item)
     if (It == FItems.end()) return;
     FItems.erase(It);
     Item->FParent = nullptr;
+    Changed();
 }
 
 TMenu* TMenuItem::GetMenu() const
@@ -337,6 +168,26 @@ TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(std::make_unique<T
 
 TMenu::~TMenu() = default;
 
+bool TMenu::IsShortCut(TShortCut AShortCut)
+{
+    if (AShortCut == 0) return false;
+    // Depth first over the items that show, without recursion.
+    std::vector<TMenuItem*> Pending{FItems.get()};
+    while (!Pending.empty()) {
+        TMenuItem* Item = Pending.back();
+        Pending.pop_back();
+        if (Item != FItems.get() && Item->GetShortCut() == AShortCut) {
+            Item->Click();
+            return true;
+        }
+        for (int I = Item->Count() - 1; I >= 0; --I) {
+            TMenuItem* C = Item->GetItem(I);
+            if (C->GetVisible() && C->GetEnabled()) Pending.push_back(C);
+        }
+    }
+    return false;
+}
+
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {}
 
 TPopupMenu::~TPopupMenu()
@@ -351,13 +202,18 @@ void TPopupMenu::Popup(int X, int Y)
     OnPopup(this);
     Application->DismissPopups();
     Application->CancelHint();
-    if (!FWindow) FWindow = std::make_unique<MenuWindow>(*this);
-    FWindow->Open(X, Y);
+    if (!FWindow) FWindow = std::make_unique<MenuWindow>();
+    FWindow->Open(GetItems(), {X, Y}, {X, Y}, false);
 }
 
 void TPopupMenu::CloseMenu()
 {
-    if (FWindow) FWindow->Hide();
+    if (FWindow) FWindow->Close();
+}
+
+void TPopupMenu::MenuChanged()
+{
+    CloseMenu();
 }
 
 bool TPopupMenu::IsOpen() const

@@ -28,4 +28,5 @@ void RegisterVclClasses()
                        {"TStatusBar", &TStatusBar::StaticClassInfo}})
         RegisterClass(C);
     RegisterClass({"TMemo", &TMemo::StaticClassInfo});
+    RegisterClass(ClassRef{"TMainMenu", &TMainMenu::StaticClassInfo});
 }

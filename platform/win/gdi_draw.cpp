@@ -331,6 +331,20 @@ void DrawScrollArrow(HDC DC, const RECT& Box, UINT Kind, HBRUSH Brush, int Shift
 
 } // namespace
 
+BOOL gdi::DrawMenuArrow(HDC DC, RECT* R)
+{
+    if (!DC || !R) return FALSE;
+    // The box of a classic 16-pixel scroll button at the middle of R gives the arrow its size.
+    const int Side = std::min<int>(std::min(R->right - R->left, R->bottom - R->top), ScaleToScreen(16));
+    if (Side <= 0) return TRUE;
+    const int X = R->left + (R->right - R->left - Side) / 2, Y = R->top + (R->bottom - R->top - Side) / 2;
+    const RECT Box{X, Y, X + Side, Y + Side};
+    HBRUSH Brush = CreateSolidBrush(GetTextColor(DC));
+    DrawScrollArrow(DC, Box, DFCS_SCROLLRIGHT, Brush, 0);
+    DeleteObject(Brush);
+    return TRUE;
+}
+
 BOOL gdi::DrawScrollFrameControl(HDC DC, RECT* R, UINT State)
 {
     if (!DC || !R) return FALSE;

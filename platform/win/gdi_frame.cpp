@@ -162,6 +162,7 @@ BOOL RoundRect(HDC DC, int Left, int Top, int Right, int Bottom, int EllipseWidt
 BOOL DrawFrameControl(HDC DC, RECT* R, UINT Type, UINT State)
 {
     if (Type == DFC_SCROLL) return gdi::DrawScrollFrameControl(DC, R, State);
+    if (Type == DFC_MENU) return gdi::DrawMenuArrow(DC, R);
     gfx::Surface* S = DC ? DC->Surface() : nullptr;
     if (!S || !R || Type != DFC_BUTTON) return FALSE;
     const gfx::Rect Dev = DeviceRect(DC, ToGfx(*R));

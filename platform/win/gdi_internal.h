@@ -28,5 +28,6 @@ const gfx::Font& FaceOf(HDC DC);
 BOOL DrawScrollFrameControl(HDC DC, RECT* R, UINT State);
 // Its DFCS_SCROLLSIZEGRIP kind (gdi_parts.cpp).
 BOOL DrawSizeGrip(HDC DC, RECT* R);
+BOOL DrawMenuArrow(HDC DC, RECT* R);
 
 } // namespace gdi

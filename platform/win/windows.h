@@ -264,7 +264,7 @@ enum : UINT {
     DFCS_SCROLLSIZEGRIP = 8,
     DFCS_BUTTONCHECK = 0x0000, DFCS_BUTTONRADIO = 0x0004, DFCS_BUTTON3STATE = 0x0008, DFCS_BUTTONPUSH = 0x0010,
     DFCS_INACTIVE = 0x0100, DFCS_PUSHED = 0x0200, DFCS_CHECKED = 0x0400, DFCS_ADJUSTRECT = 0x2000,
-    DFCS_FLAT = 0x4000, DFCS_MONO = 0x8000,
+    DFCS_FLAT = 0x4000, DFCS_MONO = 0x8000, DFCS_MENUARROW = 0x0000,
 };
 // DFC_BUTTON: a check box (a square of the smaller side of R, at its top-left: a sunken edge,
 // the window colour inside, a check mark when DFCS_CHECKED; DFCS_BUTTON3STATE with
@@ -275,6 +275,8 @@ enum : UINT {
 // DFC_SCROLL: a button face (raised, or flat with a shadow frame when pushed) with its arrow,
 // the one arrow every scroll bar and drop-down button shows; DFCS_SCROLLSIZEGRIP: the size grip
 // (gdi_parts.cpp), diagonal ridges toward the bottom-right corner of R.
+// DFC_MENU, DFCS_MENUARROW: a submenu's arrow, the scroll arrow's triangle pointing right,
+// centred in R, in the DC's text colour and nothing else.
 BOOL DrawFrameControl(HDC DC, RECT* R, UINT Type, UINT State);
 // The classic tab of a tab strip, our own extension (gdi_parts.cpp): the highlight on the left
 // and on the closed end, the shadows on the right, cut corners, the face inside; the end toward

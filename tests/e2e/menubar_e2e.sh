@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End-to-end tests of a form's menu bar in the form viewer, the real binary on a private Xvfb:
+# drop-downs opened with Alt and the arrows, with Alt+letter and with the mouse, read back from
+# the server as override-redirect windows and pixels.
+#   menubar_e2e.sh MANAGER CASE TAVENDOR_FORM_BINARY MENU_PAGE
+# MANAGER: none, twm, openbox. CASE: alt-down, alt-letter, mouse, submenu.
+set -uo pipefail
+
+manager=${1:?manager}
+case_name=${2:?case}
+bin=${3:?program}
+page=${4:?form file with a main menu}
+E2E_NAME="e2e.menubar.$manager.$case_name"
+# shellcheck source=e2e_lib.sh
+. "$(dirname "$0")/e2e_lib.sh"
+
+take_viewer_and_gallery "$bin" "$page"
+start_x "$manager"
+
+# The page: client 480 x 250 below a 20-pixel bar; "Bestand" is the bar's first item.
+TITLE="Standard menu"
+WINDOW_SIZE=480x270
+BAR_X=20 BAR_Y=10 BAR_HEIGHT=20
+
+snap() { timeout 5 import -window "$1" -depth 8 "$2" 2>/dev/null; }
+pixel_at() { convert "$1" -crop "1x1+$2+$3" +repage -format '%[hex:p{0,0}]' info: 2>/dev/null; }
+# The colour of the bar at the first item's corner: the highlight while its drop-down is open.
+bar_colour() { snap "$WIN" "$E2E_DIR/bar.png" && pixel_at "$E2E_DIR/bar.png" 2 2; }
+bar_is() { [ "$(bar_colour)" = "$1" ]; }
+# The viewer's mapped override-redirect windows, as popup_windows finds the lookup program's
+# (X names a program's windows after its executable).
+popup_windows() {
+    local id g
+    for id in $(xwininfo -root -children 2>/dev/null | awk '/\("tavendor-form" "tavendor-form"\)/ {print $1}'); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+        g=$(geometry_of "$id")
+        [ "${g##* }" = viewable ] && echo "$id ${g% *}"
+    done
+}
+popups_are() { [ "$(popup_windows | wc -l)" -eq "$1" ]; }
+
+start_viewer() {
+    mkdir -p "$E2E_DIR/run"
+    (cd "$E2E_DIR/run" && exec "$bin" "$gallery") >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err" &
+    E2E_APP=$!
+    # Without a manager nobody gives the window the focus: a click in it does.
+    find_window "$TITLE" "$WINDOW_SIZE"
+    [ "$manager" != none ] || click "$WIN" 400 200
+    wait_for "the bar to be drawn in the menu colour" bar_is C0C0C0
+}
+
+# Checks that the one popup is the first item's drop-down: just below the bar, at its left.
+expect_drop_down() {
+    local what=$1 id size x y wx wy
+    wait_for "$what: a drop-down" one_popup
+    read -r id size x y <<<"$POPUP"
+    read -r _ wx wy _ <<<"$(geometry_of "$WIN")"
+    [ "$x" = "$wx" ] && [ "$y" = $((wy + BAR_HEIGHT)) ] ||
+        fail "$what: the drop-down is at $x,$y, the window's client at $wx,$wy: expected it below the bar"
+    wait_for "$what: the open item highlighted" bar_is 000080
+    DROP=$id
+    log "ok: $what opens the drop-down ($size) below the bar"
+}
+
+expect_closed() {
+    wait_for "$1: no popup" no_popup
+    wait_for "$1: the bar in the menu colour again" bar_is C0C0C0
+    log "ok: $1"
+}
+
+case_alt-down() {
+    start_viewer
+    no_popup || fail "a popup before any key"
+    xdotool key alt
+    wait_for "Alt to select the bar" bar_is 000080
+    no_popup || fail "Alt alone opened a drop-down"
+    xdotool key Down
+    expect_drop_down "Alt, then Down"
+    xdotool key Escape
+    wait_for "Escape to close the drop-down" no_popup
+    bar_is 000080 || fail "the first Escape left the bar as well"
+    xdotool key Escape
+    expect_closed "a second Escape leaves the bar"
+    xdotool key alt+F4
+    expect_exit 0
+}
+
+case_alt-letter() {
+    start_viewer
+    xdotool key alt+b
+    expect_drop_down "Alt+B"
+    # Enter chooses "Nieuw", highlighted as the keyboard opened it: the menu closes.
+    xdotool key Return
+    expect_closed "Enter chose an item"
+    xdotool key alt+b
+    expect_drop_down "Alt+B again"
+    xdotool key Escape Escape
+    expect_closed "Escape closes"
+    xdotool key alt+F4
+    expect_exit 0
+}
+
+case_mouse() {
+    start_viewer
+    click "$WIN" $BAR_X $BAR_Y
+    expect_drop_down "a click on Bestand"
+    click "$WIN" $BAR_X $BAR_Y
+    expect_closed "a second click closes it"
+    click "$WIN" $BAR_X $BAR_Y
+    expect_drop_down "a click on Bestand again"
+    # "Nieuw", the first item: a three-pixel frame, then 17-pixel rows.
+    click "$DROP" 30 11
+    expect_closed "a click on Nieuw chose it"
+    xdotool key alt+F4
+    expect_exit 0
+}
+
+case_submenu() {
+    start_viewer
+    xdotool key alt+b
+    expect_drop_down "Alt+B"
+    # Nieuw, Openen, (Opslaan is disabled), Exporteren: Right opens its submenu beside it.
+    xdotool key Down Down Right
+    wait_for "the submenu beside the drop-down" popups_are 2
+    log "ok: the submenu opens"
+    xdotool key Escape
+    wait_for "Escape to close the submenu only" popups_are 1
+    xdotool key Escape Escape
+    expect_closed "Escape steps back out"
+    xdotool key alt+F4
+    expect_exit 0
+}
+
+"case_$case_name"
