@@ -2,6 +2,7 @@
 #include "platform/vcl/register.h"
 
 #include "platform/vcl/actnlist.h"
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -20,6 +21,7 @@ void RegisterVclClasses()
                        {"TCheckBox", &TCheckBox::StaticClassInfo}, {"TRadioButton", &TRadioButton::StaticClassInfo},
                        {"TGroupBox", &TGroupBox::StaticClassInfo}, {"TRadioGroup", &TRadioGroup::StaticClassInfo},
                        {"TBevel", &TBevel::StaticClassInfo}, {"TShape", &TShape::StaticClassInfo},
-                       {"TListBox", &TListBox::StaticClassInfo}, {"TComboBox", &TComboBox::StaticClassInfo}})
+                       {"TListBox", &TListBox::StaticClassInfo}, {"TComboBox", &TComboBox::StaticClassInfo},
+                       {"TSpeedButton", &TSpeedButton::StaticClassInfo}, {"TBitBtn", &TBitBtn::StaticClassInfo}})
         RegisterClass(C);
 }
