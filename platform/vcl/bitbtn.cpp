@@ -86,27 +86,31 @@ const Art* KindArt(TBitBtnKind Kind)
     return nullptr;
 }
 
-// The picture and its disabled twin: the shape in gray over a white echo a pixel right and
-// down, which the glyph strip turns into shadow and highlight.
 gfx::Pixel ToPixel(TColor C) { return ColorRefToPixel(ColorToRGB(C)); }
 
+// The picture and its disabled twin: the picture's darker pixels in gray over a white echo a
+// pixel right and down, which the glyph strip turns into shadow and highlight; light fills
+// (white, yellow) drop out, as on a disabled classic glyph.
 void MakeKindGlyph(TBitBtnKind Kind, TBitmap& Strip)
 {
     const Art* A = KindArt(Kind);
     constexpr int N = 16;
     Strip.Pixels() = gfx::Surface(2 * N, N, ToPixel(clOlive));
     gfx::Surface& S = Strip.Pixels();
-    auto Set = [](char C) { return C != '.'; };
+    auto Dark = [](char C) {
+        const gfx::Pixel P = ToPixel(ArtColours().at(C));
+        return ((P >> 16) & 0xFF) + ((P >> 8) & 0xFF) + (P & 0xFF) < 384;
+    };
     for (int Y = 0; Y < N; ++Y)
         for (int X = 0; X < N; ++X) {
             const char C = (*A)[size_t(Y)][X];
-            if (!Set(C)) continue;
+            if (C == '.') continue;
             S.Set(X, Y, ToPixel(ArtColours().at(C)));
-            if (X + 1 < N && Y + 1 < N) S.Set(N + X + 1, Y + 1, ToPixel(clWhite));
+            if (Dark(C) && X + 1 < N && Y + 1 < N) S.Set(N + X + 1, Y + 1, ToPixel(clWhite));
         }
     for (int Y = 0; Y < N; ++Y)
         for (int X = 0; X < N; ++X)
-            if (Set((*A)[size_t(Y)][X])) S.Set(N + X, Y, ToPixel(clGray));
+            if (const char C = (*A)[size_t(Y)][X]; C != '.' && Dark(C)) S.Set(N + X, Y, ToPixel(clGray));
     Strip.SetTransparentColor(clOlive);
 }
 

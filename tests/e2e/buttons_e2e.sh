@@ -15,6 +15,7 @@ E2E_NAME="e2e.buttons.$manager"
 . "$(dirname "$0")/e2e_lib.sh"
 
 take_viewer_and_gallery "$bin" "$page"
+page=$gallery
 start_x "$manager"
 
 size=$(awk '/^  ClientWidth = / {w=$3} /^  ClientHeight = / {h=$3} END {print w "x" h}' "$page")
