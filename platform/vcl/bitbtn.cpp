@@ -318,7 +318,9 @@ const ClassInfo& TBitBtn::StaticClassInfo()
             return P;
         };
         PropInfo Caption = vclprops::Caption();
-        Caption.Stored = [](TPersistent* O) { return static_cast<B*>(O)->IsCustomCaption(); };
+        Caption.Stored = [Inner = Caption.Stored](TPersistent* O) {
+            return Inner(O) && static_cast<B*>(O)->IsCustomCaption();
+        };
         PropInfo Glyph = ClassProp<B, TBitmap>("Glyph", &B::GetGlyph);
         Glyph.Stored = [](TPersistent* O) { return !static_cast<B*>(O)->GetGlyph()->GetEmpty(); };
         PropInfo Kind = EnumProp<B, TBitBtnKind>("Kind", &B::GetKind, &B::SetKind, bkCustom, &IdentsOf<BitBtnKindNames>());
