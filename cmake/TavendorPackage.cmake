@@ -58,6 +58,7 @@ set(TAV_PUBLIC_HEADERS
   platform/rtl/typinfo_impl.h
   platform/vcl/actnlist.h
   platform/vcl/bitmap.h
+  platform/vcl/buttons.h
   platform/vcl/comctrls.h
   platform/vcl/controls.h
   platform/vcl/edit_model.h

@@ -138,6 +138,18 @@ inline constexpr const char* SMsgBoxYes = "&Ja";
 inline constexpr const char* SMsgBoxNo = "&Nee";
 inline constexpr const char* SMsgBoxCaption = "Fout";  // when the caller gives none
 
+// The standard buttons' captions (a bit button's Kind), in the message box's language.
+inline constexpr const char* SOKButton = "OK";
+inline constexpr const char* SCancelButton = "Annuleren";
+inline constexpr const char* SHelpButton = "&Help";
+inline constexpr const char* SYesButton = "&Ja";
+inline constexpr const char* SNoButton = "&Nee";
+inline constexpr const char* SCloseButton = "&Sluiten";
+inline constexpr const char* SAbortButton = "Afbreken";
+inline constexpr const char* SRetryButton = "&Opnieuw";
+inline constexpr const char* SIgnoreButton = "&Negeren";
+inline constexpr const char* SAllButton = "&Alles";
+
 // An edit box's context menu.
 inline constexpr const char* SEditUndo = "&Ongedaan maken";
 inline constexpr const char* SEditCut = "K&nippen";

@@ -174,9 +174,22 @@ void TButton::PaintWindow(HDC DC)
         RECT E = R;
         DrawEdge(DC, &E, EDGE_RAISED, BF_RECT);
     }
+    PaintContent(DC, R);
+    if (Focused()) {
+        RECT F = R;
+        // Inside the raised edge, a pixel of room away from it.
+        const int Inset = GetSystemMetrics(SM_CXEDGE) + ScaleToScreen(1);
+        InflateRect(&F, -Inset, -Inset);
+        DrawFocusRect(DC, &F);
+    }
+}
+
+void TButton::PaintContent(HDC DC, const RECT& Face)
+{
     SelectObject(DC, FFont->GetHandle());
     SetBkMode(DC, TRANSPARENT);
-    RECT T = R;
+    RECT T = Face;
+    const int Line = GetSystemMetrics(SM_CXBORDER);
     if (FPressed) OffsetRect(&T, Line, Line);
     UINT Flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
     if (FEnabled) {
@@ -184,13 +197,6 @@ void TButton::PaintWindow(HDC DC)
         DrawTextA(DC, FText.c_str(), -1, &T, Flags);
     } else {
         DrawEngravedTextA(DC, FText.c_str(), -1, &T, Flags);
-    }
-    if (Focused()) {
-        RECT F = R;
-        // Inside the raised edge, a pixel of room away from it.
-        const int Inset = GetSystemMetrics(SM_CXEDGE) + ScaleToScreen(1);
-        InflateRect(&F, -Inset, -Inset);
-        DrawFocusRect(DC, &F);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/vcl/register.h"
 
 #include "platform/vcl/actnlist.h"
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -22,7 +23,8 @@ void RegisterVclClasses()
                        {"TBevel", &TBevel::StaticClassInfo}, {"TShape", &TShape::StaticClassInfo},
                        {"TListBox", &TListBox::StaticClassInfo}, {"TComboBox", &TComboBox::StaticClassInfo},
                        {"TScrollBar", &TScrollBar::StaticClassInfo}, {"TProgressBar", &TProgressBar::StaticClassInfo},
-                       {"TTrackBar", &TTrackBar::StaticClassInfo}})
+                       {"TTrackBar", &TTrackBar::StaticClassInfo}, {"TSpeedButton", &TSpeedButton::StaticClassInfo},
+                       {"TBitBtn", &TBitBtn::StaticClassInfo}})
         RegisterClass(C);
     for (ClassRef C : {ClassRef{"TPageControl", &TPageControl::StaticClassInfo}, {"TTabSheet", &TTabSheet::StaticClassInfo},
                        {"TStatusBar", &TStatusBar::StaticClassInfo}})

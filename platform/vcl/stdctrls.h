@@ -287,6 +287,8 @@ public:
 
 protected:
     void PaintWindow(HDC DC) override;
+    // What the face shows inside the frame (Face: inside the default frame): the caption.
+    virtual void PaintContent(HDC DC, const RECT& Face);
     void CMDialogKey(TWMKey Message);
     void CMDialogChar(TWMKey Message);
     void CMFocusChanged(TMessage& Message);

@@ -16,7 +16,8 @@ include="$prefix/include/tavendor"
 headers=$(cd "$include" && find . -name '*.h' -printf '%P\n' | sort)
 [ -n "$headers" ] || { echo "no headers installed under $include" >&2; exit 1; }
 for internal in platform/win/gdi_internal.h platform/gfx/libraries.h platform/gfx/dib.h \
-                platform/gfx/font_raster_cache.h components/GlyphList.h; do
+                platform/gfx/font_raster_cache.h components/GlyphList.h \
+                platform/vcl/glyphlist.h; do
     if [ -e "$include/$internal" ]; then echo "installed, though internal: $internal" >&2; exit 1; fi
 done
 
