@@ -15,7 +15,7 @@ gfx::Pixel SysPixel(int Index) { return ColorRefToPixel(GetSysColor(Index)); }
 // Top tabs: the highlight runs up the left side and along the top, the corners are cut by one
 // line, the right side is the dark shadow outside the shadow. Bottom tabs are the same turned
 // over, with the dark lines along the bottom. The side toward the page stays open.
-BOOL DrawTab(HDC DC, const RECT* R, BOOL Below)
+BOOL DrawTab(HDC DC, const RECT* R, BOOL UnderPage)
 {
     gfx::Surface* S = DC ? DC->Surface() : nullptr;
     if (!S || !R) return FALSE;
@@ -27,14 +27,14 @@ BOOL DrawTab(HDC DC, const RECT* R, BOOL Below)
                      Shadow = SysPixel(COLOR_BTNSHADOW), Dark = SysPixel(COLOR_3DDKSHADOW),
                      Face = SysPixel(COLOR_BTNFACE);
     // Rows counted from the closed end: Edge is the outer line, Next the one inside it.
-    auto Row = [&](int I) { return Below ? gfx::Rect{D.Left, D.Bottom - (I + 1) * F, D.Right, D.Bottom - I * F}
+    auto Row = [&](int I) { return UnderPage ? gfx::Rect{D.Left, D.Bottom - (I + 1) * F, D.Right, D.Bottom - I * F}
                                          : gfx::Rect{D.Left, D.Top + I * F, D.Right, D.Top + (I + 1) * F}; };
     auto Cols = [](const gfx::Rect& Band, int From, int To) { return gfx::Rect{From, Band.Top, To, Band.Bottom}; };
     const gfx::Rect Edge = Row(0), Next = Row(1);
-    const gfx::Rect Body = Below ? gfx::Rect{D.Left, D.Top, D.Right, Next.Top} : gfx::Rect{D.Left, Next.Bottom, D.Right, D.Bottom};
-    gfx::FillRect(*S, Cols(Edge, D.Left + 2 * F, D.Right - 2 * F), Below ? Dark : Light, Clip);
-    gfx::FillRect(*S, Cols(Next, D.Left + 2 * F, D.Right - 2 * F), Below ? Shadow : Inner, Clip);
-    gfx::FillRect(*S, Cols(Next, D.Left + F, D.Left + 2 * F), Below ? Dark : Light, Clip);
+    const gfx::Rect Body = UnderPage ? gfx::Rect{D.Left, D.Top, D.Right, Next.Top} : gfx::Rect{D.Left, Next.Bottom, D.Right, D.Bottom};
+    gfx::FillRect(*S, Cols(Edge, D.Left + 2 * F, D.Right - 2 * F), UnderPage ? Dark : Light, Clip);
+    gfx::FillRect(*S, Cols(Next, D.Left + 2 * F, D.Right - 2 * F), UnderPage ? Shadow : Inner, Clip);
+    gfx::FillRect(*S, Cols(Next, D.Left + F, D.Left + 2 * F), UnderPage ? Dark : Light, Clip);
     gfx::FillRect(*S, Cols(Next, D.Right - 2 * F, D.Right - F), Dark, Clip);
     gfx::FillRect(*S, {D.Left, Body.Top, D.Left + F, Body.Bottom}, Light, Clip);
     gfx::FillRect(*S, {D.Left + F, Body.Top, D.Left + 2 * F, Body.Bottom}, Inner, Clip);

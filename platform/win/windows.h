@@ -280,9 +280,9 @@ enum : UINT {
 BOOL DrawFrameControl(HDC DC, RECT* R, UINT Type, UINT State);
 // The classic tab of a tab strip, our own extension (gdi_parts.cpp): the highlight on the left
 // and on the closed end, the shadows on the right, cut corners, the face inside; the end toward
-// the page (the bottom, or the top when Below) stays open so a selected tab joins the page
+// the page (the bottom, or the top when UnderPage) stays open so a selected tab joins the page
 // frame drawn with DrawEdge(EDGE_RAISED, BF_SOFT). Lines are the DC's line width.
-BOOL DrawTab(HDC DC, const RECT* R, BOOL Below);
+BOOL DrawTab(HDC DC, const RECT* R, BOOL UnderPage);
 
 // The thumb of a track bar (our own extension): a raised face filling R, its far side along the
 // TTS_POINT... direction cut to a point of 45-degree sides (as long as half the thumb is broad),
