@@ -325,6 +325,17 @@ int TCustomMemo::RowOfPos(int Pos)
     return Row;
 }
 
+int TCustomMemo::CaretRow()
+{
+    int Pos = FEditor.Caret();
+    int Row = RowOfPos(Pos);
+    if (!FCaretAtRowEnd) return Row;
+    // At a soft break the caret End left there shows at the end of the row before it.
+    auto [Line, Column] = Lines().LineColumn(Pos);
+    const std::vector<int>& Breaks = FLayout[size_t(Line)].Breaks;
+    return std::find(Breaks.begin(), Breaks.end(), Column) != Breaks.end() ? Row - 1 : Row;
+}
+
 int TCustomMemo::RowCount()
 {
     Sync();
@@ -401,7 +412,7 @@ int TCustomMemo::ColumnAtX(const RowSpan& Span, int X, bool Under)
 TPoint TCustomMemo::CaretPoint()
 {
     int Pos = FEditor.Caret();
-    int Row = RowOfPos(Pos);
+    int Row = CaretRow();
     RowSpan Span = RowAt(Row);
     int Column = Lines().LineColumn(Pos).second;
     std::vector<int> Adv = gfx::Font::Get(GetFont()->Description())->Advances(Lines().Line(Span.Line));
@@ -413,8 +424,9 @@ TPoint TCustomMemo::CaretPoint()
 void TCustomMemo::ScrollCaretIntoView()
 {
     if (!FKeepGoal) FGoalX = -1;
+    if (!FKeepRowEnd) FCaretAtRowEnd = false;
     Sync();
-    int Row = RowOfPos(FEditor.Caret());
+    int Row = CaretRow();
     int Visible = VisibleRows();
     if (Row < FTopRow) FTopRow = Row;
     else if (Row >= FTopRow + Visible) FTopRow = Row - Visible + 1;
@@ -555,7 +567,7 @@ bool TCustomMemo::MoveKey(WORD Key, TShiftState Shift)
 {
     bool Sh = Shift.Contains(ssShift), Ctrl = Shift.Contains(ssCtrl);
     auto Vertical = [&](int Rows) {
-        int Row = RowOfPos(FEditor.Caret());
+        int Row = CaretRow();
         int X = FGoalX >= 0 ? FGoalX : CaretPoint().X;
         int Target = std::clamp(Row + Rows, 0, RowCount() - 1);
         RowSpan Span = RowAt(Target);
@@ -587,9 +599,13 @@ bool TCustomMemo::MoveKey(WORD Key, TShiftState Shift)
             SetCaret(Key == VK_HOME ? 0 : TextLength(), Sh);
             return true;
         }
-        RowSpan Span = RowAt(RowOfPos(FEditor.Caret()));
-        int Column = Key == VK_HOME ? Span.Start : Span.Last ? Span.End : std::max(Span.Start, Span.End - 1);
-        SetCaret(Lines().LineStart(Span.Line) + Column, Sh);
+        RowSpan Span = RowAt(CaretRow());
+        // End goes past the row's last character, to the soft break, and the caret stays on
+        // this row rather than showing at the start of the next.
+        FKeepRowEnd = true;
+        FCaretAtRowEnd = Key == VK_END && !Span.Last;
+        SetCaret(Lines().LineStart(Span.Line) + (Key == VK_HOME ? Span.Start : Span.End), Sh);
+        FKeepRowEnd = false;
         return true;
     }
     default: return TCustomEdit::MoveKey(Key, Shift);

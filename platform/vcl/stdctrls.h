@@ -956,6 +956,7 @@ private:
     int RowOfLine(int Line);  // first row of Line
     RowSpan RowAt(int Row);
     int RowOfPos(int Pos);
+    int CaretRow();           // the row the caret shows on
     TRect TextArea() const;   // client area less the scroll bars
     int WrapWidth() const;
     int RowHeight() const;
@@ -990,6 +991,8 @@ private:
     int FTopRow = 0;
     int FGoalX = -1;         // x that Up and Down keep; -1 none
     bool FKeepGoal = false;
+    bool FCaretAtRowEnd = false;  // a caret at a soft break shows at the end of the row before
+    bool FKeepRowEnd = false;
     int FWheelDelta = 0;
     std::unique_ptr<ScrollBarTracker> FVScroll, FHScroll;
 };

@@ -5,7 +5,9 @@
 #include "platform/vcl/stdctrls.h"
 #include "tests/main/screen_ppi_guard.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,52 @@ TEST_F(MemoTest, WordWrapAtTheClientWidth)
     Memo->SetSelStart(0);
     Key(VK_END);
     EXPECT_GT(Memo->GetScrollX(), 0) << "the long line scrolled to its end";
+}
+
+// Home and End on the rows of a wrapped line. Each case starts with the caret at column 1 of
+// the first row; Row1 and Row2 stand for the columns where the second and third rows begin, found
+// with Down from the start so that the cases hold for any font.
+TEST_F(MemoTest, HomeAndEndOnWrappedRows)
+{
+    constexpr int Row1 = -1, Row2 = -2;
+    struct Case {
+        const char* Name;
+        std::vector<KeyStep> Steps;
+        int Anchor, Caret;
+    };
+    const std::vector<Case> Cases = {
+        {"End goes past the row's last character to the soft break", {K(VK_END)}, Row1, Row1},
+        {"End twice stays at that row's end", {K(VK_END), K(VK_END)}, Row1, Row1},
+        {"Home after End is the start of the same row", {K(VK_END), K(VK_HOME)}, 0, 0},
+        {"Shift+End selects the whole row", {K(VK_HOME), K(VK_END, S)}, 0, Row1},
+        {"End, Shift+Home selects the row backwards", {K(VK_END), K(VK_HOME, S)}, Row1, 0},
+        {"End on the second row stops at its own break", {K(VK_DOWN), K(VK_END)}, Row2, Row2},
+        {"Home on the second row", {K(VK_DOWN), K(VK_HOME)}, Row1, Row1},
+        {"back at the break by Right, the caret is on the next row", {K(VK_END), K(VK_LEFT), K(VK_RIGHT), K(VK_HOME)},
+         Row1, Row1},
+    };
+    Memo->SetText("aaa bbb ccc ddd eee fff ggg hhh iii jjj kkk lll\r\nkort");
+    Memo->SetWidth(100);
+    Show();
+    Memo->SetFocus();
+    Memo->SetSelStart(0);
+    Key(VK_DOWN);
+    const int Break1 = Memo->GetSelStart();
+    Key(VK_DOWN);
+    const int Break2 = Memo->GetSelStart();
+    ASSERT_GT(Break1, 0);
+    ASSERT_GT(Break2, Break1);
+    ASSERT_EQ(Memo->GetText()[size_t(Break1 - 1)], ' ') << "the first row ends in a space";
+    auto At = [&](int Column) { return Column == Row1 ? Break1 : Column == Row2 ? Break2 : Column; };
+    for (const Case& K : Cases) {
+        SCOPED_TRACE(K.Name);
+        Memo->SetSelStart(1);
+        Steps(K.Steps);
+        const int Anchor = At(K.Anchor), Caret = At(K.Caret);
+        EXPECT_EQ(Memo->GetCaretPos().X, Caret);
+        EXPECT_EQ(Memo->GetSelStart(), std::min(Anchor, Caret));
+        EXPECT_EQ(Memo->GetSelLength(), std::abs(Anchor - Caret));
+    }
 }
 
 TEST_F(MemoTest, ScrollsToTheCaretAndWithTheWheel)
