@@ -127,6 +127,20 @@ void TCustomLabel::CMFontChanged(TMessage& Message)
     AdjustBounds();
 }
 
+void TCustomLabel::SetFocusControl(TWinControl* AValue)
+{
+    if (FFocusControl == AValue) return;
+    if (FFocusControl) FFocusControl->RemoveFreeNotification(this);
+    FFocusControl = AValue;
+    if (FFocusControl) FFocusControl->FreeNotification(this);
+}
+
+void TCustomLabel::Notification(TComponent* AComponent, bool Removing)
+{
+    TGraphicControl::Notification(AComponent, Removing);
+    if (Removing && AComponent == FFocusControl) FFocusControl = nullptr;
+}
+
 void TCustomLabel::CMDialogChar(TWMKey Message)
 {
     if (FFocusControl && FEnabled && FShowAccelChar && IsAccel(WORD(Message.CharCode), FText) && FFocusControl->CanFocus()) {
@@ -178,6 +192,7 @@ const ClassInfo& TLabel::StaticClassInfo()
             vclprops::Constraints(),
             vclprops::DragMode(),
             vclprops::Enabled(),
+            ComponentProp<L, TWinControl>("FocusControl", &L::GetFocusControl, &L::SetFocusControl),
             vclprops::Font(),
             EnumProp<L, TTextLayout>("Layout", &L::GetLayout, &L::SetLayout, tlTop, &IdentsOf<TextLayoutNames>()),
             vclprops::ParentColor(true),

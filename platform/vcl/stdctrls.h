@@ -34,7 +34,9 @@ public:
     TTextLayout GetLayout() const { return FLayout; }
     void SetLayout(TTextLayout AValue);
     TWinControl* GetFocusControl() const { return FFocusControl; }
-    void SetFocusControl(TWinControl* AValue) { FFocusControl = AValue; }
+    // The control the caption's accelerator focuses; forgotten when it is destroyed.
+    void SetFocusControl(TWinControl* AValue);
+    void Notification(TComponent* AComponent, bool Removing) override;
     void Loaded() override;
     void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;

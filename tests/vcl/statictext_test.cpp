@@ -183,3 +183,47 @@ end)";
     EXPECT_EQ(Names, (std::vector<std::string>{"Left", "Top", "Width", "Height", "Alignment", "AutoSize",
                                                "BorderStyle", "Caption", "ShowAccelChar", "TabOrder"}));
 }
+
+// A label names the control its accelerator focuses; a file gives it by name, and the label
+// forgets a control that is destroyed.
+TEST_F(VclTest, LabelFocusControlReadUsedAndForgotten)
+{
+    const char* Text = R"(object Form1: TForm
+  Left = 100
+  Top = 100
+  Width = 308
+  Height = 234
+  object NameLabel: TLabel
+    Left = 8
+    Top = 8
+    Caption = '&Naam'
+    FocusControl = NameEdit
+  end
+  object First: TEdit
+    Left = 8
+    Top = 60
+    TabOrder = 0
+  end
+  object NameEdit: TEdit
+    Left = 8
+    Top = 24
+    TabOrder = 1
+  end
+end)";
+    TReader(Form).ReadRootComponent(ParseFormText(Text));
+    auto* L = dynamic_cast<TLabel*>(Form->FindComponent("NameLabel"));
+    auto* E = dynamic_cast<TEdit*>(Form->FindComponent("NameEdit"));
+    ASSERT_TRUE(L && E);
+    EXPECT_EQ(L->GetFocusControl(), E) << "named before the control is read";
+    Show();
+    dynamic_cast<TEdit*>(Form->FindComponent("First"))->SetFocus();
+    Key('N', drv::modAlt);
+    EXPECT_TRUE(E->Focused());
+    std::string Written = WriteFormText(WriteComponent(Form));
+    EXPECT_NE(Written.find("FocusControl = NameEdit"), std::string::npos) << Written;
+
+    delete E;
+    EXPECT_EQ(L->GetFocusControl(), nullptr);
+    Key('N', drv::modAlt);  // nothing to focus: no crash, nothing happens
+    EXPECT_EQ(WriteFormText(WriteComponent(Form)).find("FocusControl"), std::string::npos);
+}
