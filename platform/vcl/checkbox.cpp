@@ -179,9 +179,10 @@ void TCustomCheckBox::SetState(TCheckBoxState AValue)
 void TCustomCheckBox::Toggle()
 {
     switch (FState) {
-    case cbUnchecked: SetState(cbChecked); break;
-    case cbChecked: SetState(FAllowGrayed ? cbGrayed : cbUnchecked); break;
-    case cbGrayed: SetState(cbUnchecked); break;
+    // With AllowGrayed the user goes unchecked, grayed, checked, as the classic box does.
+    case cbUnchecked: SetState(FAllowGrayed ? cbGrayed : cbChecked); break;
+    case cbChecked: SetState(cbUnchecked); break;
+    case cbGrayed: SetState(cbChecked); break;
     }
 }
 

@@ -180,9 +180,9 @@ TEST_F(CheckTest, ClicksAndSpaceCycleTheStateAndRaiseOnClick)
     };
     const Case Cases[] = {
         {false, false, {cbChecked, cbUnchecked, cbChecked}},
-        {true, false, {cbChecked, cbGrayed, cbUnchecked, cbChecked}},
+        {true, false, {cbGrayed, cbChecked, cbUnchecked, cbGrayed}},
         {false, true, {cbChecked, cbUnchecked}},
-        {true, true, {cbChecked, cbGrayed, cbUnchecked}},
+        {true, true, {cbGrayed, cbChecked, cbUnchecked}},
     };
     Show();
     int Y = 10;
