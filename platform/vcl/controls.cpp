@@ -87,6 +87,10 @@ TControl::~TControl()
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     FConstraints->Apply(AWidth, AHeight);
+    ALeft = ClampCoord(ALeft);
+    ATop = ClampCoord(ATop);
+    AWidth = ClampCoord(AWidth);
+    AHeight = ClampCoord(AHeight);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     bool Sized = AWidth != FWidth || AHeight != FHeight;
     Invalidate();
@@ -124,12 +128,12 @@ TRect TControl::GetClientRect() const
 
 void TControl::SetClientWidth(int AValue)
 {
-    SetWidth(AValue + (FWidth - GetClientWidth()));
+    SetWidth(ClampCoord(static_cast<long long>(AValue) + FWidth - GetClientWidth()));
 }
 
 void TControl::SetClientHeight(int AValue)
 {
-    SetHeight(AValue + (FHeight - GetClientHeight()));
+    SetHeight(ClampCoord(static_cast<long long>(AValue) + FHeight - GetClientHeight()));
 }
 
 TPoint TControl::ClientToForm(TPoint P) const

@@ -165,14 +165,19 @@ public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
 
+    // Positions and sizes beyond any screen are held at +-MaxCoord, so that a form file's
+    // extreme values leave room for the sums of nested offsets and scaled edges.
+    static constexpr int MaxCoord = 1 << 23;
+    static int ClampCoord(long long V) { return int(V < -MaxCoord ? -MaxCoord : V > MaxCoord ? MaxCoord : V); }
+
     int GetLeft() const { return FLeft; }
-    void SetLeft(int AValue) { SetBounds(AValue, FTop, FWidth, FHeight); }
+    void SetLeft(int AValue) { SetBounds(ClampCoord(AValue), FTop, FWidth, FHeight); }
     int GetTop() const { return FTop; }
-    void SetTop(int AValue) { SetBounds(FLeft, AValue, FWidth, FHeight); }
+    void SetTop(int AValue) { SetBounds(FLeft, ClampCoord(AValue), FWidth, FHeight); }
     int GetWidth() const { return FWidth; }
-    void SetWidth(int AValue) { SetBounds(FLeft, FTop, AValue, FHeight); }
+    void SetWidth(int AValue) { SetBounds(FLeft, FTop, ClampCoord(AValue), FHeight); }
     int GetHeight() const { return FHeight; }
-    void SetHeight(int AValue) { SetBounds(FLeft, FTop, FWidth, AValue); }
+    void SetHeight(int AValue) { SetBounds(FLeft, FTop, FWidth, ClampCoord(AValue)); }
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
     TRect GetBoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
     void SetBoundsRect(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }

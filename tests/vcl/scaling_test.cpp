@@ -218,3 +218,48 @@ end)"));
     EXPECT_EQ(Read->GetBoundsRect(), Bounds(16, 16, 150, 50));
     delete F;
 }
+
+// A file's extreme positions and sizes must neither overflow on the way in (the frame added to
+// a client size, edges scaled, offsets summed through parents) nor be taken as they stand.
+TEST_F(VclTest, ExtremePositionsAndSizesAreHeldAtTheCoordinateLimit)
+{
+    const std::string Text = R"(object Huge: TForm
+  Left = -2147483648
+  Top = 2147483647
+  ClientWidth = 2147483647
+  ClientHeight = -2147483648
+  object Panel1: TPanel
+    Left = 2147483647
+    Top = -2147483648
+    Width = 2147483647
+    Height = 2147483647
+    object ListBox1: TListBox
+      Left = -2147483648
+      Top = 2147483647
+      Width = -2147483648
+      Height = -2147483648
+    end
+  end
+end)";
+    for (int Screen : {96, 192}) {
+        SCOPED_TRACE(Screen);
+        ScreenPpiGuard Dpi(Screen);
+        auto* F = new TForm(Application);
+        TReader(F).ReadRootComponent(ParseFormText(Text));
+        auto* Panel = static_cast<TControl*>(F->FindComponent("Panel1"));
+        auto* List = static_cast<TControl*>(F->FindComponent("ListBox1"));
+        ASSERT_TRUE(Panel && List);
+        for (const TControl* C : std::initializer_list<const TControl*>{F, Panel, List}) {
+            SCOPED_TRACE(C->GetName().c_str());
+            for (int V : {C->GetLeft(), C->GetTop(), C->GetWidth(), C->GetHeight()}) {
+                EXPECT_LE(V, TControl::MaxCoord);
+                EXPECT_GE(V, -TControl::MaxCoord);
+            }
+        }
+        EXPECT_EQ(Panel->GetLeft(), TControl::MaxCoord);
+        EXPECT_EQ(F->GetClientWidth(), TControl::MaxCoord - 8) << "the frame fits inside the limit";
+        const TPoint P = List->ClientToForm({0, 0});
+        EXPECT_EQ(P.X, List->GetLeft() + Panel->GetLeft() + Panel->ClientOffset().X + List->ClientOffset().X);
+        delete F;
+    }
+}
