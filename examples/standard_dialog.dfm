@@ -15,7 +15,9 @@ object OptionsDialog: TForm
   Font.Style = []
   ParentFont = False
   ShowHint = False
-  BorderStyle = bsDialog
+  BorderStyle = bsSizeable
+  Constraints.MinHeight = 300
+  Constraints.MinWidth = 300
   Position = poScreenCenter
   PixelsPerInch = 96
   TextHeight = 13
@@ -24,6 +26,7 @@ object OptionsDialog: TForm
     Top = 8
     Width = 376
     Height = 265
+    Anchors = [akLeft, akTop, akRight, akBottom]
     ActivePage = GeneralSheet
     TabOrder = 0
     object GeneralSheet: TTabSheet
@@ -37,6 +40,7 @@ object OptionsDialog: TForm
         Top = 8
         Width = 351
         Height = 89
+        Anchors = [akLeft, akTop, akRight]
         Caption = ' Zoeken '
         TabOrder = 0
         object PrefixCheck: TCheckBox
@@ -79,6 +83,7 @@ object OptionsDialog: TForm
         Top = 126
         Width = 351
         Height = 103
+        Anchors = [akLeft, akTop, akRight, akBottom]
         Lines.Strings = (
           'Postcodes van 1000 tot en met 9999.'
           'Een plaatsnaam kan in meer gemeenten voorkomen.')
@@ -98,6 +103,7 @@ object OptionsDialog: TForm
         Top = 8
         Width = 351
         Height = 65
+        Anchors = [akLeft, akTop, akRight]
         Caption = ' Volgorde '
         Columns = 2
         ItemIndex = 0
@@ -119,6 +125,7 @@ object OptionsDialog: TForm
         Top = 104
         Width = 351
         Height = 45
+        Anchors = [akLeft, akTop, akRight]
         Max = 20
         Min = 5
         Position = 12
@@ -131,6 +138,7 @@ object OptionsDialog: TForm
     Top = 284
     Width = 75
     Height = 25
+    Anchors = [akRight, akBottom]
     TabOrder = 1
     Kind = bkOK
   end
@@ -139,6 +147,7 @@ object OptionsDialog: TForm
     Top = 284
     Width = 75
     Height = 25
+    Anchors = [akRight, akBottom]
     TabOrder = 2
     Kind = bkCancel
   end

@@ -99,8 +99,54 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     FWidth = AWidth;
     FHeight = AHeight;
     Invalidate();
-    if (FParent && FAlign != alNone && !FParent->FAligning) FParent->Realign();
+    if (!FParent || !FParent->FAligning) RecordAnchorOrigin();
+    // A parent being scaled aligns its children once it has its own scaled size.
+    if (FParent && FAlign != alNone && !FParent->FAligning && !FParent->FScaling) FParent->Realign();
     if (Sized && !IsLoading()) Resize();
+}
+
+void TControl::SetAnchors(TAnchors AValue)
+{
+    if (FAnchors == AValue) return;
+    FAnchors = AValue;
+    RecordAnchorOrigin();
+}
+
+void TControl::RecordAnchorOrigin()
+{
+    if (!FParent) return;
+    FAnchorOrigin = Bounds(FLeft, FTop, FWidth, FHeight);
+    const TRect P = FParent->GetClientRect();
+    FAnchorParentSize = {P.Width(), P.Height()};
+}
+
+namespace {
+
+// One axis of an anchored control. Anchored to both edges it stretches; to the far edge only it
+// keeps its distance to it; to neither its centre keeps its place in proportion.
+void FollowAxis(bool Near, bool Far, int Start, int Size, int Before, int Now, int& OutStart, int& OutSize)
+{
+    OutStart = Start;
+    OutSize = Size;
+    if (Near && Far)
+        OutSize = std::max(0, Size + Now - Before);
+    else if (Far)
+        OutStart = Start + Now - Before;
+    else if (!Near && Before > 0)
+        OutStart = (MulDiv(2 * Start + Size, Now, Before) - Size) / 2;
+}
+
+} // namespace
+
+void TControl::FollowAnchors(TPoint ParentSize)
+{
+    if (FAlign != alNone || FAnchors == TAnchors{akLeft, akTop}) return;
+    int X, Y, W, H;
+    FollowAxis(FAnchors.Contains(akLeft), FAnchors.Contains(akRight), FAnchorOrigin.Left, FAnchorOrigin.Width(),
+               FAnchorParentSize.X, ParentSize.X, X, W);
+    FollowAxis(FAnchors.Contains(akTop), FAnchors.Contains(akBottom), FAnchorOrigin.Top, FAnchorOrigin.Height(),
+               FAnchorParentSize.Y, ParentSize.Y, Y, H);
+    SetBounds(X, Y, W, H);
 }
 
 void TControl::SetDefaultSize(int Width96, int Height96)

@@ -200,9 +200,9 @@ public:
     TAlign GetAlign() const { return FAlign; }
     void SetAlign(TAlign AValue);
     TAnchors GetAnchors() const { return FAnchors; }
-    void SetAnchors(TAnchors AValue) { FAnchors = AValue; }
+    void SetAnchors(TAnchors AValue);
     uint32_t GetAnchorsMask() const { return FAnchors.Mask(); }
-    void SetAnchorsMask(uint32_t AValue) { FAnchors = TAnchors::FromMask(AValue); }
+    void SetAnchorsMask(uint32_t AValue) { SetAnchors(TAnchors::FromMask(AValue)); }
     TSizeConstraints* GetConstraints() const { return FConstraints.get(); }
 
     bool GetVisible() const { return FVisible; }
@@ -379,6 +379,12 @@ protected:
     TWinControl* FParent = nullptr;
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};
+    // The bounds last set by anything but the anchors, and the parent's client size then: a
+    // parent's resize is applied to these, so repeated resizes do not accumulate rounding.
+    TRect FAnchorOrigin;
+    TPoint FAnchorParentSize;
+    void RecordAnchorOrigin();
+    void FollowAnchors(TPoint ParentSize);
     std::unique_ptr<TSizeConstraints> FConstraints;
     bool FVisible = true;
     bool FEnabled = true;
@@ -472,6 +478,10 @@ protected:
     void ChangeScale(int M, int D) override;
     // ChangeScale of each child.
     void ScaleControls(int M, int D);
+    // Around a change of scale: the children move with the scale, not with their anchors or
+    // against the unscaled client area, and are anchored anew to the scaled one afterwards.
+    void BeginScale() { FScaling = true; }
+    void EndScale();
     virtual void CreateParams(TCreateParams& Params);
     virtual void CreateWnd();
     virtual void CreateHandle();
@@ -527,6 +537,7 @@ protected:
     bool FParentCtl3D = true;
     int FTabOrderHint = -1;  // order read from a form file, applied when the control gets a parent
     bool FAligning = false;
+    bool FScaling = false;
     TImeMode FImeMode = imDontCare;
     AnsiString FImeName;
 };

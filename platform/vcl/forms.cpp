@@ -474,6 +474,7 @@ void TCustomForm::SetPixelsPerInch(int AValue)
 void TCustomForm::ChangeScale(int M, int D)
 {
     if (M == D || M <= 0 || D <= 0) return;
+    BeginScale();
     ScaleControls(M, D);
     const TRect I = FrameInsets();
     // The bar is the screen's height already, as the frame is.
@@ -483,6 +484,7 @@ void TCustomForm::ChangeScale(int M, int D)
     // The place on the screen stays: a designed position scaled up would put a form off a
     // screen whose pixels the desktop's scale did not multiply.
     SetBounds(FLeft, FTop, MulDiv(GetClientWidth(), M, D) + FrameW, MulDiv(GetClientHeight(), M, D) + FrameH);
+    EndScale();
 }
 
 void TCustomForm::Loaded()

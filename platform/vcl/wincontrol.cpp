@@ -25,6 +25,7 @@ void TWinControl::InsertControl(TControl* AControl)
 {
     AControl->FParent = this;
     FControls.push_back(AControl);
+    AControl->RecordAnchorOrigin();
     if (auto* W = dynamic_cast<TWinControl*>(AControl)) FTabList.push_back(W);
     if (AControl->FParentColor) AControl->Perform(CM_PARENTCOLORCHANGED);
     if (AControl->FParentFont) AControl->Perform(CM_PARENTFONTCHANGED);
@@ -261,8 +262,16 @@ void TWinControl::ScaleControls(int M, int D)
 void TWinControl::ChangeScale(int M, int D)
 {
     if (M == D || M <= 0 || D <= 0) return;
+    BeginScale();
     ScaleControls(M, D);
     TControl::ChangeScale(M, D);
+    EndScale();
+}
+
+void TWinControl::EndScale()
+{
+    FScaling = false;
+    for (TControl* C : FControls) C->RecordAnchorOrigin();
 }
 
 void TWinControl::Repaint()
@@ -319,6 +328,10 @@ void TWinControl::AlignWithin(TRect R)
         R.Right -= C->FWidth;
     }
     for (TControl* C : Take(alClient)) C->SetBounds(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height()));
+    if (!FScaling) {
+        const TRect Client = GetClientRect();
+        for (TControl* C : FControls) C->FollowAnchors({Client.Width(), Client.Height()});
+    }
     FAligning = false;
 }
 
