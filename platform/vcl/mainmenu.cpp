@@ -103,11 +103,15 @@ std::vector<TMainMenu::Slot> TMainMenu::Layout() const
     return Layout(FormWidth());
 }
 
-int TMainMenu::Lines(int Width) const
+int TMainMenu::Rows(const std::vector<Slot>& L)
 {
-    const std::vector<Slot> L = Layout(Width);
     // An empty bar still takes its row.
     return L.empty() ? 1 : L.back().Bounds.Bottom / LineHeight();
+}
+
+int TMainMenu::Lines(int Width) const
+{
+    return Rows(Layout(Width));
 }
 
 TRect TMainMenu::ItemRect(int Index) const
@@ -257,7 +261,7 @@ void TMainMenu::MenuChanged()
     SetHot(-1);
     // The widths measured before the change still tell how many rows the form laid out for.
     const int Width = FormWidth();
-    const int Before = FWidthsFont ? (FWidths.empty() ? 1 : Flow(FWidths, Width).back().Bounds.Bottom / LineHeight()) : 0;
+    const int Before = FWidthsFont ? Rows(Flow(FWidths, Width)) : 0;
     FWidthsFont = 0;
     if (FForm && Before != Lines(Width)) FForm->MenuBarChanged();
     else InvalidateBar();

@@ -209,6 +209,7 @@ private:
     std::vector<Slot> Layout(int Width) const;
     std::vector<Slot> Layout() const;
     int Lines(int Width) const;
+    static int Rows(const std::vector<Slot>& L);
     // The form's window client width the bar spans.
     int FormWidth() const;
     int ItemAtPoint(int X, int Y) const;
