@@ -151,6 +151,7 @@ object KeysForm: TForm
     Width = 320
     Height = 200
     Align = alClient
+    BevelOuter = bvNone
     Color = clRed
     object CheckZoeken: TCheckBox
       Left = 12
