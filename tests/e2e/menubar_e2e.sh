@@ -4,7 +4,7 @@
 # drop-downs opened with Alt and the arrows, with Alt+letter and with the mouse, read back from
 # the server as override-redirect windows and pixels.
 #   menubar_e2e.sh MANAGER CASE TAVENDOR_FORM_BINARY MENU_PAGE
-# MANAGER: none, twm, openbox. CASE: alt-down, alt-letter, mouse, submenu, accel-order, wrap.
+# MANAGER: none, twm, openbox. CASE: alt-down, alt-letter, mouse, submenu, hover, accel-order, wrap.
 # accel-order and wrap show a form of their own (written to the scratch folder), not MENU_PAGE.
 set -uo pipefail
 
@@ -129,6 +129,25 @@ case_submenu() {
     wait_for "Escape to close the submenu only" popups_are 1
     xdotool key Escape Escape
     expect_closed "Escape steps back out"
+    xdotool key alt+F4
+    expect_exit 0
+}
+
+case_hover() {
+    start_viewer
+    click "$WIN" $BAR_X $BAR_Y
+    expect_drop_down "a click on Bestand"
+    # The pointer comes to rest on Exporteren (a three-pixel frame, 17-pixel rows, a 9-pixel
+    # line after Opslaan): its submenu opens after the pause, with no click.
+    xdotool mousemove --window "$DROP" 30 71
+    wait_for "the submenu to open on the resting pointer" popups_are 2
+    log "ok: the submenu opened under the resting pointer"
+    # On to Afsluiten, below the second line: the submenu gives way after the pause.
+    xdotool mousemove --window "$DROP" 30 97
+    wait_for "the submenu to close once the pointer rests on Afsluiten" popups_are 1
+    log "ok: the submenu closed when the pointer rested on another item"
+    xdotool key Escape Escape
+    expect_closed "Escape closes the drop-down"
     xdotool key alt+F4
     expect_exit 0
 }
