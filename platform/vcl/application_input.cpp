@@ -285,15 +285,24 @@ void TApplication::HandleKey(TCustomForm* Form, const drv::InputEvent& E)
         Form->Perform(WM_CLOSE);
         return;
     }
-    // The selected bar's keys, F10 and Alt+letter of a top item, before any control's.
+    // The selected bar's keys and F10, before any control's.
     if (Bar && Bar->BarKeyDown(WORD(Key), CurrentShiftState())) return;
+    // Shortcuts of the form's menu come before the focused control sees the key, as the classic
+    // form's IsShortCut runs ahead of the key events.
+    if (Bar && Bar->IsShortCut(ShortCut(WORD(Key), CurrentShiftState()))) return;
     if (Alt && !Ctrl && ((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z'))) {
+        // The controls' accelerators first (a label's focus control, a button's caption); only
+        // a letter that no enabled, showing control claims goes to the menu bar, as the window
+        // system's menu hears a system character only when the window passes it on.
         TMessage M{CM_DIALOGCHAR, WPARAM(AnsiLowerChar(char(Key))), 0x20000000, 0};
         std::vector<TControl*> All;
         std::function<void(TWinControl*)> Collect = [&](TWinControl* W) {
             for (int I = 0; I < W->ControlCount(); ++I) {
-                All.push_back(W->GetControl(I));
-                if (auto* C = dynamic_cast<TWinControl*>(W->GetControl(I))) Collect(C);
+                TControl* C = W->GetControl(I);
+                // What lies in a hidden or disabled container is neither shown nor usable.
+                if (!C->GetVisible() || !C->GetEnabled()) continue;
+                All.push_back(C);
+                if (auto* Inner = dynamic_cast<TWinControl*>(C)) Collect(Inner);
             }
         };
         Collect(Form);
@@ -302,6 +311,7 @@ void TApplication::HandleKey(TCustomForm* Form, const drv::InputEvent& E)
                 C->WndProc(M);
                 if (M.Result) return;
             }
+        if (Bar) Bar->OpenAccel(char(Key));
         return;
     }
     // The Menu key and Shift+F10 ask the focused control for its context menu.
@@ -324,8 +334,6 @@ void TApplication::HandleKey(TCustomForm* Form, const drv::InputEvent& E)
     TMessage M{WM_KEYDOWN, Key, 0, 0};
     Target->WndProc(M);
     if (M.Result != 0 || M.WParam == 0) return;
-    // A key no control used may be a shortcut of the menu bar's items.
-    if (Bar && Form->GetActiveControl() == Focus && Bar->IsShortCut(ShortCut(WORD(Key), CurrentShiftState()))) return;
     // Keys that the original platform also turns into characters.
     char Ch = Key == VK_RETURN ? 13 : Key == VK_BACK ? 8 : Key == VK_ESCAPE ? 27 : Key == VK_TAB ? 9 : 0;
     if (Ch && !Ctrl && !Alt && Form->GetActiveControl() == Focus) Target->Perform(WM_CHAR, WPARAM(uint8_t(Ch)));

@@ -76,19 +76,22 @@ void TCustomForm::SetMenu(TMainMenu* AValue)
     FMenu = AValue;
     if (FMenu) FMenu->SetForm(this);
     // A file's ClientHeight is the area below the bar, whichever of the two it names first.
-    if (IsLoading() && FClientHeightRead) TControl::SetClientHeight(Client);
+    if (IsLoading() && FClientHeightRead) SetClientHeight(Client);
     MenuBarChanged();
 }
 
 int TCustomForm::MenuBarHeight() const
 {
-    return FMenu ? TMainMenu::BarHeight() : 0;
+    return FMenu ? FMenu->BarHeight() : 0;
 }
 
 void TCustomForm::SetClientHeight(int AValue)
 {
     if (IsLoading()) FClientHeightRead = true;
-    TControl::SetClientHeight(AValue);
+    // From the frame and the bar, not from the client height now: a bar taller than the window
+    // leaves that at 0.
+    const TRect I = FrameInsets();
+    SetHeight(ClampCoord(static_cast<long long>(AValue) + I.Top + I.Bottom + MenuBarHeight()));
 }
 
 void TCustomForm::MenuBarChanged()
@@ -482,8 +485,11 @@ void TCustomForm::ChangeScale(int M, int D)
     FConstraints->ChangeScale(M, D, FrameW, FrameH);
     if (!FParentFont) FFont->ChangeScale(M, D);
     // The place on the screen stays: a designed position scaled up would put a form off a
-    // screen whose pixels the desktop's scale did not multiply.
-    SetBounds(FLeft, FTop, MulDiv(GetClientWidth(), M, D) + FrameW, MulDiv(GetClientHeight(), M, D) + FrameH);
+    // screen whose pixels the desktop's scale did not multiply. The bar's rows are those of the
+    // new width.
+    const int Width = MulDiv(GetClientWidth(), M, D);
+    const int Bar = FMenu ? FMenu->BarHeightFor(Width) : 0;
+    SetBounds(FLeft, FTop, Width + FrameW, MulDiv(GetClientHeight(), M, D) + I.Top + I.Bottom + Bar);
     EndScale();
 }
 

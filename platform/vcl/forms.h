@@ -208,6 +208,7 @@ protected:
 
     friend class TApplication;
     friend class TWinControl;
+    friend class TMainMenu;
     TBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
     TPosition FPosition = poDesigned;

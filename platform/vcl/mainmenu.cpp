@@ -6,6 +6,8 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menuwindow.h"
 
+#include <climits>
+
 namespace {
 int ItemPadding() { return ScaleToScreen(6); }  // room left and right of a top item's caption
 constexpr UINT BarTextFlags = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
@@ -35,26 +37,81 @@ TFont& TMainMenu::Font() const
     return FFont;
 }
 
-int TMainMenu::BarHeight()
+int TMainMenu::LineHeight()
 {
-    // One line of items and the line of menu colour below it, as the classic bar is tall.
-    return GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYBORDER);
+    return GetSystemMetrics(SM_CYMENU);
 }
 
-std::vector<TMainMenu::Slot> TMainMenu::Layout() const
+int TMainMenu::BarHeightFor(int Width) const
 {
-    std::vector<Slot> Out;
-    int X = 0;
-    const int H = GetSystemMetrics(SM_CYMENU);
+    // The rows of items and the line of menu colour below them, as the classic bar is tall.
+    return Lines(Width) * LineHeight() + GetSystemMetrics(SM_CYBORDER);
+}
+
+int TMainMenu::BarHeight() const
+{
+    return BarHeightFor(FormWidth());
+}
+
+int TMainMenu::FormWidth() const
+{
+    return FForm ? FForm->WindowClientRect().Width() : INT_MAX;
+}
+
+const std::vector<std::pair<int, int>>& TMainMenu::ItemWidths() const
+{
+    // The form asks for the bar's height whenever it maps a point: measuring each time would
+    // draw every caption again.
+    const int FontHeight = Font().GetHeight();
+    if (FWidthsFont == FontHeight) return FWidths;
+    FWidths.clear();
     const TMenuItem* Root = GetItems();
     for (int I = 0; I < Root->Count(); ++I) {
         const TMenuItem* Item = Root->GetItem(I);
         if (!Item->GetVisible() || Item->IsLine()) continue;
-        const int W = MenuTextWidth(Font(), Item->GetCaption(), 0) + 2 * ItemPadding();
-        Out.push_back({I, TRect::FromSize(X, 0, W, H)});
+        FWidths.emplace_back(I, MenuTextWidth(Font(), Item->GetCaption(), 0) + 2 * ItemPadding());
+    }
+    FWidthsFont = FontHeight;
+    return FWidths;
+}
+
+std::vector<TMainMenu::Slot> TMainMenu::Flow(const std::vector<std::pair<int, int>>& Widths, int Width)
+{
+    std::vector<Slot> Out;
+    const int H = LineHeight();
+    int X = 0, Y = 0;
+    for (const auto& [Index, W] : Widths) {
+        // An item that does not fit begins the next row; one wider than the window has a row
+        // to itself.
+        if (X > 0 && W > Width - X) {
+            X = 0;
+            Y += H;
+        }
+        Out.push_back({Index, TRect::FromSize(X, Y, W, H)});
         X += W;
     }
     return Out;
+}
+
+std::vector<TMainMenu::Slot> TMainMenu::Layout(int Width) const
+{
+    return Flow(ItemWidths(), Width);
+}
+
+std::vector<TMainMenu::Slot> TMainMenu::Layout() const
+{
+    return Layout(FormWidth());
+}
+
+int TMainMenu::Rows(const std::vector<Slot>& L)
+{
+    // An empty bar still takes its row.
+    return L.empty() ? 1 : L.back().Bounds.Bottom / LineHeight();
+}
+
+int TMainMenu::Lines(int Width) const
+{
+    return Rows(Layout(Width));
 }
 
 TRect TMainMenu::ItemRect(int Index) const
@@ -125,17 +182,21 @@ void TMainMenu::OpenItem(int Index, bool ByKeyboard)
     else Application->DismissPopups();  // another control's menu or list
     Application->CancelHint();
     FActive = true;
+    FDropped = true;
     SetHot(Index);
     if (!Item->GetEnabled() || !Item->HasVisibleItems()) return;
     if (!FDropDown) FDropDown = std::make_unique<MenuWindow>(static_cast<MenuBarLink*>(this));
     const TRect I = FForm->FrameInsets();
     const TPoint Origin{FForm->GetLeft() + I.Left, FForm->GetTop() + I.Top};
     const TRect R = ItemRect(Index);
-    // Below the item, or above the bar where the screen ends.
-    FDropDown->Open(Item, {Origin.X + R.Left, Origin.Y + BarHeight()}, {Origin.X + R.Left, Origin.Y}, ByKeyboard);
+    // Below the item's row (the bottom row: below the bar's line), or above the row where
+    // the screen ends.
+    const int Bar = BarHeight();
+    const int Below = R.Bottom + GetSystemMetrics(SM_CYBORDER) == Bar ? Bar : R.Bottom;
+    FDropDown->Open(Item, {Origin.X + R.Left, Origin.Y + Below}, {Origin.X + R.Left, Origin.Y + R.Top}, ByKeyboard);
 }
 
-bool TMainMenu::OpenByAccel(char Ch)
+bool TMainMenu::OpenAccel(char Ch)
 {
     for (const Slot& S : Layout()) {
         TMenuItem* Item = GetItems()->GetItem(S.Index);
@@ -159,6 +220,7 @@ void TMainMenu::ToggleSelected()
     if (First < 0) return;
     if (Application) Application->DismissPopups();
     FActive = true;
+    FDropped = false;
     SetHot(First);
 }
 
@@ -178,12 +240,14 @@ void TMainMenu::MenuEscaped()
 {
     // Still selected: the arrows move along the bar, Escape again leaves it.
     FActive = true;
+    FDropped = false;
     InvalidateBar();
 }
 
 void TMainMenu::MenuClosed()
 {
     FActive = false;
+    FDropped = false;
     FTracking = false;
     FPressed = -1;
     SetHot(-1);
@@ -195,7 +259,12 @@ void TMainMenu::MenuChanged()
     // The windows hold the items they show: a change under an open menu closes it.
     if (FActive || IsOpen()) CancelMenu();
     SetHot(-1);
-    InvalidateBar();
+    // The widths measured before the change still tell how many rows the form laid out for.
+    const int Width = FormWidth();
+    const int Before = FWidthsFont ? Rows(Flow(FWidths, Width)) : 0;
+    FWidthsFont = 0;
+    if (FForm && Before != Lines(Width)) FForm->MenuBarChanged();
+    else InvalidateBar();
 }
 
 // ---- Input -----------------------------------------------------------------------------------
@@ -209,6 +278,7 @@ bool TMainMenu::BarMouse(const drv::InputEvent& E)
         return false;
     }
     const bool InBar = E.Y >= 0 && E.Y < BarHeight() && E.X >= 0 && E.X < FForm->SurfaceRect().Width();
+    const bool Dropping = IsOpen() || (FActive && FDropped);
     if (FTracking && !InBar && (E.Kind == K::MouseMove || E.Kind == K::MouseUp)) {
         // The press that opened the drop-down is still held: the window under the pointer
         // hears the move, and the release chooses there.
@@ -237,7 +307,7 @@ bool TMainMenu::BarMouse(const drv::InputEvent& E)
     const int At = ItemAtPoint(E.X, E.Y);
     switch (E.Kind) {
     case K::MouseMove:
-        if (IsOpen()) {
+        if (Dropping) {
             if (At >= 0 && At != FHot) OpenItem(At, false);
         } else if (FPressed < 0 && (At >= 0 || !FActive)) {
             SetHot(At);
@@ -245,7 +315,7 @@ bool TMainMenu::BarMouse(const drv::InputEvent& E)
         break;
     case K::MouseDown: {
         if (E.Button != drv::mbLeftButton) break;
-        if (At < 0 || (IsOpen() && At == FHot)) {
+        if (At < 0 || (Dropping && At == FHot)) {
             CancelMenu();
             break;
         }
@@ -282,8 +352,11 @@ bool TMainMenu::BarKeyDown(WORD Key, TShiftState Shift)
     if (FActive && !IsOpen()) {
         switch (Key) {
         case VK_LEFT: case VK_RIGHT: {
+            // In drop-down mode (the highlighted item opened nothing: disabled, or without
+            // items) the next item's drop-down opens, as it would from an open one.
             const int Next = NextShown(FHot, Key == VK_LEFT ? -1 : +1);
-            if (Next >= 0) SetHot(Next);
+            if (Next >= 0 && FDropped) OpenItem(Next, true);
+            else if (Next >= 0) SetHot(Next);
             return true;
         }
         case VK_UP: case VK_DOWN: case VK_RETURN: {
@@ -297,10 +370,15 @@ bool TMainMenu::BarKeyDown(WORD Key, TShiftState Shift)
             }
             return true;
         }
-        case VK_ESCAPE: case VK_F10: CancelMenu(); return true;
+        case VK_ESCAPE:
+            // One level back, as from an open drop-down.
+            if (FDropped) MenuEscaped();
+            else CancelMenu();
+            return true;
+        case VK_F10: CancelMenu(); return true;
         default: break;
         }
-        if (Alt && Letter && !OpenByAccel(char(Key))) MessageBeep(0);
+        if (Alt && Letter && !OpenAccel(char(Key))) MessageBeep(0);
         // Nothing reaches the controls while the bar is selected; letters come as typed text.
         return true;
     }
@@ -308,14 +386,14 @@ bool TMainMenu::BarKeyDown(WORD Key, TShiftState Shift)
         ToggleSelected();
         return true;
     }
-    if (Alt && !Ctrl && Letter) return OpenByAccel(char(Key));
+    // Alt+letter comes later: the form's controls hear it before the bar (OpenAccel).
     return false;
 }
 
 void TMainMenu::BarChar(char Ch)
 {
     if (!FActive || IsOpen() || static_cast<unsigned char>(Ch) < 32) return;
-    if (!OpenByAccel(Ch)) MessageBeep(0);
+    if (!OpenAccel(Ch)) MessageBeep(0);
 }
 
 // ---- Painting --------------------------------------------------------------------------------

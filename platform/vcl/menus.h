@@ -10,6 +10,7 @@
 #include "platform/vcl/controls.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class MenuWindow;
@@ -142,10 +143,12 @@ public:
     virtual void MenuClosed() = 0;
 };
 
-// A form's menu bar (the form's Menu): the visible top items in a row across the top of the
-// form's window, each dropping down its own items. The form lays its client area out below the
-// bar, paints it and hands it the pointer records over it and the keys (Alt, F10, Alt+letter,
-// the arrows while it is selected); shortcuts of its items work anywhere on the form.
+// A form's menu bar (the form's Menu): the visible top items in rows across the top of the
+// form's window, wrapping to another row where the window is too narrow for them, each dropping
+// down its own items. The form lays its client area out below the bar, paints it and hands it
+// the pointer records over it and the keys (Alt, F10, the arrows while it is selected, and an
+// Alt+letter that no control of the form claims); shortcuts of its items come before the
+// focused control's keys.
 class TMainMenu : public TMenu, private MenuBarLink {
 public:
     explicit TMainMenu(TComponent* AOwner);
@@ -157,8 +160,12 @@ public:
     TCustomForm* GetForm() const { return FForm; }
     void SetForm(TCustomForm* AValue);
 
-    // The bar's height on the screen, one line of items.
-    static int BarHeight();
+    // One row of items on the screen.
+    static int LineHeight();
+    // The bar's height in its form's window now, or across a window client Width wide: its rows
+    // and the line of menu colour below them.
+    int BarHeight() const;
+    int BarHeightFor(int Width) const;
     // A top item's place in the bar (window client coordinates), empty when it is not shown.
     TRect ItemRect(int Index) const;
     // The top item highlighted (selected, open or under the pointer), -1 for none.
@@ -184,6 +191,9 @@ public:
     bool BarKeyDown(WORD Key, TShiftState Shift);
     // A typed character while the bar is selected.
     void BarChar(char Ch);
+    // Alt+letter that no control of the form took: opens the visible top item with that
+    // accelerator (clicks one without items); false when none has it.
+    bool OpenAccel(char Ch);
     void PaintBar(HDC DC, const TRect& Bar);
     void MenuChanged() override;
 
@@ -194,19 +204,28 @@ private:
     void MenuStep(int Dir) override;
     void MenuEscaped() override;
     void MenuClosed() override;
-    // The visible top items' places across a bar of the given width.
+    // The visible top items' places in rows across a window client Width wide.
     struct Slot { int Index; TRect Bounds; };
+    std::vector<Slot> Layout(int Width) const;
     std::vector<Slot> Layout() const;
+    int Lines(int Width) const;
+    static int Rows(const std::vector<Slot>& L);
+    // The form's window client width the bar spans.
+    int FormWidth() const;
     int ItemAtPoint(int X, int Y) const;
     int NextShown(int From, int Dir) const;
     // Opens top item Index's drop-down (or only highlights an item without items).
     void OpenItem(int Index, bool ByKeyboard);
-    bool OpenByAccel(char Ch);
     void SetHot(int AValue);
     void InvalidateBar() const;
 
     // The menu font at the screen's scale now.
     TFont& Font() const;
+    // The visible top items' widths, measured once per change of items or of the font.
+    const std::vector<std::pair<int, int>>& ItemWidths() const;
+    static std::vector<Slot> Flow(const std::vector<std::pair<int, int>>& Widths, int Width);
+    mutable std::vector<std::pair<int, int>> FWidths;  // (index among Items, width)
+    mutable int FWidthsFont = 0;                       // the font height they were measured at, 0: none
 
     bool FAutoMerge = false;
     TCustomForm* FForm = nullptr;
@@ -214,6 +233,9 @@ private:
     std::unique_ptr<MenuWindow> FDropDown;
     int FHot = -1;
     bool FActive = false;
+    // Drop-down mode: a drop-down was open and the arrows or the pointer still open each top
+    // item they reach, past the disabled ones and those without items that open nothing.
+    bool FDropped = false;
     int FPressed = -1;       // a top item without items pressed, clicked on its release
     bool FTracking = false;  // a press on the bar is held: the release may land in the drop-down
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/vcl/menuwindow.h"
 
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 
 #include <algorithm>
@@ -59,6 +60,7 @@ void MenuWindow::Open(TMenuItem* Root, TPoint At, TPoint Alt, bool FirstHot)
 
 void MenuWindow::Close()
 {
+    StopHover();
     CloseSub();
     Hide();
     FItems.clear();
@@ -92,17 +94,25 @@ void MenuWindow::MouseInput(const drv::InputEvent& E)
     int At = ItemAt(E.X, E.Y);
     bool CanChoose = At >= 0 && Selectable(FItems[size_t(At)]);
     switch (E.Kind) {
-    case drv::InputKind::MouseMove:
-        if (SubMenu() && At == FHot) break;
-        CloseSub();
-        SetHot(CanChoose ? At : -1);
-        if (CanChoose && FItems[size_t(At)]->HasVisibleItems()) OpenSub(At, false);
+    case drv::InputKind::MouseMove: {
+        if (FParent) FParent->KeepSub();
+        const int Want = CanChoose ? At : -1;
+        if (Want == FHot) break;
+        SetHot(Want);
+        // A submenu opens, or the open one gives way, only once the pointer rests.
+        if (SubMenu() && Want == SubIndex()) StopHover();
+        else if (SubMenu() || (Want >= 0 && FItems[size_t(Want)]->HasVisibleItems())) StartHover();
+        else StopHover();
         break;
+    }
     case drv::InputKind::MouseLeave:
-        if (!SubMenu()) SetHot(-1);
+        // Off the menu the open submenu's item stays highlighted, and nothing else changes.
+        StopHover();
+        SetHot(SubIndex());
         break;
     case drv::InputKind::MouseUp:
         if (!CanChoose) break;
+        StopHover();
         if (FItems[size_t(At)]->HasVisibleItems()) {
             if (!(SubMenu() && At == FHot)) {
                 SetHot(At);
@@ -118,6 +128,7 @@ void MenuWindow::MouseInput(const drv::InputEvent& E)
 
 bool MenuWindow::KeyDown(uint32_t Key, uint32_t)
 {
+    StopHover();
     switch (Key) {
     case VK_UP: Step(-1, FHot < 0 ? int(FItems.size()) : FHot); break;
     case VK_DOWN: Step(+1, FHot); break;
@@ -307,6 +318,48 @@ void MenuWindow::OpenSub(int Index, bool FirstHot)
 void MenuWindow::CloseSub()
 {
     if (FSub) FSub->Close();
+}
+
+int MenuWindow::SubIndex() const
+{
+    const MenuWindow* S = SubMenu();
+    if (!S) return -1;
+    auto It = std::find(FItems.begin(), FItems.end(), S->Root());
+    return It == FItems.end() ? -1 : int(It - FItems.begin());
+}
+
+void MenuWindow::KeepSub()
+{
+    StopHover();
+    if (SubMenu()) SetHot(SubIndex());
+    if (FParent) FParent->KeepSub();
+}
+
+void MenuWindow::StartHover()
+{
+    if (!FHover) {
+        FHover = std::make_unique<TTimer>(nullptr);
+        FHover->SetInterval(MenuShowDelay);
+        FHover->SetOnTimer([this](TObject*) { HoverElapsed(); });
+    }
+    // Restarted on each item the pointer reaches: the pause counts from the last.
+    FHover->SetEnabled(false);
+    FHover->SetEnabled(true);
+}
+
+void MenuWindow::StopHover()
+{
+    if (FHover) FHover->SetEnabled(false);
+}
+
+void MenuWindow::HoverElapsed()
+{
+    StopHover();
+    if (FHot >= 0 && FItems[size_t(FHot)]->HasVisibleItems()) {
+        OpenSub(FHot, false);
+    } else {
+        CloseSub();
+    }
 }
 
 MenuWindow& MenuWindow::Top()

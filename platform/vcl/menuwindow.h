@@ -9,11 +9,18 @@
 #include <memory>
 #include <vector>
 
+class TTimer;
+
+// How long the pointer rests on an item before its submenu opens, or before an open submenu
+// of another item closes (the classic menu show delay).
+inline constexpr unsigned MenuShowDelay = 400;
+
 // The menu font's width of a caption (DrawText's prefix rules unless Flags say otherwise).
 int MenuTextWidth(TFont& Font, const AnsiString& Text, UINT Flags);
 
 // Shows the visible children of one item in the classic menu look and turns pointer and keys
-// into a chosen item; an item with children opens a submenu window of its own beside it.
+// into a chosen item; an item with children opens a submenu window of its own beside it, at
+// once by a click or the keys, after MenuShowDelay when the pointer rests on it.
 class MenuWindow : public PopupWindow {
 public:
     // Bar: the menu bar of a drop-down (null for a popup menu); Parent: the window of which
@@ -56,6 +63,15 @@ private:
     void Step(int Dir, int From);
     void OpenSub(int Index, bool FirstHot);
     void CloseSub();
+    // The index among FItems of the item whose submenu is open, -1 for none.
+    int SubIndex() const;
+    // The pointer moved into this window's submenu: a switch pending here is called off and the
+    // submenu's item is highlighted again (up the chain).
+    void KeepSub();
+    // After the pause the highlighted item's submenu replaces the open one.
+    void StartHover();
+    void StopHover();
+    void HoverElapsed();
     // Closes the whole chain, tells the bar, then runs the item's OnClick.
     void Choose(TMenuItem* Item);
     void CloseAll();
@@ -64,6 +80,7 @@ private:
     MenuBarLink* FBar;
     MenuWindow* FParent;
     std::unique_ptr<MenuWindow> FSub;
+    std::unique_ptr<TTimer> FHover;
     TFont FFont;
     TMenuItem* FRoot = nullptr;
     std::vector<TMenuItem*> FItems;  // the visible items, in order

@@ -4,7 +4,8 @@
 # drop-downs opened with Alt and the arrows, with Alt+letter and with the mouse, read back from
 # the server as override-redirect windows and pixels.
 #   menubar_e2e.sh MANAGER CASE TAVENDOR_FORM_BINARY MENU_PAGE
-# MANAGER: none, twm, openbox. CASE: alt-down, alt-letter, mouse, submenu.
+# MANAGER: none, twm, openbox. CASE: alt-down, alt-letter, mouse, submenu, hover, accel-order, wrap.
+# accel-order and wrap show a form of their own (written to the scratch folder), not MENU_PAGE.
 set -uo pipefail
 
 manager=${1:?manager}
@@ -128,6 +129,158 @@ case_submenu() {
     wait_for "Escape to close the submenu only" popups_are 1
     xdotool key Escape Escape
     expect_closed "Escape steps back out"
+    xdotool key alt+F4
+    expect_exit 0
+}
+
+case_hover() {
+    start_viewer
+    click "$WIN" $BAR_X $BAR_Y
+    expect_drop_down "a click on Bestand"
+    # The pointer comes to rest on Exporteren (a three-pixel frame, 17-pixel rows, a 9-pixel
+    # line after Opslaan): its submenu opens after the pause, with no click.
+    xdotool mousemove --window "$DROP" 30 71
+    wait_for "the submenu to open on the resting pointer" popups_are 2
+    log "ok: the submenu opened under the resting pointer"
+    # On to Afsluiten, below the second line: the submenu gives way after the pause.
+    xdotool mousemove --window "$DROP" 30 97
+    wait_for "the submenu to close once the pointer rests on Afsluiten" popups_are 1
+    log "ok: the submenu closed when the pointer rested on another item"
+    xdotool key Escape Escape
+    expect_closed "Escape closes the drop-down"
+    xdotool key alt+F4
+    expect_exit 0
+}
+
+# A form of the case's own: a check box and a disabled one whose letters the bar has too, and a
+# red panel filling the client area below the bar.
+write_keys_form() {
+    KEYS_FORM="$E2E_DIR/menukeys.dfm"
+    cat >"$KEYS_FORM" <<'DFM'
+object KeysForm: TForm
+  Left = 140
+  Top = 100
+  ClientWidth = 320
+  ClientHeight = 200
+  Caption = 'Menu keys'
+  Menu = MainMenu1
+  object PanelRood: TPanel
+    Left = 0
+    Top = 0
+    Width = 320
+    Height = 200
+    Align = alClient
+    BevelOuter = bvNone
+    Color = clRed
+    object CheckZoeken: TCheckBox
+      Left = 12
+      Top = 12
+      Width = 150
+      Height = 17
+      Caption = '&Zoeken in namen'
+      Color = clBtnFace
+      ParentColor = False
+    end
+    object CheckHoofdletters: TCheckBox
+      Left = 12
+      Top = 40
+      Width = 150
+      Height = 17
+      Caption = '&Hoofdletters'
+      Color = clBtnFace
+      Enabled = False
+      ParentColor = False
+    end
+  end
+  object MainMenu1: TMainMenu
+    object MenuBestand: TMenuItem
+      Caption = '&Bestand'
+      object MenuNieuw: TMenuItem
+        Caption = '&Nieuw'
+      end
+    end
+    object MenuZoeken: TMenuItem
+      Caption = '&Zoeken'
+      object MenuVolgende: TMenuItem
+        Caption = '&Volgende'
+      end
+    end
+    object MenuHelp: TMenuItem
+      Caption = '&Help'
+      object MenuInfo: TMenuItem
+        Caption = '&Info...'
+      end
+    end
+  end
+end
+DFM
+    gallery=$KEYS_FORM
+    TITLE="Menu keys"
+    WINDOW_SIZE=320x220
+}
+
+# Colours inside the check box's square (13 pixels at 96 pixels per inch, 2 pixels of frame, 2
+# above it in the 17-pixel box): one, white, while unchecked; the check mark adds black.
+box_colours() { colours_in "$WIN" "9x9+14+$((BAR_HEIGHT + 12 + 4))"; }
+box_checked() { [ "$(box_colours)" -ge 2 ]; }
+
+case_accel-order() {
+    write_keys_form
+    start_viewer
+    [ "$(box_colours)" = 1 ] || fail "the check box is not an empty white square at first ($(box_colours) colours)"
+    # Z is the check box's and the bar's "Zoeken": the check box takes it.
+    xdotool key alt+z
+    wait_for "Alt+Z to check the box" box_checked
+    no_popup || fail "Alt+Z opened the bar's Zoeken as well"
+    bar_is C0C0C0 || fail "Alt+Z selected the bar"
+    log "ok: Alt+Z went to the check box, not to the bar"
+    # H is the disabled check box's and the bar's "Help": the bar's.
+    xdotool key alt+h
+    wait_for "Alt+H to open Help" one_popup
+    log "ok: Alt+H passed the disabled check box by and opened Help"
+    xdotool key Escape Escape
+    expect_closed "Escape closes Help"
+    # B is the bar's alone.
+    xdotool key alt+b
+    wait_for "Alt+B to open Bestand" one_popup
+    xdotool key Escape Escape
+    expect_closed "Alt+B opened Bestand; Escape closes it"
+    xdotool key alt+F4
+    expect_exit 0
+}
+
+# The first row, from the top of the window's client area, in which column X is red (FF0000).
+first_red_row() {
+    snap "$WIN" "$E2E_DIR/col.png" || return 1
+    convert "$E2E_DIR/col.png" -crop "1x120+$1+0" +repage txt:- 2>/dev/null |
+        awk -F'[,:]' '/#FF0000/ {print $2; exit}'
+}
+red_from() { [ "$(first_red_row "$1")" = "$2" ]; }
+window_size_is() { [ "$(geometry_of "$WIN" | cut -d' ' -f1)" = "$1" ]; }
+
+case_wrap() {
+    write_keys_form
+    start_viewer
+    wait_for "the panel just below the one-row bar" red_from 300 "$BAR_HEIGHT"
+    log "ok: one row of items, the client area from $BAR_HEIGHT"
+    # Narrower than the three items: Help goes to a second row and the panel moves down 19 pixels.
+    xdotool windowsize "$WIN" 120 220
+    wait_for "the window to be 120 wide" window_size_is 120x220
+    wait_for "the panel below a two-row bar" red_from 100 $((BAR_HEIGHT + 19))
+    log "ok: the bar wraps to two rows in a 120-pixel window"
+    # Help, on the second row, opens below it.
+    click "$WIN" 10 $((BAR_HEIGHT + 9))
+    wait_for "a click on Help in the second row" one_popup
+    read -r _ _ _ y <<<"$POPUP"
+    read -r _ _ wy _ <<<"$(geometry_of "$WIN")"
+    [ "$y" = $((wy + BAR_HEIGHT + 19)) ] || fail "Help's drop-down is at y $y, the window's client at $wy"
+    xdotool key Escape Escape
+    expect_closed "Help's drop-down opened below the second row"
+    # Wide again: one row, and the whole window repainted so.
+    xdotool windowsize "$WIN" 320 220
+    wait_for "the panel below one row again" red_from 300 "$BAR_HEIGHT"
+    wait_for "the second row gone at the left as well" red_from 10 "$BAR_HEIGHT"
+    log "ok: one row again once the window is wide"
     xdotool key alt+F4
     expect_exit 0
 }

@@ -5,6 +5,7 @@
 #include "tests/vcl/vcl_fixture.h"
 
 #include "platform/rtl/streaming.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
@@ -152,12 +153,18 @@ protected:
     }
 
     // Mouse steps over the bar ("bar:Bestand") and the open windows ("item:Openen"), each a
-    // "click", "move" or "press"/"release".
+    // "click", "move" or "press"/"release"; "wait" lets the menu's pause of 400 ms pass, "wait399"
+    // a millisecond less.
     void Mouse(const std::string& Steps)
     {
         std::istringstream In(Steps);
         std::string W;
         while (In >> W) {
+            if (W.rfind("wait", 0) == 0) {
+                Driver->AdvanceClock(W == "wait" ? 400 : std::stoul(W.substr(4)));
+                Pump();
+                continue;
+            }
             const size_t Colon = W.find(':'), Dash = W.find('-');
             const std::string What = W.substr(0, Dash), Where = W.substr(Dash + 1, Colon - Dash - 1),
                               Name = W.substr(Colon + 1);
@@ -304,10 +311,10 @@ TEST_F(MainMenuTest, MousePathsOpenSwitchCloseAndChoose)
         {"click-bar:Bestand click-bar:Help", "idle"},  // the way there opened it; a click on the open item closes
         {"click-bar:Bestand click-item:Openen", "idle ran:Openen"},
         {"click-bar:Bestand move-item:Openen", "open Bestand > Openen"},
-        {"click-bar:Bestand move-item:Exporteren", "open Exporteren"},
-        {"click-bar:Bestand move-item:Exporteren click-item:PDF", "idle ran:PDF"},
+        {"click-bar:Bestand move-item:Exporteren wait", "open Exporteren"},
+        {"click-bar:Bestand move-item:Exporteren wait click-item:PDF", "idle ran:PDF"},
         {"click-bar:Bestand click-item:Exporteren", "open Exporteren"},
-        {"click-bar:Bestand move-item:Exporteren move-item:Afsluiten", "open Bestand > Afsluiten"},
+        {"click-bar:Bestand move-item:Exporteren wait move-item:Afsluiten wait", "open Bestand > Afsluiten"},
         {"click-bar:Bewerken click-item:Knippen", "open Bewerken"},  // disabled: stays open
         {"click-bar:Bestand click-form:x", "idle"},
         {"click-bar:Extra", "idle ran:Extra"},
@@ -336,12 +343,12 @@ TEST_F(MainMenuTest, HoverHighlightsATopItemAndAPressBelowTheBarReachesTheForm)
     EXPECT_FALSE(Menu->IsActive());
     const TRect R = Menu->ItemRect(TopIndex("Help"));
     EXPECT_EQ(PixelAt(R.Left + 1, R.Top + 1), ColorRefToPixel(GetSysColor(COLOR_MENUHILIGHT)));
-    Driver->MoveMouse(Window(), Help.X, TMainMenu::BarHeight() + 100);
+    Driver->MoveMouse(Window(), Help.X, Menu->BarHeight() + 100);
     Pump();
     EXPECT_EQ(Menu->GetHotIndex(), -1);
     EXPECT_EQ(PixelAt(R.Left + 1, R.Top + 1), ColorRefToPixel(GetSysColor(COLOR_MENUBAR)));
     // The button lies at client (8, 40): in the window that is 20 pixels further down.
-    Driver->Click(Window(), 12, TMainMenu::BarHeight() + 44);
+    Driver->Click(Window(), 12, Menu->BarHeight() + 44);
     Pump();
     EXPECT_EQ(State(), "idle ran:button");
     Ran.clear();
@@ -465,9 +472,11 @@ TEST_F(MainMenuTest, BarAndDropDownsScaleWithTheScreen)
         ScreenPpiGuard Dpi(C.Ppi);
         Form->Hide();
         Form->SetMenu(nullptr);
+        // Wide enough for one row at either scale.
+        Form->SetBounds(100, 100, 8 + 300 * C.Ppi / 96, 234);
         Form->SetMenu(Menu);
         Show();
-        EXPECT_EQ(TMainMenu::BarHeight(), C.Bar);
+        EXPECT_EQ(Menu->BarHeight(), C.Bar);
         EXPECT_EQ(Form->GetClientHeight(), 200 - C.Bar);
         const TRect R = Menu->ItemRect(TopIndex("Help"));
         EXPECT_EQ(R.Height(), C.Bar - C.Bar / 20);
@@ -509,7 +518,7 @@ TEST_F(MainMenuTest, TheBarRepaintsWhenItsItemsChange)
     auto BarPixels = [&] {
         const gfx::Surface& S = Driver->WindowPixels(Window());
         std::vector<gfx::Pixel> Out;
-        for (int Y = 0; Y < TMainMenu::BarHeight(); ++Y)
+        for (int Y = 0; Y < Menu->BarHeight(); ++Y)
             for (int X = 0; X < S.Width(); ++X) Out.push_back(S.At(X, Y));
         return Out;
     };
@@ -565,4 +574,307 @@ TEST_F(VclTest, AMenuItemCannotGoBelowItselfAndADeepTreeIsFreedWithoutRecursion)
     EXPECT_EQ(Clicked, 1);
     EXPECT_FALSE(Menu->IsShortCut(ShortCut('W', TShiftState{ssCtrl})));
     delete Menu;
+}
+
+TEST_F(MainMenuTest, AltLetterGoesToAControlBeforeTheBarAndToTheBarWhenNoControlTakesIt)
+{
+    auto* Other = new TEdit(Form);
+    Other->SetParent(Form);
+    Other->SetBounds(140, 8, 120, 21);
+    auto* Label = new TLabel(Form);
+    Label->SetParent(Form);
+    Label->SetBounds(140, 40, 60, 13);
+    auto* Check = new TCheckBox(Form);
+    Check->SetParent(Form);
+    Check->SetBounds(140, 60, 120, 17);
+    auto* Panel = new TPanel(Form);
+    Panel->SetParent(Form);
+    Panel->SetBounds(8, 80, 120, 40);
+    auto* Inner = new TCheckBox(Form);
+    Inner->SetParent(Panel);
+    Inner->SetBounds(4, 4, 100, 17);
+    auto* Pages = new TPageControl(Form);
+    Pages->SetParent(Form);
+    Pages->SetBounds(140, 90, 150, 80);
+    TTabSheet* Sheets[2];
+    for (TTabSheet*& S : Sheets) {
+        S = new TTabSheet(Form);
+        S->SetPageControl(Pages);
+        S->SetCaption("Blad");
+    }
+    auto* OnSheet = new TCheckBox(Form);
+    OnSheet->SetParent(Sheets[1]);
+    OnSheet->SetBounds(4, 4, 100, 17);
+    TMenuItem* Afsluiten = Menu->GetItems()->GetItem(0)->GetItem(5);
+    ASSERT_EQ(Afsluiten->GetCaption(), "&Afsluiten");
+    TMenuItem* Plakken = Menu->GetItems()->GetItem(TopIndex("Bewerken"))->GetItem(2);
+    ASSERT_EQ(Plakken->GetCaption(), "&Plakken");
+
+    struct Case {
+        const char* Name;
+        std::function<void()> Setup;
+        const char* Keys;
+        const char* State;  // the menu's State(), then "checked" for whichever box got checked
+        TWinControl* Focus = nullptr;
+    } Cases[] = {
+        {"a letter only the bar has", [] {}, "Alt+B", "open Bestand > Nieuw"},
+        {"a letter only a button has", [] {}, "Alt+S", "idle ran:button"},
+        {"a label's letter on both: the label", [&] { Label->SetCaption("Be&werk:"); Label->SetFocusControl(Other); },
+         "Alt+W", "idle", Other},
+        {"a check box's letter on both: the box", [&] { Check->SetCaption("&Help tonen"); }, "Alt+H", "idle check"},
+        {"a button's letter on both: the button", [&] { Button->SetCaption("E&xtra knop"); }, "Alt+X", "idle ran:button"},
+        {"a disabled check box", [&] { Check->SetCaption("&Help tonen"); Check->SetEnabled(false); },
+         "Alt+H", "open Help > Info"},
+        {"a hidden button", [&] { Button->SetCaption("E&xtra knop"); Button->SetVisible(false); }, "Alt+X", "idle ran:Extra"},
+        {"a label whose control cannot take the focus",
+         [&] { Label->SetCaption("Be&werk:"); Label->SetFocusControl(Other); Other->SetEnabled(false); }, "Alt+W",
+         "open Bewerken > Kopiren", Edit},
+        {"a box in a disabled panel", [&] { Inner->SetCaption("&Bestand"); Panel->SetEnabled(false); }, "Alt+B",
+         "open Bestand > Nieuw"},
+        {"a box on the hidden sheet", [&] { OnSheet->SetCaption("&Bestand"); Pages->SetActivePage(Sheets[0]); },
+         "Alt+B", "open Bestand > Nieuw"},
+        {"the same box on the shown sheet", [&] { OnSheet->SetCaption("&Bestand"); Pages->SetActivePage(Sheets[1]); },
+         "Alt+B", "idle onsheet"},
+        {"an item's Alt shortcut before the button", [&] { Afsluiten->SetShortCut(ShortCut('S', TShiftState{ssAlt})); },
+         "Alt+S", "idle ran:Afsluiten"},
+        {"an item's shortcut before the focused edit box", [&] { Plakken->SetShortCut(ShortCut('V', TShiftState{ssCtrl})); },
+         "Ctrl+V", "idle ran:Plakken"},
+        {"a selected bar takes the letter itself", [&] { Button->SetCaption("E&xtra knop"); }, "Alt Alt+X",
+         "idle ran:Extra"},
+    };
+    Show();
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        for (TCustomCheckBox* B : {static_cast<TCustomCheckBox*>(Check), static_cast<TCustomCheckBox*>(Inner),
+                                   static_cast<TCustomCheckBox*>(OnSheet)}) {
+            B->SetCaption("");
+            B->SetChecked(false);
+            B->SetEnabled(true);
+        }
+        Label->SetCaption("");
+        Label->SetFocusControl(nullptr);
+        Button->SetCaption("&Sluit");
+        Button->SetVisible(true);
+        Other->SetEnabled(true);
+        Panel->SetEnabled(true);
+        Afsluiten->SetShortCut(0);
+        Plakken->SetShortCut(0);
+        Pages->SetActivePage(Sheets[0]);
+        C.Setup();
+        Menu->CancelMenu();
+        Edit->SetText("");
+        Edit->SetFocus();
+        Ran.clear();
+        Keys(C.Keys);
+        std::string S = State();
+        std::erase(S, '\xEB');
+        if (Check->GetChecked()) S += " check";
+        if (Inner->GetChecked()) S += " inner";
+        if (OnSheet->GetChecked()) S += " onsheet";
+        EXPECT_EQ(S, C.State);
+        if (C.Focus) {
+            EXPECT_EQ(Form->GetActiveControl(), C.Focus);
+        }
+    }
+}
+
+TEST_F(MainMenuTest, TheArrowsCarryAnOpenDropDownPastADisabledTopItemAndRoundTheBar)
+{
+    Menu->GetItems()->GetItem(TopIndex("Bewerken"))->SetEnabled(false);
+    // The bar: Bestand, Bewerken (disabled), Help, Extra (no items); Verborgen is hidden.
+    const Sequence Cases[] = {
+        {"Alt+B Right", "bar Bewerken"},  // highlighted, and nothing to drop down
+        {"Alt+B Right Right", "open Help > Info"},
+        {"Alt+B Right Left", "open Bestand > Nieuw"},
+        {"Alt+B Right Down", "bar Bewerken"},
+        {"Alt+B Right Enter", "bar Bewerken"},
+        {"Alt+B Left", "bar Extra"},
+        {"Alt+B Left Left", "open Help > Info"},
+        {"Alt+B Left Right", "open Bestand > Nieuw"},  // round from the last to the first
+        {"Alt+H Right Right", "open Bestand > Nieuw"},
+        {"Alt+H Right Right Left", "bar Extra"},
+        {"Alt+B Right Esc", "bar Bewerken"},              // out of drop-down mode, still selected
+        {"Alt+B Right Esc Right", "bar Help"},            // so the arrows only move the highlight
+        {"Alt+B Right Esc Esc", "idle"},
+        {"Alt Right Right", "bar Help"},                  // selected by Alt: nothing opens
+        {"Alt Left Left Left Left", "bar Bestand"},       // round the bar the other way
+        {"Alt+B Right Right Right Right Right", "bar Bewerken"},  // once round, to the disabled one again
+    };
+    Show();
+    for (const Sequence& C : Cases) {
+        SCOPED_TRACE(C.Steps);
+        Menu->CancelMenu();
+        Edit->SetText("");
+        Edit->SetFocus();
+        Ran.clear();
+        Keys(C.Steps);
+        EXPECT_EQ(State(), C.State);
+    }
+    // The pointer does the same: past the disabled item the next one opens.
+    Menu->CancelMenu();
+    Mouse("click-bar:Bestand move-bar:Bewerken");
+    EXPECT_EQ(State(), "bar Bewerken");
+    Mouse("move-bar:Help");
+    EXPECT_EQ(State(), "open Help");
+    Mouse("click-bar:Help");
+    EXPECT_EQ(State(), "idle");
+}
+
+TEST_F(MainMenuTest, ASubmenuOpensAndGivesWayAfterThePointerRests)
+{
+    const Sequence Cases[] = {
+        {"click-bar:Bestand move-item:Exporteren", "open Bestand > Exporteren"},
+        {"click-bar:Bestand move-item:Exporteren wait399", "open Bestand > Exporteren"},
+        {"click-bar:Bestand move-item:Exporteren wait399 wait1", "open Exporteren"},
+        // Each item reached starts the pause again.
+        {"click-bar:Bestand move-item:Exporteren wait300 move-item:Openen wait300 move-item:Exporteren wait300",
+         "open Bestand > Exporteren"},
+        {"click-bar:Bestand click-item:Exporteren", "open Exporteren"},  // a click does not wait
+        // The open submenu stays while the pointer only passes another item...
+        {"click-bar:Bestand move-item:Exporteren wait move-item:Afsluiten wait399", "open Exporteren"},
+        {"click-bar:Bestand move-item:Exporteren wait move-item:Afsluiten wait", "open Bestand > Afsluiten"},
+        // ... or goes on into the submenu, or back to its item.
+        {"click-bar:Bestand move-item:Exporteren wait move-item:Afsluiten move-item:PDF wait", "open Exporteren > PDF"},
+        {"click-bar:Bestand move-item:Exporteren wait move-item:Afsluiten move-item:Exporteren wait", "open Exporteren"},
+        {"click-bar:Bestand move-item:Exporteren wait move-item:Nieuw wait click-item:Nieuw", "idle ran:Nieuw"},
+    };
+    Show();
+    for (const Sequence& C : Cases) {
+        SCOPED_TRACE(C.Steps);
+        Menu->CancelMenu();
+        Ran.clear();
+        Mouse(C.Steps);
+        EXPECT_EQ(State(), C.State);
+        Driver->MoveMouse(Window(), 200, 150);
+        Pump();
+    }
+    // The keyboard does not wait either: Right opens the highlighted item's submenu at once.
+    Menu->CancelMenu();
+    Ran.clear();
+    Mouse("click-bar:Bestand move-item:Exporteren");
+    Keys("Right");
+    EXPECT_EQ(State(), "open Exporteren > PDF");
+    Mouse("wait");
+    EXPECT_EQ(State(), "open Exporteren > PDF") << "a pause left over changes nothing";
+    Menu->CancelMenu();
+}
+
+TEST_F(MainMenuTest, ANarrowFormWrapsTheBarAndItsClientAreaMovesDown)
+{
+    auto* Panel = new TPanel(Form);
+    Panel->SetParent(Form);
+    Panel->SetAlign(alTop);
+    Panel->SetHeight(30);
+    Panel->SetColor(clRed);
+    Panel->SetBevelOuter(bvNone);
+    Show();
+    const int Row = TMainMenu::LineHeight();
+    // The widths of Bestand, Bewerken, Help and Extra, on one row in the 300-pixel form.
+    std::vector<int> W;
+    for (const char* Name : {"Bestand", "Bewerken", "Help", "Extra"}) W.push_back(Menu->ItemRect(TopIndex(Name)).Width());
+    const int All = W[0] + W[1] + W[2] + W[3];
+    ASSERT_LT(All, 300);
+    struct Case {
+        int Width, Rows;
+        const char* ExtraAt;  // the row and column Extra lands in
+    } Cases[] = {
+        {300, 1, "0 3"}, {All, 1, "0 3"}, {All - 1, 2, "1 0"}, {W[0] + W[1], 2, "1 1"},
+        {W[0], 4, "3 0"}, {1, 4, "3 0"},  // each item wider than the window has a row to itself
+        {300, 1, "0 3"},                  // and wide again, one row
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Width);
+        const TRect I = Form->FrameInsets();
+        Driver->UserSetBounds(Window(), {Form->GetLeft() + I.Left, Form->GetTop() + I.Top, Form->GetLeft() + I.Left + C.Width,
+                                         Form->GetTop() + I.Top + 200});
+        Pump();
+        const int Bar = C.Rows * Row + 1;
+        EXPECT_EQ(Menu->BarHeight(), Bar);
+        EXPECT_EQ(Form->GetClientHeight(), 200 - Bar) << "the window keeps its height; the client area gives way";
+        EXPECT_EQ(Panel->ClientToForm({0, 0}).Y, Bar);
+        EXPECT_EQ(Form->FormToClient({0, Bar}).Y, 0);
+        const TRect Extra = Menu->ItemRect(TopIndex("Extra"));
+        int Column = 0;
+        for (const char* Name : {"Bestand", "Bewerken", "Help"})
+            Column += Menu->ItemRect(TopIndex(Name)).Top == Extra.Top;
+        EXPECT_EQ(std::to_string(Extra.Top / Row) + " " + std::to_string(Column), C.ExtraAt);
+        // The pixels: the bar in the menu colour down to its last line, the red panel below.
+        const int X = std::min(C.Width, 300) - 1;
+        EXPECT_EQ(PixelAt(X, Bar - 1), ColorRefToPixel(GetSysColor(COLOR_MENUBAR)));
+        EXPECT_EQ(PixelAt(X, Bar), ColorRefToPixel(RGB(255, 0, 0)));
+        const gfx::Surface Shown = Driver->WindowPixels(Window());
+        Form->InvalidateFormRect(Form->SurfaceRect());
+        Pump();
+        EXPECT_TRUE(Driver->WindowPixels(Window()) == Shown) << "the resize painted what a whole repaint paints";
+        // A click on Extra in its row runs it; Help drops down below its own row.
+        Ran.clear();
+        const int In = std::min(2, C.Width - 1);  // inside the item and the window
+        Driver->Click(Window(), Extra.Left + In, Extra.Top + 2);
+        Pump();
+        EXPECT_EQ(State(), "idle ran:Extra");
+        const TRect Help = Menu->ItemRect(TopIndex("Help"));
+        Ran.clear();
+        Driver->Click(Window(), Help.Left + In, Help.Top + 2);
+        Pump();
+        ASSERT_EQ(State(), "open Help");
+        const int Below = Help.Bottom == Bar - 1 ? Bar : Help.Bottom;
+        EXPECT_EQ(Menu->OpenWindowRect().Top, Form->GetTop() + I.Top + Below);
+        Menu->CancelMenu();
+        Pump();
+    }
+    // A new item that no longer fits takes a row from the client area.
+    Driver->UserSetBounds(Window(), {100 + 4, 100 + 30, 100 + 4 + All, 100 + 30 + 200});
+    Pump();
+    ASSERT_EQ(Menu->BarHeight(), Row + 1);
+    TMenuItem* More = Top("&Meer");
+    Pump();
+    EXPECT_EQ(Menu->BarHeight(), 2 * Row + 1);
+    EXPECT_EQ(Form->GetClientHeight(), 200 - 2 * Row - 1);
+    EXPECT_EQ(PixelAt(1, 2 * Row + 1), ColorRefToPixel(RGB(255, 0, 0)));
+    delete More;
+    Pump();
+    EXPECT_EQ(Form->GetClientHeight(), 200 - Row - 1);
+    EXPECT_EQ(PixelAt(1, Row + 1), ColorRefToPixel(RGB(255, 0, 0)));
+}
+
+TEST_F(MainMenuTest, AFormFileKeepsItsClientHeightBelowAWrappedBar)
+{
+    const std::string Text = R"(object Smal1: TForm
+  Left = 10
+  Top = 10
+  ClientHeight = 150
+  ClientWidth = 120
+  Menu = MainMenu1
+  PixelsPerInch = 96
+  object MainMenu1: TMainMenu
+    object Bestand1: TMenuItem
+      Caption = '&Bestand'
+    end
+    object Bewerken1: TMenuItem
+      Caption = 'Be&werken'
+    end
+    object Beeld1: TMenuItem
+      Caption = 'Bee&ld'
+    end
+    object Help1: TMenuItem
+      Caption = '&Help'
+    end
+  end
+end)";
+    for (int Ppi : {96, 192}) {
+        SCOPED_TRACE(Ppi);
+        ScreenPpiGuard Dpi(Ppi);
+        const int Scale = Ppi / 96;
+        auto* F = new TForm(Application);
+        TReader(F).ReadRootComponent(ParseFormText(Text));
+        auto* M = static_cast<TMainMenu*>(F->FindComponent("MainMenu1"));
+        ASSERT_NE(M, nullptr);
+        EXPECT_GE(M->BarHeight(), 2 * TMainMenu::LineHeight()) << "four items do not fit 120 pixels";
+        EXPECT_EQ(F->GetClientWidth(), 120 * Scale);
+        EXPECT_EQ(F->GetClientHeight(), 150 * Scale);
+        EXPECT_EQ(F->GetHeight(), 150 * Scale + 34 + M->BarHeight());
+        const std::string Written = WriteFormText(WriteComponent(F));
+        EXPECT_NE(Written.find("ClientHeight = " + std::to_string(150 * Scale)), std::string::npos) << Written;
+        delete F;
+    }
 }
