@@ -2,7 +2,7 @@ object ListsGallery: TForm
   Left = 0
   Top = 0
   Width = 560
-  Height = 260
+  Height = 280
   Caption = 'Lijsten'
   Color = clBtnFace
   Font.Charset = DEFAULT_CHARSET
