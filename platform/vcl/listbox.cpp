@@ -563,12 +563,13 @@ void TCustomListBox::Paint()
     const bool Owner = IsOwnerDraw();
     const int Focus = Focused() ? (FItemIndex >= 0 ? FItemIndex : FTopIndex) : -1;
     // Rows run down (and on across the columns) from the top line until one starts past the view.
+    const int Last = FColumns > 0 ? std::min(Count, FTopIndex + L.RowsPerColumn * FColumns + 1) : Count;
     int Y = 0;
-    for (int I = FTopIndex; I < Count; ++I) {
+    for (int I = FTopIndex; I < Last; ++I) {
         TRect R = FColumns > 0 ? ItemRect(I) : TRect{L.Rows.Left, Y, L.Rows.Right, Y + RowHeight(I)};
         Y = R.Bottom;
         if (R.Top >= L.Rows.Bottom || R.Left >= L.Rows.Right) {
-            if (FColumns <= 0 || R.Left >= L.Rows.Right) break;
+            if (FColumns <= 0) break;
             continue;
         }
         bool Selected = FMultiSelect ? FItems->IsSelected(I) : I == FItemIndex;
