@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A list box and a combo box's drop-down list of 100,000 lines paging down (the key handled and
 // the page painted), each against the same with 100 lines in the same run: the ratio shows that
-// a page costs what the shown lines cost, whatever the count.
+// a page costs what the shown lines cost, whatever the count (also with lines of varying heights).
 #include "platform/drivers/headless/headless_driver.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
@@ -100,6 +100,30 @@ void BM_ListBoxPageDown(benchmark::State& State)
     Report(State, Base, Big);
 }
 BENCHMARK(BM_ListBoxPageDown)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same with lines of varying heights (lbOwnerDrawVariable, measured as they are first shown,
+// drawn without a handler).
+void BM_ListBoxVariablePageDown(benchmark::State& State)
+{
+    ListsFixture F;
+    for (TListBox* Box : F.Boxes) {
+        Box->OnMeasureItem = [](TWinControl*, int Index, int& Height) { Height = 13 + Index % 3 * 4; };
+        Box->SetStyle(lbOwnerDrawVariable);
+    }
+    Application->ProcessMessages();
+    double Base = 0, Big = 0;
+    for (auto _ : State) {
+        F.Boxes[0]->SetFocus();
+        double B = F.PageBox(F.Boxes[0]);
+        F.Boxes[1]->SetFocus();
+        double L = F.PageBox(F.Boxes[1]);
+        Base += B;
+        Big += L;
+        State.SetIterationTime(L);
+    }
+    Report(State, Base, Big);
+}
+BENCHMARK(BM_ListBoxVariablePageDown)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ComboDropDownPageDown(benchmark::State& State)
 {

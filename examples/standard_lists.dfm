@@ -1,8 +1,8 @@
 object ListsGallery: TForm
   Left = 0
   Top = 0
-  Width = 420
-  Height = 260
+  Width = 560
+  Height = 280
   Caption = 'Lijsten'
   Color = clBtnFace
   Font.Charset = DEFAULT_CHARSET
@@ -137,5 +137,53 @@ object ListsGallery: TForm
     ItemHeight = 13
     TabOrder = 5
     Text = 'Uitgeschakeld'
+  end
+  object Label5: TLabel
+    Left = 416
+    Top = 8
+    Width = 27
+    Height = 13
+    Caption = 'Zoek'
+  end
+  object Label6: TLabel
+    Left = 416
+    Top = 136
+    Width = 90
+    Height = 13
+    Caption = 'Eigen tekening'
+  end
+  object ComboBox4: TComboBox
+    Left = 416
+    Top = 24
+    Width = 121
+    Height = 97
+    Style = csSimple
+    ItemHeight = 13
+    TabOrder = 6
+    Text = 'Delft'
+    Items.Strings = (
+      'Alkmaar'
+      'Breda'
+      'Delft'
+      'Den Bosch'
+      'Eindhoven'
+      'Gouda'
+      'Haarlem'
+      'Leiden')
+  end
+  object ListBox4: TListBox
+    Left = 416
+    Top = 152
+    Width = 121
+    Height = 80
+    Style = lbOwnerDrawFixed
+    ItemHeight = 18
+    ItemIndex = 1
+    Items.Strings = (
+      'Noord'
+      'Oost'
+      'Zuid'
+      'West')
+    TabOrder = 7
   end
 end

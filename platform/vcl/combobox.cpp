@@ -6,6 +6,7 @@
 #include "platform/vcl/popupwindow.h"
 
 #include <algorithm>
+#include <optional>
 
 // ---- The edit part ---------------------------------------------------------------------------------
 
@@ -31,6 +32,35 @@ protected:
     {
         TCustomEdit::Change();
         if (!FBox->FSettingText) FBox->EditChanged();
+    }
+
+private:
+    TCustomComboBox* FBox;
+};
+
+// ---- csSimple's list ----------------------------------------------------------------------------------
+
+// A list box of the combo box's own lines below its edit part. Like the edit part it never has
+// the focus: a press focuses the combo box, and a line chosen here is chosen in the combo box.
+class ComboSimpleList final : public TCustomListBox {
+public:
+    explicit ComboSimpleList(TCustomComboBox* ABox) : TCustomListBox(ABox, ABox->FItems.get()), FBox(ABox)
+    {
+        SetTabStop(false);
+        SetParent(ABox);
+    }
+    bool CanFocus() const override { return false; }
+
+protected:
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override
+    {
+        if (FBox->CanFocus() && !FBox->Focused()) FBox->SetFocus();
+        TCustomListBox::MouseDown(Button, Shift, X, Y);
+    }
+    void Click() override
+    {
+        TCustomListBox::Click();
+        if (GetItemIndex() >= 0) FBox->Choose(GetItemIndex());
     }
 
 private:
@@ -63,7 +93,11 @@ public:
         FHot = FBox.FEdit ? FBox.FItems->FindExact(FBox.FText) : FBox.FItemIndex;
         FTop = 0;
         int Frame = ScreenPixelFactor();
-        int H = Rows() * FBox.GetItemHeight() + 2 * Frame;
+        // DropDownCount lines high: the first ones' heights where they differ.
+        int Shown = std::max(1, std::min(FBox.FItems->Count(), FBox.FDropDownCount));
+        FSpan = 0;
+        for (int I = 0; I < Shown; ++I) FSpan += FBox.RowHeight(I);
+        int H = FSpan + 2 * Frame;
         TPoint Corner = FBox.ClientToScreen({-FBox.ClientOffset().X, FBox.GetHeight() - FBox.ClientOffset().Y});
         TRect Screen = Application->Driver().ScreenBounds();
         // Above the box where there is no room below it.
@@ -159,11 +193,18 @@ protected:
         IntersectClipRect(DC, Lines.Left, Lines.Top, Lines.Right, Lines.Bottom);
         SelectObject(DC, FBox.GetFont()->GetHandle());
         SetBkMode(DC, TRANSPARENT);
-        const int Row = FBox.GetItemHeight(), Margin = ScaleToScreen(2);
+        const int Margin = ScaleToScreen(2);
         const int Count = FBox.FItems->Count();
-        for (int I = FTop, Y = Lines.Top; I < Count && Y < Lines.Bottom; ++I, Y += Row) {
+        std::optional<TCanvasHandleScope> OnCanvas;
+        if (FBox.IsOwnerDraw()) OnCanvas.emplace(*FBox.GetCanvas(), DC);
+        for (int I = FTop, Y = Lines.Top, Row = 0; I < Count && Y < Lines.Bottom; ++I, Y += Row) {
+            Row = FBox.RowHeight(I);
             RECT R{Lines.Left, Y, Lines.Right, Y + Row};
             bool Hot = I == FHot;
+            if (OnCanvas) {
+                FBox.PaintLine(I, ToGfx(R), Hot ? TOwnerDrawState{odSelected, odFocused} : TOwnerDrawState{});
+                continue;
+            }
             if (Hot) FillRect(DC, &R, GetSysColorBrush(COLOR_HIGHLIGHT));
             SetTextColor(DC, Hot ? GetSysColor(COLOR_HIGHLIGHTTEXT) : ColorToRGB(FBox.GetFont()->GetColor()));
             const AnsiString& S = FBox.FItems->Text(I);
@@ -174,9 +215,16 @@ protected:
     }
 
 private:
-    int Rows() const { return std::max(1, std::min(FBox.FItems->Count(), FBox.FDropDownCount)); }
-    bool HasScrollBar() const { return FBox.FItems->Count() > Rows(); }
-    int MaxTop() const { return std::max(0, FBox.FItems->Count() - Rows()); }
+    // Whole lines shown from the top one.
+    int Rows() const
+    {
+        return std::max(1, listparts::RowsFitting(FTop, FSpan, [this](int I) { return FBox.RowHeight(I); }));
+    }
+    bool HasScrollBar() const { return MaxTop() > 0; }
+    int MaxTop() const
+    {
+        return listparts::TopShowing(FBox.FItems->Count() - 1, FSpan, [this](int I) { return FBox.RowHeight(I); });
+    }
     TRect Inner() const
     {
         int Frame = ScreenPixelFactor();
@@ -200,8 +248,12 @@ private:
     {
         TRect Lines = LinesRect();
         if (!Lines.Contains(P)) return -1;
-        int Index = FTop + (P.Y - Lines.Top) / FBox.GetItemHeight();
-        return Index < FBox.FItems->Count() ? Index : -1;
+        int Count = FBox.FItems->Count();
+        for (int I = FTop, Y = Lines.Top; I < Count && Y < Lines.Bottom; ++I) {
+            Y += FBox.RowHeight(I);
+            if (P.Y < Y) return I;
+        }
+        return -1;
     }
     void SetTop(int AValue)
     {
@@ -214,7 +266,8 @@ private:
     {
         if (Index < 0) return;
         if (Index < FTop) SetTop(Index);
-        else if (Index >= FTop + Rows()) SetTop(Index - Rows() + 1);
+        else if (Index >= FTop + Rows())
+            SetTop(listparts::TopShowing(Index, FSpan, [this](int I) { return FBox.RowHeight(I); }));
     }
     void SetHot(int Index)
     {
@@ -227,6 +280,7 @@ private:
     ScrollBarTracker FScrollBar;
     int FHot = -1;
     int FTop = 0;
+    int FSpan = 0;  // height of the lines' area, set when the list opens
 };
 
 // ---- TCustomComboBox --------------------------------------------------------------------------------
@@ -244,6 +298,7 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner)
 TCustomComboBox::~TCustomComboBox()
 {
     FList.reset();
+    delete FSimpleList;  // it shows FItems: gone before them
 }
 
 TCustomEdit* TCustomComboBox::EditPart() const { return FEdit; }
@@ -252,6 +307,8 @@ int TCustomComboBox::DropDownHotIndex() const { return FList && FList->IsVisible
 
 const PopupWindow* TCustomComboBox::DropDownWindow() const { return FList && FList->IsVisible() ? FList.get() : nullptr; }
 
+TCustomListBox* TCustomComboBox::SimpleList() const { return FSimpleList; }
+
 void TCustomComboBox::SetItems(TStrings* AValue)
 {
     if (AValue != FItems.get()) FItems->Assign(AValue);
@@ -259,17 +316,48 @@ void TCustomComboBox::SetItems(TStrings* AValue)
 
 int TCustomComboBox::GetItemHeight() const
 {
+    if (IsOwnerDraw()) return FItemHeight;
     HFONT Handle = GetFont()->GetHandle();
     if (Handle && Handle->Face) return std::max(1, Handle->Face->Metrics().Height);
     return std::max(1, gfx::Font::Get(GetFont()->Description())->Metrics().Height);
 }
 
+void TCustomComboBox::SetItemHeight(int AValue)
+{
+    if (AValue <= 0 || AValue == FItemHeight) return;
+    FItemHeight = AValue;
+    FItems->ForgetHeights();
+    if (IsOwnerDraw()) UpdateHeight();
+}
+
+int TCustomComboBox::RowHeight(int Index) const
+{
+    if (FStyle != csOwnerDrawVariable || Index < 0 || Index >= FItems->Count()) return GetItemHeight();
+    if (int H = FItems->MeasuredHeight(Index); H > 0) return H;
+    int H = GetItemHeight();
+    if (IsLoading()) return H;
+    // Measuring fills a cache: the list itself does not change.
+    const_cast<TCustomComboBox*>(this)->MeasureItem(Index, H);
+    H = std::max(1, H);
+    FItems->SetMeasuredHeight(Index, H);
+    return H;
+}
+
 // ---- Geometry ------------------------------------------------------------------------------------
 
+// csSimple has no frame of its own: its edit part and its list each have one.
 TPoint TCustomComboBox::ClientOffset() const
 {
-    int B = 2 * ScreenPixelFactor();
+    int B = FStyle == csSimple ? 0 : 2 * ScreenPixelFactor();
     return {B, B};
+}
+
+// The font's height and a margin, in the frame (21 pixels for the default font at 96 DPI); an
+// owner-drawn box holds a line of ItemHeight.
+int TCustomComboBox::EditHeight() const
+{
+    int Frame = 2 * 2 * ScreenPixelFactor();
+    return GetItemHeight() + Frame + (IsOwnerDraw() ? 2 * ScreenPixelFactor() : ScaleToScreen(4));
 }
 
 TRect TCustomComboBox::GetClientRect() const
@@ -280,6 +368,7 @@ TRect TCustomComboBox::GetClientRect() const
 
 TRect TCustomComboBox::ButtonRect() const
 {
+    if (FStyle == csSimple) return {};
     TRect C = GetClientRect();
     return {std::max(0, C.Right - GetSystemMetrics(SM_CXVSCROLL)), 0, C.Right, C.Bottom};
 }
@@ -287,26 +376,37 @@ TRect TCustomComboBox::ButtonRect() const
 TRect TCustomComboBox::TextRect() const
 {
     int One = ScreenPixelFactor();
+    if (FStyle == csSimple) {
+        int In = 2 * One + One;
+        return {In, In, std::max(In, FWidth - In), std::max(In, EditHeight() - In)};
+    }
     TRect C = GetClientRect();
     return {One, One, std::max(One, ButtonRect().Left - One), std::max(One, C.Bottom - One)};
 }
 
-// The box is as high as its font makes it (21 pixels for the default font at 96 DPI).
+// A drop-down box is as high as its line makes it; csSimple takes the height it is given (kept
+// whatever the style, as a form file gives it before the style), at least its edit part's.
 void TCustomComboBox::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
-    AHeight = GetItemHeight() + 2 * ClientOffset().Y + ScaleToScreen(4);
+    FAskedHeight = AHeight;
+    AHeight = FStyle == csSimple ? std::max(AHeight, EditHeight()) : EditHeight();
     TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     PlaceEdit();
 }
 
 void TCustomComboBox::PlaceEdit()
 {
-    if (!FEdit) return;
-    TRect T = TextRect();
-    FEdit->SetBounds(T.Left, T.Top, T.Width(), T.Height());
+    if (FEdit) {
+        TRect T = TextRect();
+        FEdit->SetBounds(T.Left, T.Top, T.Width(), T.Height());
+    }
+    if (FSimpleList) {
+        int Top = EditHeight();
+        FSimpleList->SetBounds(0, Top, FWidth, std::max(0, FHeight - Top));
+    }
 }
 
-void TCustomComboBox::UpdateHeight() { SetBounds(FLeft, FTop, FWidth, FHeight); }
+void TCustomComboBox::UpdateHeight() { SetBounds(FLeft, FTop, FWidth, FAskedHeight); }
 
 void TCustomComboBox::Resize()
 {
@@ -316,7 +416,16 @@ void TCustomComboBox::Resize()
 
 void TCustomComboBox::UpdateEdit()
 {
-    bool Wanted = FStyle != csDropDownList;
+    bool Wanted = HasEditPart();
+    if (FStyle == csSimple && !FSimpleList) {
+        FSimpleList = new ComboSimpleList(this);
+        FSimpleList->SetColor(FColor);
+        FSimpleList->SetEnabled(GetEnabled());
+        FSimpleList->SetItemIndex(FItemIndex);
+    } else if (FStyle != csSimple && FSimpleList) {
+        delete FSimpleList;
+        FSimpleList = nullptr;
+    }
     if (Wanted && !FEdit) {
         FEdit = new ComboEdit(this);
         FEdit->SetColor(GetEnabled() ? FColor : clBtnFace);
@@ -339,9 +448,12 @@ void TCustomComboBox::SetStyle(TComboBoxStyle AValue)
 {
     if (FStyle == AValue) return;
     FStyle = AValue;
+    CloseList(-1);
+    FItems->ForgetHeights();
     UpdateEdit();
+    UpdateHeight();
     // A list without an edit part shows only what its lines hold.
-    if (FStyle == csDropDownList && !IsLoading()) ShowItem(FItems->FindExact(FText));
+    if (!HasEditPart() && !IsLoading()) ShowItem(FItems->FindExact(FText));
     Invalidate();
 }
 
@@ -378,6 +490,7 @@ void TCustomComboBox::SetItemIndex(int AValue)
 void TCustomComboBox::ShowItem(int Index)
 {
     FItemIndex = Index;
+    if (FSimpleList) FSimpleList->SetItemIndex(Index);
     AnsiString S = Index >= 0 ? FItems->Text(Index) : AnsiString();
     if (FText != S) {
         FSettingText = true;
@@ -401,6 +514,15 @@ void TCustomComboBox::Clear()
     SetText("");
 }
 
+void TCustomComboBox::ChangeScale(int M, int D)
+{
+    if (M != D && M > 0 && D > 0) {
+        FItemHeight = std::max(1, MulDiv(FItemHeight, M, D));
+        FItems->ForgetHeights();
+    }
+    TCustomControl::ChangeScale(M, D);
+}
+
 void TCustomComboBox::Loaded()
 {
     TCustomControl::Loaded();
@@ -408,11 +530,12 @@ void TCustomComboBox::Loaded()
         int Index = FPendingIndex;
         FPendingIndex = -2;
         if (Index >= 0 && Index < FItems->Count()) ShowItem(Index);
-    } else if (FStyle == csDropDownList) {
+    } else if (!HasEditPart()) {
         ShowItem(FItems->FindExact(FText));
     } else {
         // The file may give the text before the lines that hold it.
         FItemIndex = LineOfText();
+        if (FSimpleList) FSimpleList->SetItemIndex(FItemIndex);
     }
 }
 
@@ -429,6 +552,10 @@ void TCustomComboBox::ListChanged(int Index, int Delta)
     else if (Index >= 0 && Delta < 0 && FItemIndex == Index) FItemIndex = -1;
     else if (Index >= 0 && Delta < 0 && FItemIndex > Index) --FItemIndex;
     if (FItemIndex >= FItems->Count()) FItemIndex = -1;
+    if (FSimpleList) {
+        FSimpleList->ListChanged(Index, Delta);
+        FSimpleList->SetItemIndex(FItemIndex);
+    }
     if (FList && FList->IsVisible()) FList->Invalidate();
     if (IsShowing()) Invalidate();
 }
@@ -446,10 +573,23 @@ void TCustomComboBox::Select()
     else Change();
 }
 
+// In csSimple the list follows the typing: its first line that begins with the text is selected
+// and shown (none for an empty text).
 void TCustomComboBox::EditChanged()
 {
     FText = FEdit->GetText();
     FItemIndex = -1;
+    if (FSimpleList && !FText.empty()) {
+        auto Begins = [this](const AnsiString& S) {
+            return S.size() >= FText.size() && lstrcmpiA(S.substr(0, FText.size()).c_str(), FText.c_str()) == 0;
+        };
+        for (int I = 0; I < FItems->Count(); ++I)
+            if (Begins(FItems->Text(I))) {
+                FItemIndex = I;
+                break;
+            }
+    }
+    if (FSimpleList) FSimpleList->SetItemIndex(FItemIndex);
     Change();
 }
 
@@ -477,6 +617,7 @@ void TCustomComboBox::SetDroppedDown(bool AValue)
 
 void TCustomComboBox::OpenList()
 {
+    if (FStyle == csSimple) return;
     if (!Application || !Application->HasDriver() || !IsShowing()) return;
     DropDown();
     Application->DismissPopups();
@@ -497,14 +638,56 @@ void TCustomComboBox::CloseList(int Choice)
 
 void TCustomComboBox::PaintNonClient(HDC DC)
 {
+    if (FStyle == csSimple) return;
     RECT R{0, 0, FWidth, FHeight};
     DrawEdge(DC, &R, EDGE_SUNKEN, BF_RECT);
+}
+
+void TCustomComboBox::PaintLine(int Index, const TRect& R, TOwnerDrawState State)
+{
+    TCanvas* C = GetCanvas();
+    C->SetFont(GetFont());
+    C->GetBrush()->SetStyle(bsSolid);
+    bool Selected = State.Contains(odSelected);
+    C->GetBrush()->SetColor(Selected ? clHighlight : FColor);
+    if (Selected) C->GetFont()->SetColor(clHighlightText);
+    if (!GetEnabled()) State << odDisabled;
+    if (Index >= 0) DrawItem(Index, R, State);
+    else C->FillRect(R);
+    if (State.Contains(odFocused)) C->DrawFocusRect(R);
+}
+
+void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)
+{
+    if (OnDrawItem) {
+        OnDrawItem(this, Index, Rect, State);
+        return;
+    }
+    TCanvas* C = GetCanvas();
+    C->FillRect(Rect);
+    C->TextOut(Rect.Left + ScaleToScreen(2), Rect.Top, FItems->Text(Index));
+}
+
+void TCustomComboBox::MeasureItem(int Index, int& Height)
+{
+    if (OnMeasureItem) OnMeasureItem(this, Index, Height);
 }
 
 void TCustomComboBox::Paint()
 {
     HDC DC = GetCanvas()->GetHandle();
     if (!DC) return;
+    if (FStyle == csSimple) {
+        // The edit part's frame; the list below paints itself.
+        RECT Frame{0, 0, FWidth, EditHeight()};
+        DrawEdge(DC, &Frame, EDGE_SUNKEN, BF_RECT);
+        int B = 2 * ScreenPixelFactor();
+        RECT Inner{B, B, FWidth - B, Frame.bottom - B};
+        HBRUSH Back = CreateSolidBrush(ColorToRGB(GetEnabled() ? FColor : clBtnFace));
+        FillRect(DC, &Inner, Back);
+        DeleteObject(Back);
+        return;
+    }
     TRect C = GetClientRect();
     RECT All = FromGfx(C);
     HBRUSH Back = CreateSolidBrush(ColorToRGB(GetEnabled() ? FColor : clBtnFace));
@@ -514,9 +697,14 @@ void TCustomComboBox::Paint()
     DrawFrameControl(DC, &Button, DFC_SCROLL,
                      DFCS_SCROLLCOMBOBOX | (FButtonDown ? UINT(DFCS_PUSHED) : 0u) | (GetEnabled() ? 0u : UINT(DFCS_INACTIVE)));
     if (FEdit) return;
+    bool Focus = Focused();
+    if (IsOwnerDraw()) {
+        PaintLine(FItemIndex, TextRect(),
+                  Focus ? TOwnerDrawState{odSelected, odFocused, odComboBoxEdit} : TOwnerDrawState{odComboBoxEdit});
+        return;
+    }
     // The chosen line; highlighted, with the focus frame, while the box has the focus.
     RECT Text = FromGfx(TextRect());
-    bool Focus = Focused();
     int Saved = SaveDC(DC);
     if (Focus) FillRect(DC, &Text, GetSysColorBrush(COLOR_HIGHLIGHT));
     SelectObject(DC, GetFont()->GetHandle());
@@ -545,6 +733,7 @@ void TCustomComboBox::Dispatch(void* Message)
     case CM_COLORCHANGED:
         TCustomControl::Dispatch(Message);
         if (FEdit) FEdit->SetColor(GetEnabled() ? FColor : clBtnFace);
+        if (FSimpleList) FSimpleList->SetColor(FColor);
         break;
     default: TCustomControl::Dispatch(Message);
     }
@@ -554,6 +743,10 @@ void TCustomComboBox::WMGetDlgCode(TMessage& Message) { Message.Result = DLGC_WA
 
 void TCustomComboBox::WMMouseWheel(TMessage& Message)
 {
+    if (FSimpleList) {
+        FSimpleList->Dispatch(&Message);
+        return;
+    }
     int Delta = int16_t((Message.WParam >> 16) & 0xFFFF);
     if (Delta != 0 && FItems->Count() > 0) Choose(FItemIndex < 0 ? 0 : FItemIndex + (Delta > 0 ? -1 : 1));
     Message.Result = 1;
@@ -565,7 +758,7 @@ void TCustomComboBox::CMTextChanged(TMessage& Message)
 {
     TCustomControl::Dispatch(&Message);
     if (!FSettingText) {
-        if (FStyle == csDropDownList && !IsLoading()) {
+        if (!HasEditPart() && !IsLoading()) {
             int Index = FItems->FindExact(FText);
             FItemIndex = Index;
             if (Index < 0) FText.clear();
@@ -573,6 +766,7 @@ void TCustomComboBox::CMTextChanged(TMessage& Message)
         } else {
             FItemIndex = LineOfText();
         }
+        if (FSimpleList) FSimpleList->SetItemIndex(FItemIndex);
     }
     if (FEdit && FEdit->GetText() != FText) {
         bool Was = FSettingText;
@@ -596,6 +790,7 @@ void TCustomComboBox::CMEnabledChanged(TMessage& Message)
         FEdit->SetEnabled(GetEnabled());
         FEdit->SetColor(GetEnabled() ? FColor : clBtnFace);
     }
+    if (FSimpleList) FSimpleList->SetEnabled(GetEnabled());
     Invalidate();
 }
 
@@ -617,7 +812,7 @@ void TCustomComboBox::DoExit()
 
 void TCustomComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    if (Button == mbLeft && (FStyle == csDropDownList || ButtonRect().Contains(X, Y))) {
+    if (Button == mbLeft && FStyle != csSimple && (!HasEditPart() || ButtonRect().Contains(X, Y))) {
         if (CanFocus() && !Focused()) SetFocus();
         FButtonDown = ButtonRect().Contains(X, Y);
         Invalidate();
@@ -645,7 +840,7 @@ void TCustomComboBox::KeyDown(WORD& Key, TShiftState Shift)
     TCustomControl::KeyDown(Key, Shift);
     if (Key == 0) return;
     bool Alt = Shift.Contains(ssAlt);
-    int Page = std::max(1, FDropDownCount - 1);
+    int Page = std::max(1, FSimpleList ? FSimpleList->VisibleRowCount() - 1 : FDropDownCount - 1);
     switch (Key) {
     case VK_F4:
         if (Alt) return;
@@ -751,6 +946,7 @@ const ClassInfo& TComboBox::StaticClassInfo()
             P::OnDblClick(),
             P::OnDragDrop(),
             P::OnDragOver(),
+            EventProp<C, TDrawItemEvent>("OnDrawItem", &C::OnDrawItem),
             EventProp<C, TNotifyEvent>("OnDropDown", &C::OnDropDown),
             P::OnEndDock(),
             P::OnEndDrag(),
@@ -759,6 +955,7 @@ const ClassInfo& TComboBox::StaticClassInfo()
             P::OnKeyDown(),
             P::OnKeyPress(),
             P::OnKeyUp(),
+            EventProp<C, TMeasureItemEvent>("OnMeasureItem", &C::OnMeasureItem),
             EventProp<C, TNotifyEvent>("OnSelect", &C::OnSelect),
             P::OnStartDock(),
             P::OnStartDrag(),

@@ -23,6 +23,7 @@ void TListBoxStrings::Put(int Index, const AnsiString& S)
 {
     CheckIndex(Index);
     FItems[size_t(Index)].Text = S;
+    FItems[size_t(Index)].Height = 0;
     FOwner->ListChanged(Index, 0);
 }
 
@@ -81,6 +82,11 @@ void TListBoxStrings::SetSorted(bool AValue)
     FOwner->ListChanged(-1, 0);
 }
 
+void TListBoxStrings::ForgetHeights() const
+{
+    for (const Entry& E : FItems) E.Height = 0;
+}
+
 int TListBoxStrings::FindExact(const AnsiString& S, int Start) const
 {
     int N = Count();
@@ -93,8 +99,11 @@ int TListBoxStrings::FindExact(const AnsiString& S, int Start) const
 
 // ---- TCustomListBox -------------------------------------------------------------------------------
 
-TCustomListBox::TCustomListBox(TComponent* AOwner)
-    : TCustomControl(AOwner), FItems(std::make_unique<TListBoxStrings>(this))
+TCustomListBox::TCustomListBox(TComponent* AOwner) : TCustomListBox(AOwner, nullptr) {}
+
+TCustomListBox::TCustomListBox(TComponent* AOwner, TListBoxStrings* Shared)
+    : TCustomControl(AOwner), FOwnItems(Shared ? nullptr : std::make_unique<TListBoxStrings>(this)),
+      FItems(Shared ? Shared : FOwnItems.get())
 {
     FScrollBar = std::make_unique<ScrollBarTracker>(ScrollBarTracker::Owner{
         .Parts = [this] { return GetScrollParts(); },
@@ -114,13 +123,14 @@ TCustomListBox::~TCustomListBox() = default;
 
 void TCustomListBox::SetItems(TStrings* AValue)
 {
-    if (AValue != FItems.get()) FItems->Assign(AValue);
+    if (AValue != FItems) FItems->Assign(AValue);
 }
 
 // ---- Geometry ------------------------------------------------------------------------------------
 
 int TCustomListBox::GetItemHeight() const
 {
+    if (IsOwnerDraw()) return FItemHeight;
     HFONT Handle = GetFont()->GetHandle();
     if (Handle && Handle->Face) return std::max(1, Handle->Face->Metrics().Height);
     return std::max(1, gfx::Font::Get(GetFont()->Description())->Metrics().Height);
@@ -128,7 +138,48 @@ int TCustomListBox::GetItemHeight() const
 
 void TCustomListBox::SetItemHeight(int AValue)
 {
-    if (AValue > 0) FItemHeight = AValue;
+    if (AValue <= 0 || AValue == FItemHeight) return;
+    FItemHeight = AValue;
+    if (!IsOwnerDraw()) return;
+    FItems->ForgetHeights();
+    ApplyIntegralHeight();
+    ListChanged(-2, 0);
+}
+
+void TCustomListBox::SetStyle(TListBoxStyle AValue)
+{
+    if (FStyle == AValue) return;
+    FStyle = AValue;
+    FItems->ForgetHeights();
+    ApplyIntegralHeight();
+    ListChanged(-2, 0);
+}
+
+void TCustomListBox::SetTabWidth(int AValue)
+{
+    AValue = std::max(0, AValue);
+    if (FTabWidth == AValue) return;
+    FTabWidth = AValue;
+    Invalidate();
+}
+
+int TCustomListBox::RowHeight(int Index) const
+{
+    if (!Varying() || Index < 0 || Index >= FItems->Count()) return GetItemHeight();
+    if (int H = FItems->MeasuredHeight(Index); H > 0) return H;
+    int H = GetItemHeight();
+    if (IsLoading()) return H;  // the handler may not be bound yet
+    // Measuring fills a cache: the list itself does not change.
+    const_cast<TCustomListBox*>(this)->MeasureItem(Index, H);
+    H = std::max(1, H);
+    FItems->SetMeasuredHeight(Index, H);
+    return H;
+}
+
+int TCustomListBox::RowsFrom(int Top, int Span) const
+{
+    if (!Varying()) return Span / GetItemHeight();
+    return listparts::RowsFitting(Top, Span, [this](int I) { return RowHeight(I); });
 }
 
 TPoint TCustomListBox::ClientOffset() const
@@ -152,7 +203,8 @@ TCustomListBox::Layout TCustomListBox::GetLayout() const
     int Count = FItems->Count();
     if (FColumns <= 0) {
         L.RowsPerColumn = std::max(1, Client.Height() / Row);
-        L.Scroll = Count > Client.Height() / Row;
+        L.Scroll = Varying() ? Count > 0 && listparts::TopShowing(Count - 1, Client.Height(), [this](int I) { return RowHeight(I); }) > 0
+                             : Count > Client.Height() / Row;
         L.Rows = {0, 0, std::max(0, Client.Right - (L.Scroll ? GetSystemMetrics(SM_CXVSCROLL) : 0)), Client.Bottom};
         L.ColumnWidth = L.Rows.Width();
         return L;
@@ -170,15 +222,16 @@ TCustomListBox::Layout TCustomListBox::GetLayout() const
 int TCustomListBox::VisibleRowCount() const
 {
     Layout L = GetLayout();
-    int Whole = L.Rows.Height() / GetItemHeight();
-    return FColumns > 0 ? L.RowsPerColumn * FColumns : Whole;
+    return FColumns > 0 ? L.RowsPerColumn * FColumns : RowsFrom(FTopIndex, L.Rows.Height());
 }
 
 int TCustomListBox::MaxTopIndex() const
 {
     Layout L = GetLayout();
     int Count = FItems->Count();
-    if (FColumns <= 0) return std::max(0, Count - std::max(1, L.Rows.Height() / GetItemHeight()));
+    if (FColumns <= 0)
+        return Varying() ? listparts::TopShowing(Count - 1, L.Rows.Height(), [this](int I) { return RowHeight(I); })
+                         : std::max(0, Count - std::max(1, L.Rows.Height() / GetItemHeight()));
     int Columns = (Count + L.RowsPerColumn - 1) / L.RowsPerColumn;
     return std::max(0, Columns - FColumns) * L.RowsPerColumn;
 }
@@ -191,7 +244,7 @@ ScrollBarParts TCustomListBox::GetScrollParts() const
     int Count = FItems->Count();
     if (FColumns <= 0)
         return LayoutScrollBar({L.Rows.Right, 0, Client.Right, Client.Bottom}, true, Count,
-                               std::max(1, L.Rows.Height() / GetItemHeight()), FTopIndex, MaxTopIndex());
+                               std::max(1, RowsFrom(FTopIndex, L.Rows.Height())), FTopIndex, MaxTopIndex());
     return LayoutScrollBar({0, L.Rows.Bottom, Client.Right, Client.Bottom}, false, Count,
                            L.RowsPerColumn * FColumns, FTopIndex, MaxTopIndex());
 }
@@ -201,6 +254,13 @@ TRect TCustomListBox::ItemRect(int Index) const
     Layout L = GetLayout();
     int Row = GetItemHeight();
     int Rel = Index - FTopIndex;
+    if (Varying()) {
+        // Walked from the top line, no further than just past the view either way.
+        int Y = 0;
+        for (int I = FTopIndex; I < Index && Y < L.Rows.Bottom; ++I) Y += RowHeight(I);
+        for (int I = FTopIndex - 1; I >= Index && Y > -L.Rows.Bottom; --I) Y -= RowHeight(I);
+        return {L.Rows.Left, Y, L.Rows.Right, Y + RowHeight(Index)};
+    }
     if (FColumns <= 0) return {L.Rows.Left, Rel * Row, L.Rows.Right, Rel * Row + Row};
     int Column = Rel >= 0 ? Rel / L.RowsPerColumn : -((-Rel + L.RowsPerColumn - 1) / L.RowsPerColumn);
     int Line = Rel - Column * L.RowsPerColumn;
@@ -212,7 +272,7 @@ int TCustomListBox::ItemAtPos(TPoint Pos, bool Existing) const
     Layout L = GetLayout();
     if (!L.Rows.Contains(Pos)) return -1;
     int Row = GetItemHeight();
-    int Index = FTopIndex + Pos.Y / Row;
+    int Index = Varying() ? LineAtY(Pos.Y) : FTopIndex + Pos.Y / Row;
     if (FColumns > 0) {
         if (Pos.Y / Row >= L.RowsPerColumn) return -1;
         Index = FTopIndex + (Pos.X / L.ColumnWidth) * L.RowsPerColumn + Pos.Y / Row;
@@ -221,10 +281,23 @@ int TCustomListBox::ItemAtPos(TPoint Pos, bool Existing) const
     return Existing ? -1 : FItems->Count();
 }
 
+// The line under Y (from the top line, clamped to the lines there are): the lines a drag passes.
+int TCustomListBox::LineAtY(int Y) const
+{
+    int Count = FItems->Count();
+    if (!Varying()) return std::min(FTopIndex + Y / GetItemHeight(), Count - 1);
+    int I = FTopIndex;
+    for (int Top = 0; I < Count - 1; ++I) {
+        Top += RowHeight(I);
+        if (Top > Y) break;
+    }
+    return I;
+}
+
 void TCustomListBox::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     // Whole lines only: the height drops to the last line that fits, as the classic box does.
-    if (FIntegralHeight && FColumns <= 0 && !IsLoading()) {
+    if (FIntegralHeight && FColumns <= 0 && !Varying() && !IsLoading()) {
         int Frame = 2 * ClientOffset().Y, Row = GetItemHeight();
         AHeight = Frame + std::max(1, (AHeight - Frame) / Row) * Row;
     }
@@ -265,6 +338,14 @@ void TCustomListBox::Resize()
     TCustomControl::Resize();
 }
 
+void TCustomListBox::ChangeScale(int M, int D)
+{
+    TCustomControl::ChangeScale(M, D);
+    if (M == D || M <= 0 || D <= 0) return;
+    FItemHeight = std::max(1, MulDiv(FItemHeight, M, D));
+    FItems->ForgetHeights();
+}
+
 void TCustomListBox::Loaded()
 {
     TCustomControl::Loaded();
@@ -292,7 +373,7 @@ void TCustomListBox::ScrollStep(int Code)
 {
     Layout L = GetLayout();
     int Line = FColumns > 0 ? L.RowsPerColumn : 1;
-    int Page = FColumns > 0 ? L.RowsPerColumn * FColumns : std::max(1, L.Rows.Height() / GetItemHeight());
+    int Page = FColumns > 0 ? L.RowsPerColumn * FColumns : std::max(1, RowsFrom(FTopIndex, L.Rows.Height()));
     int Sign = Code < 0 ? -1 : 1;
     SetTopIndex(FTopIndex + Sign * (Code == -2 || Code == 2 ? Page : Line));
 }
@@ -302,6 +383,8 @@ void TCustomListBox::EnsureVisible(int Index)
     if (Index < 0 || Index >= FItems->Count()) return;
     int Visible = std::max(1, VisibleRowCount());
     if (Index < FTopIndex) SetTopIndex(Index);
+    else if (Index >= FTopIndex + Visible && Varying())
+        SetTopIndex(listparts::TopShowing(Index, GetLayout().Rows.Height(), [this](int I) { return RowHeight(I); }));
     else if (Index >= FTopIndex + Visible) SetTopIndex(Index - Visible + 1 + (FColumns > 0 ? GetLayout().RowsPerColumn - 1 : 0));
 }
 
@@ -474,28 +557,100 @@ void TCustomListBox::Paint()
     SetBkMode(DC, TRANSPARENT);
     IntersectClipRect(DC, L.Rows.Left, L.Rows.Top, L.Rows.Right, L.Rows.Bottom);
 
-    const int Row = GetItemHeight(), Margin = ScaleToScreen(2);
+    const int Margin = ScaleToScreen(2);
     const COLORREF Text = GetEnabled() ? ColorToRGB(GetFont()->GetColor()) : GetSysColor(COLOR_GRAYTEXT);
     const int Count = FItems->Count();
-    const int Last = std::min(Count, FTopIndex + L.RowsPerColumn * (FColumns > 0 ? FColumns : 1) + 1);
+    const bool Owner = IsOwnerDraw();
+    const int Focus = Focused() ? (FItemIndex >= 0 ? FItemIndex : FTopIndex) : -1;
+    // Rows run down (and on across the columns) from the top line until one starts past the view.
+    const int Last = FColumns > 0 ? std::min(Count, FTopIndex + L.RowsPerColumn * FColumns + 1) : Count;
+    int Y = 0;
     for (int I = FTopIndex; I < Last; ++I) {
-        TRect R = ItemRect(I);
-        if (R.Top >= L.Rows.Bottom || R.Left >= L.Rows.Right) continue;
-        RECT Win = FromGfx(R);
+        TRect R = FColumns > 0 ? ItemRect(I) : TRect{L.Rows.Left, Y, L.Rows.Right, Y + RowHeight(I)};
+        Y = R.Bottom;
+        if (R.Top >= L.Rows.Bottom || R.Left >= L.Rows.Right) {
+            if (FColumns <= 0) break;
+            continue;
+        }
         bool Selected = FMultiSelect ? FItems->IsSelected(I) : I == FItemIndex;
+        if (Owner) {
+            PaintOwnerItem(I, R, Selected, I == Focus);
+            continue;
+        }
+        RECT Win = FromGfx(R);
         if (Selected) FillRect(DC, &Win, GetSysColorBrush(COLOR_HIGHLIGHT));
         SetTextColor(DC, Selected && GetEnabled() ? GetSysColor(COLOR_HIGHLIGHTTEXT) : Text);
-        const AnsiString& S = FItems->Text(I);
-        TextOutA(DC, R.Left + Margin, R.Top, S.data(), int(S.size()));
+        TextOutTabbed(DC, R.Left + Margin, R.Top, FItems->Text(I));
     }
-    // The focused line has the dotted frame, an empty box its first line's place.
-    if (Focused()) {
-        int At = FItemIndex >= 0 ? FItemIndex : FTopIndex;
-        RECT Focus = FromGfx(ItemRect(At));
-        if (Focus.bottom - Focus.top == Row) DrawFocusRect(DC, &Focus);
+    // The focused line has the dotted frame, an empty box its first line's place; an owner-drawn
+    // line has it after its drawing.
+    if (Focus >= 0 && (!Owner || Count == 0)) {
+        TRect R = ItemRect(Focus);
+        RECT Win = FromGfx(R);
+        if (R.Top >= 0 && R.Bottom <= L.Rows.Bottom) DrawFocusRect(DC, &Win);
     }
     RestoreDC(DC, Saved);
     if (L.Scroll) ::PaintScrollBar(DC, GetScrollParts(), FScrollBar->HeldCode(), FScrollBar->Pointer());
+}
+
+// The canvas as the classic control prepares it for a line: the control's font and colour, the
+// selection colours for a selected line; the focus frame after the drawing.
+void TCustomListBox::PaintOwnerItem(int Index, const TRect& R, bool Selected, bool HasFocus)
+{
+    TCanvas* C = GetCanvas();
+    C->SetFont(GetFont());
+    C->GetBrush()->SetStyle(bsSolid);
+    C->GetBrush()->SetColor(Selected ? clHighlight : FColor);
+    if (Selected) C->GetFont()->SetColor(clHighlightText);
+    TOwnerDrawState State;
+    if (Selected) State << odSelected;
+    if (HasFocus) State << odFocused;
+    if (!GetEnabled()) State << odDisabled;
+    DrawItem(Index, R, State);
+    if (HasFocus) C->DrawFocusRect(R);
+}
+
+void TCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)
+{
+    if (OnDrawItem) {
+        OnDrawItem(this, Index, Rect, State);
+        return;
+    }
+    TCanvas* C = GetCanvas();
+    C->FillRect(Rect);
+    C->TextOut(Rect.Left + ScaleToScreen(2), Rect.Top, FItems->Text(Index));
+}
+
+void TCustomListBox::MeasureItem(int Index, int& Height)
+{
+    if (OnMeasureItem) OnMeasureItem(this, Index, Height);
+}
+
+// A line's text with its tabs at every TabWidth dialog units (a quarter of the font's average
+// character width each); without TabWidth the text is drawn as it is, as the classic box does.
+void TCustomListBox::TextOutTabbed(HDC DC, int X, int Y, const AnsiString& S)
+{
+    size_t Tab = FTabWidth > 0 ? S.find('\t') : AnsiString::npos;
+    if (Tab == AnsiString::npos) {
+        TextOutA(DC, X, Y, S.data(), int(S.size()));
+        return;
+    }
+    TEXTMETRICA Metrics{};
+    GetTextMetricsA(DC, &Metrics);
+    int Stop = std::max(1, int(FTabWidth * std::max<LONG>(1, Metrics.tmAveCharWidth) / 4));
+    int At = 0;
+    for (size_t From = 0;;) {
+        size_t End = std::min(Tab, S.size());
+        int Length = int(End - From);
+        TextOutA(DC, X + At, Y, S.data() + From, Length);
+        if (End == S.size()) break;
+        SIZE Extent{};
+        GetTextExtentPoint32A(DC, S.data() + From, Length, &Extent);
+        At = (At + int(Extent.cx)) / Stop * Stop + Stop;
+        From = End + 1;
+        Tab = S.find('\t', From);
+        if (Tab == AnsiString::npos) Tab = S.size();
+    }
 }
 
 // ---- Input ------------------------------------------------------------------------------------------
@@ -571,9 +726,7 @@ void TCustomListBox::MouseMove(TShiftState Shift, int X, int Y)
     // Dragging moves the selection (a range in an extended list), scrolling at the edges.
     if (FSelecting && (!FMultiSelect || FExtendedSelect) && FColumns <= 0) {
         Layout L = GetLayout();
-        int Row = GetItemHeight();
-        int Index = Y < 0 ? FTopIndex - 1
-                          : std::min(FTopIndex + std::min(Y, L.Rows.Height()) / Row, FItems->Count() - 1);
+        int Index = Y < 0 ? FTopIndex - 1 : LineAtY(std::min(Y, L.Rows.Height()));
         if (Index != FItemIndex && Index >= 0) {
             TShiftState S = FMultiSelect ? TShiftState{ssShift} : TShiftState{};
             if (FMultiSelect && Shift.Contains(ssCtrl)) S << ssCtrl;
@@ -598,7 +751,7 @@ void TCustomListBox::KeyDown(WORD& Key, TShiftState Shift)
     int Count = FItems->Count();
     int Current = FItemIndex;
     Layout L = GetLayout();
-    int Visible = std::max(1, FColumns > 0 ? L.RowsPerColumn : L.Rows.Height() / GetItemHeight());
+    int Visible = std::max(1, FColumns > 0 ? L.RowsPerColumn : RowsFrom(FTopIndex, L.Rows.Height()));
     int Across = FColumns > 0 ? L.RowsPerColumn : 1;
     int Target;
     switch (Key) {
@@ -646,6 +799,10 @@ void TCustomListBox::DoKeyPress(char& Key)
 }
 
 // ---- Published properties -------------------------------------------------------------------------
+
+namespace vclprops {
+const IdentMap& ListBoxStyleIdents() { return IdentsOf<ListBoxStyleNames>(); }
+} // namespace vclprops
 
 const ClassInfo& TCustomListBox::StaticClassInfo()
 {
@@ -695,13 +852,16 @@ const ClassInfo& TListBox::StaticClassInfo()
             P::PopupMenu(),
             P::ShowHint(),
             BoolProp<C>("Sorted", &C::GetSorted, &C::SetSorted, false),
+            EnumProp<C, TListBoxStyle>("Style", &C::GetStyle, &C::SetStyle, lbStandard, &P::ListBoxStyleIdents()),
             P::TabOrder(),
             P::TabStop(true),
+            IntProp<C, int>("TabWidth", &C::GetTabWidth, &C::SetTabWidth, 0),
             P::Visible(),
             P::OnClick(),
             P::OnDblClick(),
             P::OnDragDrop(),
             P::OnDragOver(),
+            EventProp<C, TDrawItemEvent>("OnDrawItem", &C::OnDrawItem),
             P::OnEndDock(),
             P::OnEndDrag(),
             P::OnEnter(),
@@ -709,6 +869,7 @@ const ClassInfo& TListBox::StaticClassInfo()
             P::OnKeyDown(),
             P::OnKeyPress(),
             P::OnKeyUp(),
+            EventProp<C, TMeasureItemEvent>("OnMeasureItem", &C::OnMeasureItem),
             P::OnMouseDown(),
             P::OnMouseMove(),
             P::OnMouseUp(),

@@ -100,4 +100,35 @@ private:
 namespace listparts {
 inline constexpr int WheelRowsPerNotch = 3;
 inline constexpr int WheelDeltaPerNotch = 120;
+
+// Lines of differing heights (owner-drawn lists), looked at from a line only as far as a view of
+// Span pixels reaches, so a list of any length costs what a screenful does. Height(I) is at
+// least 1, also for lines past the end.
+
+// Whole lines from Top that fit in Span (0 when even the first does not).
+template <class HeightAt>
+int RowsFitting(int Top, int Span, HeightAt Height)
+{
+    int N = 0;
+    for (int Used = 0, I = Top;; ++I, ++N) {
+        Used += Height(I);
+        if (Used > Span) return N;
+    }
+}
+
+// The first line of a view of Span whose last whole line is Last (Last itself when it alone is
+// taller than the view).
+template <class HeightAt>
+int TopShowing(int Last, int Span, HeightAt Height)
+{
+    if (Last <= 0) return 0;
+    int Top = Last;
+    for (int Used = Height(Last); Top > 0;) {
+        int H = Height(Top - 1);
+        if (Used + H > Span) break;
+        Used += H;
+        --Top;
+    }
+    return Top;
+}
 } // namespace listparts

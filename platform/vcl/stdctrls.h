@@ -348,6 +348,20 @@ public:
     static const ClassInfo& StaticClassInfo();
 };
 
+// ---- Owner drawing ------------------------------------------------------------------------------
+
+enum class TOwnerDrawStateItem : uint8_t {
+    odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight, odInactive, odNoAccel,
+    odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit
+};
+using enum TOwnerDrawStateItem;
+using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
+// Control, Index, Rect, State: the control's Canvas is ready for the line (font and brush in the
+// selection colours for a selected one) and the focus frame follows the handler.
+using TDrawItemEvent = TEvent<TWinControl*, int, const TRect&, TOwnerDrawState>;
+// Control, Index, Height: the handler changes Height (ItemHeight on entry) for a line of its own.
+using TMeasureItemEvent = TEvent<TWinControl*, int, int&>;
+
 // ---- Lists of strings ------------------------------------------------------------------------
 
 // What a list box or combo box hears of its lines: Delta +1 a line inserted at Index, -1 one
@@ -383,12 +397,18 @@ public:
     int FindExact(const AnsiString& S, int Start = 0) const;
     bool IsSelected(int Index) const { return FItems[size_t(Index)].Selected; }
     void SetSelectedFlag(int Index, bool AValue) { FItems[size_t(Index)].Selected = AValue; }
+    // A line's height in a list of varying heights: a cache the owner fills as lines are first
+    // shown (0 until then); a changed text forgets it.
+    int MeasuredHeight(int Index) const { return FItems[size_t(Index)].Height; }
+    void SetMeasuredHeight(int Index, int AValue) const { FItems[size_t(Index)].Height = AValue; }
+    void ForgetHeights() const;
 
 private:
     struct Entry {
         AnsiString Text;
         TObject* Object = nullptr;
         bool Selected = false;
+        mutable int Height = 0;
     };
     void CheckIndex(int Index, bool AllowEnd = false) const;
     ListStringsOwner* FOwner;
@@ -398,16 +418,33 @@ private:
 
 // ---- List boxes --------------------------------------------------------------------------------
 
+enum class TListBoxStyle : uint8_t { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable, lbVirtual, lbVirtualOwnerDraw };
+using enum TListBoxStyle;
+inline constexpr EnumIdent<TListBoxStyle> ListBoxStyleNames[] = {
+    {lbStandard, "lbStandard"}, {lbOwnerDrawFixed, "lbOwnerDrawFixed"}, {lbOwnerDrawVariable, "lbOwnerDrawVariable"},
+    {lbVirtual, "lbVirtual"}, {lbVirtualOwnerDraw, "lbVirtualOwnerDraw"},
+};
+static_assert(NamesEveryEnumerator(ListBoxStyleNames));
+
 // A list of lines in the classic look: a sunken border on the window colour, the selection as a
 // highlight bar, a focus rectangle on the focused line, a scroll bar when the lines do not fit.
 // Single selection, or multiple (MultiSelect), with Shift and Ctrl ranges when ExtendedSelect.
 // Only the visible lines are looked at when painting or scrolling, whatever the count.
+// Owner-drawn styles call DrawItem for each shown line; lbOwnerDrawVariable asks MeasureItem for
+// a line's height when the line is first shown. The virtual styles (lines given by OnData) are
+// kept as read and draw as lbStandard and lbOwnerDrawFixed (FIXME: Count and OnData).
 class TCustomListBox : public TCustomControl, public ListStringsOwner {
 public:
     explicit TCustomListBox(TComponent* AOwner);
     ~TCustomListBox() override;
 
-    TStrings* GetItems() const { return FItems.get(); }
+    TListBoxStyle GetStyle() const { return FStyle; }
+    void SetStyle(TListBoxStyle AValue);
+    // Tab stops every TabWidth dialog units in a standard list's lines; 0 draws tabs as they are.
+    int GetTabWidth() const { return FTabWidth; }
+    void SetTabWidth(int AValue);
+
+    TStrings* GetItems() const { return FItems; }
     void SetItems(TStrings* AValue);
     // The selected line; with MultiSelect the focused one. -1 for none.
     int GetItemIndex() const;
@@ -422,10 +459,11 @@ public:
     int GetSelCount() const;
     bool GetSorted() const { return FItems->GetSorted(); }
     void SetSorted(bool AValue);
-    // The height of a line: the font's character height (13 for the default font at 96 DPI).
+    // The height of a line: the font's character height (13 for the default font at 96 DPI) in a
+    // standard list; ItemHeight as set in an owner-drawn one (the default of a varying line).
     int GetItemHeight() const;
-    // Kept for owner-drawn lists; a standard list's lines follow the font.
     void SetItemHeight(int AValue);
+    bool IsOwnerDraw() const { return FStyle != lbStandard && FStyle != lbVirtual; }
     bool GetIntegralHeight() const { return FIntegralHeight; }
     void SetIntegralHeight(bool AValue);
     int GetColumns() const { return FColumns; }
@@ -447,11 +485,20 @@ public:
     TPoint ClientOffset() const override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void Loaded() override;
+    void ChangeScale(int M, int D) override;
     void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
 
+    TDrawItemEvent OnDrawItem;
+    TMeasureItemEvent OnMeasureItem;
+
 protected:
+    // A list that shows Shared, lines another control owns and tells it of (a simple combo box's).
+    TCustomListBox(TComponent* AOwner, TListBoxStrings* Shared);
+    // OnDrawItem, or without a handler the line's text on the canvas's brush.
+    virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
+    virtual void MeasureItem(int Index, int& Height);
     void Paint() override;
     void PaintNonClient(HDC DC) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -479,9 +526,15 @@ private:
     };
     Layout GetLayout() const;
     ScrollBarParts GetScrollParts() const;
+    bool Varying() const { return FStyle == lbOwnerDrawVariable && FColumns <= 0; }
+    int RowHeight(int Index) const;  // asks MeasureItem the first time in a list of varying lines
+    int RowsFrom(int Top, int Span) const;
     int MaxTopIndex() const;
+    int LineAtY(int Y) const;
     void ScrollStep(int Code);
     void EnsureVisible(int Index);
+    void PaintOwnerItem(int Index, const TRect& R, bool Selected, bool HasFocus);
+    void TextOutTabbed(HDC DC, int X, int Y, const AnsiString& S);
     // Moves the focus to Index and selects as a user's press or key does; fires OnClick when
     // the selection changed (or EvenUnchanged).
     void UserSelect(int Index, TShiftState Shift, bool FromMouse, bool EvenUnchanged);
@@ -490,7 +543,10 @@ private:
     void InvalidateItem(int Index);
     void ApplyIntegralHeight();
 
-    std::unique_ptr<TListBoxStrings> FItems;
+    std::unique_ptr<TListBoxStrings> FOwnItems;
+    TListBoxStrings* FItems;  // FOwnItems, or the lines another control shares
+    TListBoxStyle FStyle = lbStandard;
+    int FTabWidth = 0;
     int FItemIndex = -1;      // selected line (single selection) or focused line (multiple)
     int FAnchor = -1;         // start of a Shift range
     int FPendingIndex = -2;   // ItemIndex read from a form before its lines: applied at Loaded
@@ -526,12 +582,15 @@ static_assert(NamesEveryEnumerator(ComboBoxStyleNames));
 
 class ComboEdit;
 class ComboListWindow;
+class ComboSimpleList;
 class PopupWindow;
 
 // A box with a drop-down button and a list of lines below it. csDropDown has an edit part (an
 // edit box of its own, which the combo box gives its keys) to type in; csDropDownList shows the
 // chosen line, highlighted while focused. The list is a popup window that takes the keyboard
-// while it is open. The other styles draw as csDropDown (FIXME: csSimple and owner drawing).
+// while it is open. csSimple has the edit part on top and the list always shown beneath it, a
+// list box of the combo box's lines. The owner-drawn styles are drop-down lists whose lines (and
+// the chosen one in the box) DrawItem draws; csOwnerDrawVariable asks MeasureItem for heights.
 class TCustomComboBox : public TCustomControl, public ListStringsOwner {
 public:
     explicit TCustomComboBox(TComponent* AOwner);
@@ -551,8 +610,11 @@ public:
     void SetCharCase(TEditCharCase AValue);
     int GetMaxLength() const { return FMaxLength; }
     void SetMaxLength(int AValue);
+    // The font's character height, or ItemHeight as set in the owner-drawn styles.
     int GetItemHeight() const;
-    void SetItemHeight(int AValue) { FItemHeight = AValue; }
+    void SetItemHeight(int AValue);
+    bool IsOwnerDraw() const { return FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable; }
+    bool HasEditPart() const { return FStyle == csDropDown || FStyle == csSimple; }
     bool GetDroppedDown() const;
     void SetDroppedDown(bool AValue);
     int GetSelStart() const;
@@ -568,12 +630,15 @@ public:
     // The drop-down list while it is open: its highlighted line, and its popup window.
     int DropDownHotIndex() const;
     const PopupWindow* DropDownWindow() const;
+    // The list of csSimple (null in the other styles).
+    TCustomListBox* SimpleList() const;
 
     void ListChanged(int Index, int Delta) override;
     TRect GetClientRect() const override;
     TPoint ClientOffset() const override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void Loaded() override;
+    void ChangeScale(int M, int D) override;
     void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
@@ -582,8 +647,13 @@ public:
     TNotifyEvent OnSelect;
     TNotifyEvent OnDropDown;
     TNotifyEvent OnCloseUp;
+    TDrawItemEvent OnDrawItem;
+    TMeasureItemEvent OnMeasureItem;
 
 protected:
+    // OnDrawItem, or without a handler the line's text on the canvas's brush.
+    virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
+    virtual void MeasureItem(int Index, int& Height);
     virtual void Change();
     // A line chosen by the user: OnSelect, or OnChange when there is no OnSelect.
     virtual void Select();
@@ -608,9 +678,14 @@ protected:
 private:
     friend class ComboEdit;
     friend class ComboListWindow;
+    friend class ComboSimpleList;
     TRect ButtonRect() const;  // client coordinates
     TRect TextRect() const;    // the edit part's place, or the shown line's
-    void UpdateEdit();         // makes, places or removes the edit part for the style
+    int EditHeight() const;    // the box's height, or the edit part's with its frame in csSimple
+    int RowHeight(int Index) const;  // asks MeasureItem the first time in csOwnerDrawVariable
+    // Prepares the canvas (already on the DC to draw on) and draws a line, -1 for none.
+    void PaintLine(int Index, const TRect& R, TOwnerDrawState State);
+    void UpdateEdit();         // makes, places or removes the edit part (and list) for the style
     void PlaceEdit();
     void UpdateHeight();
     void EditChanged();        // the user changed the edit part's text
@@ -629,9 +704,11 @@ private:
     TEditCharCase FCharCase = ecNormal;
     int FMaxLength = 0;
     int FItemHeight = 16;
+    int FAskedHeight = 0;       // the height last asked for: csSimple's, whatever the style then
     bool FButtonDown = false;   // the drop-down button looks pressed
     bool FSettingText = false;  // the combo box itself is giving the edit part its text
     ComboEdit* FEdit = nullptr;  // a child component of the box, destroyed with it
+    ComboSimpleList* FSimpleList = nullptr;  // csSimple's list: a child component as well
     TypeAheadSearch FSearch;
     std::unique_ptr<ComboListWindow> FList;
 };
@@ -645,6 +722,7 @@ public:
 
 namespace vclprops {
 const IdentMap& ComboBoxStyleIdents();
+const IdentMap& ListBoxStyleIdents();
 } // namespace vclprops
 
 // ---- Check boxes, radio buttons, group boxes ----------------------------------------------

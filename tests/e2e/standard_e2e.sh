@@ -3,7 +3,7 @@
 # The standard controls in a real window: the form viewer on the gallery's pages of standard
 # controls, driven with xdotool and read back from the window's pixels and the clipboard.
 #   standard_e2e.sh MANAGER CASE TAVENDOR_FORM_BINARY EXAMPLES_FOLDER
-# CASE: check-space, radio-exclusive, combo-list, combo-edit.
+# CASE: check-space, radio-exclusive, combo-list, combo-edit, combo-simple.
 set -uo pipefail
 
 manager=${1:?manager}
@@ -167,10 +167,38 @@ case_combo_edit() {
     close_viewer
 }
 
+# Zoek: a csSimple combo box at 416,24 of 121 by 97, its list always shown below the edit part,
+# "Delft" of eight towns. Typing selects in the list the first town that begins with the text,
+# and Down goes on from there.
+case_combo_simple() {
+    show_form "$examples/standard_lists.dfm" "Lijsten"
+    click "$WIN" 456 34
+    clear_clipboard
+    xdotool key ctrl+a ctrl+c
+    expect_clipboard "Delft" "the edit part holds the text of the file"
+    no_popup || fail "csSimple opened a popup window"
+
+    xdotool key ctrl+a
+    xdotool type --delay 20 "ei"
+    xdotool key Down
+    clear_clipboard
+    xdotool key ctrl+a ctrl+c
+    expect_clipboard "Gouda" "typing ei (Eindhoven) then Down"
+
+    xdotool key Up Up
+    clear_clipboard
+    xdotool key ctrl+a ctrl+c
+    expect_clipboard "Den Bosch" "Up, Up"
+    no_popup || fail "the keys opened a popup window"
+    log "ok: typing and the arrows choose in the list below the edit part"
+    close_viewer
+}
+
 case "$case_name" in
     check-space) case_check_space ;;
     radio-exclusive) case_radio_exclusive ;;
     combo-list) case_combo_list ;;
     combo-edit) case_combo_edit ;;
+    combo-simple) case_combo_simple ;;
     *) fail "unknown case $case_name" ;;
 esac

@@ -286,3 +286,147 @@ TEST_F(ComboBoxTest, SortedInsertsAndTextFindsItsLine)
     EXPECT_EQ(Combo->GetItemIndex(), -1) << "no line holds it";
     EXPECT_EQ(Combo->GetText(), "");
 }
+
+// ---- csSimple ----------------------------------------------------------------------------------
+
+TEST_F(ComboBoxTest, SimpleShowsTheListBelowTheEditPartAndTypingSelectsInIt)
+{
+    Combo->SetStyle(csSimple);
+    Combo->SetBounds(10, 100, 145, 120);
+    EXPECT_EQ(Combo->GetHeight(), 120) << "csSimple takes the height it is given";
+    ASSERT_NE(Combo->EditPart(), nullptr);
+    TCustomListBox* List = Combo->SimpleList();
+    ASSERT_NE(List, nullptr);
+    EXPECT_EQ(List->GetBoundsRect(), TRect(0, 21, 145, 120)) << "below the edit part's 21 pixels";
+    EXPECT_EQ(List->GetItems()->Count(), 10) << "the combo box's own lines";
+    Show();
+    Combo->SetFocus();
+    struct Case { const char* Typed; int Index; const char* Text; };
+    // Each line types on; the list selects the first line that begins with the text so far.
+    const Case Cases[] = {{"g", 2, "g"}, {"r", 3, "gr"}, {"i", 9, "gri"}, {"x", -1, "grix"}, {"\b", 9, "gri"}};
+    for (const Case& C : Cases) {
+        if (C.Typed[0] == '\b') Key(VK_BACK);
+        else Type(C.Typed);
+        EXPECT_EQ(Combo->GetText(), C.Text);
+        EXPECT_EQ(Combo->GetItemIndex(), C.Index) << C.Text;
+        EXPECT_EQ(List->GetItemIndex(), C.Index) << C.Text;
+    }
+    EXPECT_FALSE(Combo->GetDroppedDown());
+    Events.clear();
+    Key(VK_UP);
+    EXPECT_EQ(Combo->GetText(), "zwart");
+    EXPECT_EQ(List->GetItemIndex(), 8);
+    Key(VK_DOWN);
+    EXPECT_EQ(Combo->GetText(), "grijs");
+    Key(VK_DOWN, drv::modAlt);
+    Key(VK_F4);
+    EXPECT_FALSE(Combo->GetDroppedDown()) << "nothing drops down";
+    EXPECT_EQ(Events, (Ev{"select", "select"}));
+    EXPECT_EQ(List->GetTopIndex(), 3) << "the chosen line scrolled into view";
+    // A press on a line of the list chooses it and leaves the focus on the combo box.
+    After->SetFocus();
+    Click(List, 20, 6);  // the top line shown
+    EXPECT_TRUE(Combo->Focused());
+    EXPECT_EQ(Combo->GetItemIndex(), 3);
+    EXPECT_EQ(Combo->GetText(), "groen");
+    Pump();
+    TPoint O = List->ClientToForm({0, 0});
+    EXPECT_EQ(PixelAt(O.X + 60, O.Y + 6), Sys(COLOR_HIGHLIGHT)) << "the chosen line is highlighted";
+    TPoint E = Combo->ClientToForm({0, 0});
+    EXPECT_EQ(PixelAt(E.X, E.Y + 5), Sys(COLOR_BTNSHADOW)) << "the edit part's own sunken frame";
+    SavePng("combobox_simple.png");
+    // Lines added later show in the list.
+    Combo->GetItems()->Insert(0, "aqua");
+    EXPECT_EQ(List->GetItems()->Count(), 11);
+    EXPECT_EQ(Combo->GetItemIndex(), 4);
+    EXPECT_EQ(List->GetItemIndex(), 4);
+    Combo->SetStyle(csDropDown);
+    EXPECT_EQ(Combo->SimpleList(), nullptr);
+    EXPECT_EQ(Combo->GetHeight(), 21);
+}
+
+// ---- Owner drawing ------------------------------------------------------------------------------
+
+TEST_F(ComboBoxTest, OwnerDrawnStylesDrawTheBoxAndTheListsLines)
+{
+    struct Call { int Index; TRect Rect; TOwnerDrawState State; TColor Brush; };
+    std::vector<Call> Calls;
+    Combo->OnDrawItem = [&](TWinControl* Control, int Index, const TRect& R, TOwnerDrawState State) {
+        EXPECT_EQ(Control, Combo);
+        Calls.push_back({Index, R, State, Combo->GetCanvas()->GetBrush()->GetColor()});
+        Combo->GetCanvas()->FillRect(R);
+    };
+    Combo->SetStyle(csOwnerDrawFixed);
+    EXPECT_EQ(Combo->EditPart(), nullptr);
+    EXPECT_EQ(Combo->GetHeight(), 22) << "a line of ItemHeight 16 in the frame";
+    Combo->SetItemHeight(18);
+    EXPECT_EQ(Combo->GetHeight(), 24);
+    Combo->SetItemIndex(1);
+    Show();
+    Combo->SetFocus();
+    Calls.clear();
+    Pump();
+    ASSERT_EQ(Calls.size(), 1u);
+    EXPECT_EQ(Calls[0].Index, 1);
+    EXPECT_EQ(Calls[0].State, (TOwnerDrawState{odSelected, odFocused, odComboBoxEdit}));
+    EXPECT_EQ(Calls[0].Brush, clHighlight);
+    EXPECT_EQ(Calls[0].Rect.Height(), 18);
+    Calls.clear();
+    Key(VK_F4);
+    Pump();
+    ASSERT_NE(ListWindow(), nullptr);
+    EXPECT_EQ(ListWindow()->Bounds.Height(), 8 * 18 + 2) << "DropDownCount lines of ItemHeight";
+    // The list's last painting: its eight lines (the box repaints too).
+    std::erase_if(Calls, [](const Call& C) { return C.State.Contains(odComboBoxEdit); });
+    ASSERT_GE(Calls.size(), 8u);
+    Calls.erase(Calls.begin(), Calls.end() - 8);
+    for (int I = 0; I < 8; ++I) {
+        EXPECT_EQ(Calls[size_t(I)].Index, I);
+        EXPECT_EQ(Calls[size_t(I)].Rect.Top, 1 + 18 * I);
+        EXPECT_EQ(Calls[size_t(I)].State, (I == 1 ? TOwnerDrawState{odSelected, odFocused} : TOwnerDrawState{}));
+    }
+    Key(VK_ESCAPE);
+
+    // Varying heights: measured once each, the list as high as its first DropDownCount lines.
+    int Measured = 0;
+    Combo->OnMeasureItem = [&](TWinControl*, int Index, int& Height) {
+        Height = Index % 2 ? 30 : 15;
+        ++Measured;
+    };
+    Combo->SetStyle(csOwnerDrawVariable);
+    Combo->SetDropDownCount(4);
+    Calls.clear();
+    Key(VK_F4);
+    Pump();
+    ASSERT_NE(ListWindow(), nullptr);
+    EXPECT_EQ(ListWindow()->Bounds.Height(), 15 + 30 + 15 + 30 + 2);
+    ASSERT_GE(Calls.size(), 4u);
+    EXPECT_EQ(Calls[3].Rect, TRect(1, 1 + 60, Calls[3].Rect.Right, 1 + 90));
+    for (int I = 0; I < 7; ++I) Key(VK_DOWN);
+    Key(VK_RETURN);
+    EXPECT_EQ(Combo->GetItemIndex(), 8) << "from line 1 seven lines on";
+    EXPECT_LE(Measured, 10) << "each line measured when first shown, once";
+}
+
+TEST_F(ComboBoxTest, OwnerDrawnListWithoutAHandlerDrawsItsText)
+{
+    Combo->SetStyle(csOwnerDrawFixed);
+    Combo->SetItemHeight(13);
+    Show();
+    Combo->SetFocus();
+    Key(VK_F4);
+    Key(VK_DOWN);
+    Pump();
+    const drv::HeadlessWindow* W = ListWindow();
+    ASSERT_NE(W, nullptr);
+    const gfx::Surface& S = W->Pixels;
+    EXPECT_EQ(S.At(60, 1 + 13 + 6), Sys(COLOR_WINDOW)) << "line 1";
+    int Ink = 0, Highlight = 0;  // line 0, the one Down went to
+    for (int Y = 1; Y < 1 + 13; ++Y)
+        for (int X = 2; X < 60; ++X) {
+            Ink += S.At(X, Y) != Sys(COLOR_HIGHLIGHT);
+            Highlight += S.At(X, Y) == Sys(COLOR_HIGHLIGHT);
+        }
+    EXPECT_GT(Ink, 10) << "the hot line's text";
+    EXPECT_GT(Highlight, 20) << "on the highlight";
+}

@@ -4,6 +4,7 @@
 #include "platform/rtl/streaming.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -415,4 +416,249 @@ TEST_F(VclTest, ListBoxAndComboBoxFormFilesReadAndWriteBack)
     EXPECT_NE(New.find("Height = 21\n    ItemHeight = 13"), std::string::npos) << New;
     EXPECT_EQ(New.find("ItemIndex"), std::string::npos) << New;
     EXPECT_EQ(New.find("Style = cs"), std::string::npos) << New;
+}
+
+// ---- Owner drawing ---------------------------------------------------------------------------
+
+namespace {
+
+struct DrawCall {
+    int Index;
+    TRect Rect;
+    TOwnerDrawState State;
+    TColor Brush, Text;
+};
+
+} // namespace
+
+TEST_F(ListBoxTest, OwnerDrawFixedGivesEachShownLineItsRectStateAndPreparedCanvas)
+{
+    Box->SetStyle(lbOwnerDrawFixed);
+    Box->SetItemHeight(20);
+    std::vector<DrawCall> Calls;
+    Box->OnDrawItem = [&](TWinControl* Control, int Index, const TRect& R, TOwnerDrawState State) {
+        EXPECT_EQ(Control, Box);
+        TCanvas* C = Box->GetCanvas();
+        Calls.push_back({Index, R, State, C->GetBrush()->GetColor(), C->GetFont()->GetColor()});
+        C->FillRect(R);
+    };
+    EXPECT_EQ(Box->GetItemHeight(), 20);
+    EXPECT_EQ(Box->VisibleRowCount(), 3) << "65 pixels hold three lines of 20";
+    EXPECT_EQ(Box->ItemAtPos({5, 45}, true), 2);
+    Show();
+    Box->SetFocus();
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    Calls.clear();
+    Box->Invalidate();
+    Pump();
+    int W = Box->GetClientWidth() - 16;  // less the scroll bar
+    const DrawCall Expected[] = {
+        {0, {0, 0, W, 20}, {}, clWindow, clWindowText},
+        {1, {0, 20, W, 40}, {odSelected, odFocused}, clHighlight, clHighlightText},
+        {2, {0, 40, W, 60}, {}, clWindow, clWindowText},
+        {3, {0, 60, W, 80}, {}, clWindow, clWindowText},  // partly shown
+    };
+    ASSERT_EQ(Calls.size(), std::size(Expected));
+    for (size_t I = 0; I < Calls.size(); ++I) {
+        EXPECT_EQ(Calls[I].Index, Expected[I].Index);
+        EXPECT_EQ(Calls[I].Rect, Expected[I].Rect) << "line " << I;
+        EXPECT_EQ(Calls[I].State, Expected[I].State) << "line " << I;
+        EXPECT_EQ(Calls[I].Brush, Expected[I].Brush) << "line " << I;
+        EXPECT_EQ(Calls[I].Text, Expected[I].Text) << "line " << I;
+    }
+    Box->SetEnabled(false);
+    Calls.clear();
+    Pump();
+    ASSERT_FALSE(Calls.empty());
+    EXPECT_TRUE(Calls[0].State.Contains(odDisabled));
+}
+
+TEST_F(ListBoxTest, OwnerDrawWithoutAHandlerLooksLikeAStandardList)
+{
+    Show();
+    Box->SetFocus();
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    Pump();
+    TPoint O = Box->ClientToForm({0, 0});
+    auto Shot = [&] {
+        std::vector<gfx::Pixel> P;
+        for (int Y = 0; Y < Box->GetClientHeight(); ++Y)
+            for (int X = 0; X < Box->GetClientWidth(); ++X) P.push_back(PixelAt(O.X + X, O.Y + Y));
+        return P;
+    };
+    std::vector<gfx::Pixel> Standard = Shot();
+    Box->SetStyle(lbOwnerDrawFixed);
+    Box->SetItemHeight(13);
+    Pump();
+    EXPECT_TRUE(Shot() == Standard) << "the same lines, highlight, text and focus frame";
+    EXPECT_EQ(PixelAt(O.X + 60, O.Y + 13 + 6), Sys(COLOR_HIGHLIGHT)) << "the picture is not blank";
+}
+
+TEST_F(ListBoxTest, VariableHeightsMeasureOnlyShownLinesAndKeepScrollingAndPaging)
+{
+    Box->GetItems()->Clear();
+    {
+        UpdateScope Update(*Box->GetItems());
+        for (int I = 0; I < 100000; ++I) Box->GetItems()->Add("regel " + std::to_string(I));
+    }
+    int Measured = 0;
+    Box->OnMeasureItem = [&](TWinControl* Control, int Index, int& Height) {
+        EXPECT_EQ(Control, Box);
+        EXPECT_EQ(Height, 16) << "ItemHeight on entry";
+        Height = 10 + Index % 3 * 10;  // 10, 20, 30, 10, ...
+        ++Measured;
+    };
+    Box->SetStyle(lbOwnerDrawVariable);
+    Show();
+    // Lines 0..2 take 0-10, 10-30, 30-60 of the 65 client pixels.
+    struct Hit { int Y; int Index; };
+    for (Hit H : {Hit{5, 0}, Hit{29, 1}, Hit{30, 2}, Hit{59, 2}, Hit{62, 3}})
+        EXPECT_EQ(Box->ItemAtPos({5, H.Y}, true), H.Index) << "y " << H.Y;
+    EXPECT_EQ(Box->ItemRect(2), TRect(0, 30, Box->GetClientWidth() - 16, 60));
+    EXPECT_EQ(Box->VisibleRowCount(), 3);
+    Box->SetFocus();
+    struct Case { uint32_t Key; int Index; int Top; };
+    // The end: 99997..99999 are 20 + 30 + 10 = 60 high, and 99996 would not fit beside them.
+    const Case Cases[] = {
+        {VK_DOWN, 0, 0}, {VK_NEXT, 2, 0}, {VK_NEXT, 4, 2}, {VK_DOWN, 5, 3}, {VK_END, 99999, 99997},
+        {VK_PRIOR, 99997, 99997}, {VK_UP, 99996, 99996}, {VK_HOME, 0, 0},
+    };
+    for (const Case& C : Cases) {
+        Key(C.Key);
+        EXPECT_EQ(Box->GetItemIndex(), C.Index) << "key " << C.Key;
+        EXPECT_EQ(Box->GetTopIndex(), C.Top) << "key " << C.Key;
+    }
+    Click(Box, 20, 35);
+    EXPECT_EQ(Box->GetItemIndex(), 2);
+    EXPECT_LT(Measured, 100) << "a line is measured once, when it is first needed";
+    int Before = Measured;
+    Box->GetItems()->Put(1, "langer");
+    Pump();
+    EXPECT_EQ(Measured, Before + 1) << "a changed line is measured again";
+}
+
+TEST_F(ListBoxTest, TabWidthPutsTabbedTextAtItsStops)
+{
+    Box->GetItems()->Clear();
+    Box->GetItems()->Add("b");
+    Box->GetItems()->Add("a\tb");
+    Show();
+    TPoint O = Box->ClientToForm({0, 0});
+    // The first text column at or right of From in line Line.
+    auto FirstInk = [&](int Line, int From) {
+        for (int X = From; X < Box->GetClientWidth(); ++X)
+            for (int Y = Line * 13; Y < Line * 13 + 13; ++Y)
+                if (PixelAt(O.X + X, O.Y + Y) != Sys(COLOR_WINDOW)) return X;
+        return -1;
+    };
+    int Alone = FirstInk(0, 0);
+    int Stops[2];
+    for (int I : {0, 1}) {
+        Box->SetTabWidth(I == 0 ? 12 : 24);
+        Pump();
+        Stops[I] = FirstInk(1, Alone + 8) - Alone;  // past the "a"
+    }
+    EXPECT_GT(Stops[0], 8);
+    EXPECT_EQ(Stops[1], 2 * Stops[0]) << "twice the tab width, twice as far";
+}
+
+TEST_F(VclTest, OwnerDrawAndSimpleStylesReadBindTheirEventsAndWriteBack)
+{
+    struct TDrawForm : TForm {
+        explicit TDrawForm(TComponent* Owner) : TForm(Owner) {}
+        std::vector<int> Drawn, Measured;
+        void ListDraw(TWinControl*, int Index, const TRect&, TOwnerDrawState) { Drawn.push_back(Index); }
+        void ListMeasure(TWinControl*, int Index, int& Height)
+        {
+            Measured.push_back(Index);
+            Height = 25;
+        }
+        const ClassInfo* GetClassInfo() const override
+        {
+            static const ClassInfo Info = [] {
+                ClassInfo I;
+                I.Name = "TDrawForm";
+                I.Parent = &TForm::StaticClassInfo();
+                I.Methods = {Method("ListDraw", &TDrawForm::ListDraw), Method("ListMeasure", &TDrawForm::ListMeasure)};
+                return I;
+            }();
+            return &Info;
+        }
+    };
+    const char* Text = R"(object DrawForm: TDrawForm
+  Left = 0
+  Top = 0
+  Width = 300
+  Height = 200
+  PixelsPerInch = 96
+  object ListBox1: TListBox
+    Left = 8
+    Top = 8
+    Width = 121
+    Height = 97
+    Style = lbOwnerDrawVariable
+    ItemHeight = 20
+    Items.Strings = (
+      'een'
+      'twee')
+    TabWidth = 8
+    TabOrder = 0
+    OnDrawItem = ListDraw
+    OnMeasureItem = ListMeasure
+  end
+  object ComboBox1: TComboBox
+    Left = 140
+    Top = 8
+    Width = 145
+    Height = 100
+    Style = csSimple
+    ItemHeight = 13
+    TabOrder = 1
+    Text = 'b'
+    Items.Strings = (
+      'a'
+      'b')
+  end
+  object ComboBox2: TComboBox
+    Left = 140
+    Top = 120
+    Width = 145
+    Height = 24
+    Style = csOwnerDrawFixed
+    ItemHeight = 18
+    TabOrder = 2
+    OnDrawItem = ListDraw
+  end
+end
+)";
+    auto* Root = new TDrawForm(Application);
+    TReader(Root).ReadRootComponent(ParseFormText(Text));
+    auto* L = dynamic_cast<TListBox*>(Root->FindComponent("ListBox1"));
+    auto* C1 = dynamic_cast<TComboBox*>(Root->FindComponent("ComboBox1"));
+    auto* C2 = dynamic_cast<TComboBox*>(Root->FindComponent("ComboBox2"));
+    ASSERT_TRUE(L && C1 && C2);
+    EXPECT_EQ(L->GetStyle(), lbOwnerDrawVariable);
+    EXPECT_EQ(L->GetItemHeight(), 20);
+    EXPECT_EQ(L->GetTabWidth(), 8);
+    EXPECT_EQ(C1->GetHeight(), 100) << "the height, read before the style, is csSimple's";
+    EXPECT_EQ(C1->GetItemIndex(), 1);
+    ASSERT_NE(C1->SimpleList(), nullptr);
+    EXPECT_EQ(C1->SimpleList()->GetItemIndex(), 1);
+    EXPECT_EQ(C2->GetHeight(), 24);
+    EXPECT_EQ(L->ItemRect(1).Top, 25) << "OnMeasureItem bound from the form";
+    std::sort(Root->Measured.begin(), Root->Measured.end());
+    EXPECT_EQ(Root->Measured, (std::vector<int>{0, 1})) << "each once, none while loading";
+    L->OnDrawItem(L, 1, TRect{}, TOwnerDrawState{});
+    C2->OnDrawItem(C2, 4, TRect{}, TOwnerDrawState{});
+    EXPECT_EQ(Root->Drawn, (std::vector<int>{1, 4}));
+
+    std::string Written = WriteFormText(WriteComponent(Root));
+    for (const char* Line : {"Style = lbOwnerDrawVariable", "TabWidth = 8", "OnDrawItem = ListDraw",
+                             "OnMeasureItem = ListMeasure", "Style = csSimple", "Height = 100", "Style = csOwnerDrawFixed"})
+        EXPECT_NE(Written.find(Line), std::string::npos) << Line << "\n" << Written;
+    size_t Objects = 0;
+    for (size_t At = Written.find("object "); At != std::string::npos; At = Written.find("object ", At + 1)) ++Objects;
+    EXPECT_EQ(Objects, 4u) << "csSimple's edit part and list are not written";
 }
