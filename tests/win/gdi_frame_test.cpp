@@ -144,14 +144,19 @@ TEST(GdiFrame, ClassicRadioButtonAtNinetySixDpi)
 
 // Every shape writes each of its pixels once whatever the pen: drawn twice with R2_XORPEN, the
 // picture is back as it was, and drawn once, every changed pixel is the pen or brush mixed in.
+// A solid rectangle changes every pixel of its outline's bounds (Area) and nothing beyond.
 TEST(GdiFrame, XorShapesTouchEachPixelOnce)
 {
-    struct Case { const char* Name; int Style, Width; int Shape; };
+    struct Case { const char* Name; int Style, Width; int Shape; gfx::Rect Area; };
     const Case Cases[] = {
-        {"rectangle", PS_SOLID, 1, 0},         {"rectangle, wide", PS_SOLID, 4, 0},
-        {"rectangle, inside", PS_INSIDEFRAME, 3, 0}, {"rectangle, dotted", PS_DOT, 1, 0},
-        {"ellipse", PS_SOLID, 1, 1},           {"ellipse, wide", PS_SOLID, 5, 1},
-        {"round rect, wide", PS_SOLID, 3, 2},  {"lines, wide", PS_SOLID, 3, 3},
+        {"rectangle", PS_SOLID, 1, 0, {4, 3, 19, 16}},
+        {"rectangle, wide", PS_SOLID, 4, 0, {2, 1, 20, 17}},
+        {"rectangle, inside", PS_INSIDEFRAME, 3, 0, {4, 3, 19, 16}},
+        {"rectangle, dotted", PS_DOT, 1, 0, {}},
+        {"ellipse", PS_SOLID, 1, 1, {}},
+        {"ellipse, wide", PS_SOLID, 5, 1, {}},
+        {"round rect, wide", PS_SOLID, 3, 2, {}},
+        {"lines, wide", PS_SOLID, 3, 3, {}},
     };
     for (const Case& K : Cases) {
         Canvas C(24, 20);
@@ -180,6 +185,9 @@ TEST(GdiFrame, XorShapesTouchEachPixelOnce)
         for (int Y = 0; Y < 20; ++Y)
             for (int X = 0; X < 24; ++X) {
                 const gfx::Pixel Was = Before.At(X, Y), Now = C.Pixels.At(X, Y);
+                if (!K.Area.IsEmpty()) {
+                    EXPECT_EQ(Now != Was, K.Area.Contains(X, Y)) << K.Name << " at " << X << "," << Y;
+                }
                 if (Now == Was) continue;
                 ++Changed;
                 EXPECT_TRUE(Now == (Was ^ 0x0FF033) || Now == (Was ^ 0x8001C0)) << K.Name << " at " << X << "," << Y;
