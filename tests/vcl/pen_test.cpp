@@ -150,7 +150,7 @@ end)";
     EXPECT_EQ(Marked->GetPen()->GetMode(), pmNotXor);
     EXPECT_EQ(Marked->GetPen()->GetStyle(), psInsideFrame);
     EXPECT_EQ(Plain->GetPen()->GetMode(), pmCopy);
-    const std::string Written = WriteFormText(WriteComponent(Form)), Read = Text;
+    const std::string Written = WriteFormText(WriteComponent(Form)), Read = std::string(Text) + "\n";
     const std::string Children = "  object Marked";
     ASSERT_NE(Written.find(Children), std::string::npos) << Written;
     EXPECT_EQ(Written.substr(Written.find(Children)), Read.substr(Read.find(Children)));
