@@ -78,11 +78,11 @@ void StrokeLine(HDC DC, gfx::Surface& S, gfx::Point From, gfx::Point To)
         else { On = 3; Off = 3; }
     }
     const int W = std::max(Pen->Width, 1);
+    const auto Mix = uint8_t(DC->Rop2);
     const bool Steep = std::abs(To.Y - From.Y) > std::abs(To.X - From.X);
     for (int K = -(W - 1) / 2; K <= W / 2; ++K) {
         const gfx::Point A = Steep ? gfx::Point{From.X + K, From.Y} : gfx::Point{From.X, From.Y + K};
         const gfx::Point B = Steep ? gfx::Point{To.X + K, To.Y} : gfx::Point{To.X, To.Y + K};
-        const auto Mix = uint8_t(DC->Rop2);
         if (Off) gfx::DashedLine(S, A, B, C, On, Off, DC->Clip, Mix);
         else gfx::Line(S, A, B, C, DC->Clip, Mix);
     }
