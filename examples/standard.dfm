@@ -371,4 +371,32 @@ object StandardForm: TStandardForm
     Pen.Width = 4
     Shape = stRoundSquare
   end
+  object ShapeModeBack: TShape
+    Left = 420
+    Top = 294
+    Width = 120
+    Height = 60
+    Brush.Color = clNavy
+  end
+  object ShapeXor: TShape
+    Left = 480
+    Top = 304
+    Width = 100
+    Height = 40
+    Brush.Color = clYellow
+    Pen.Color = clWhite
+    Pen.Mode = pmXor
+    Pen.Width = 3
+    Shape = stEllipse
+  end
+  object ShapeNot: TShape
+    Left = 560
+    Top = 298
+    Width = 70
+    Height = 52
+    Brush.Style = bsClear
+    Pen.Mode = pmNot
+    Pen.Style = psInsideFrame
+    Pen.Width = 6
+  end
 end

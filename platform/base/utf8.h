@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace base {
@@ -40,6 +41,19 @@ inline bool DecodeUtf8(std::string_view S, size_t& Pos, char32_t& C)
     }
     Pos += Len;
     return C >= Min && C <= 0x10FFFF && (C < 0xD800 || C > 0xDFFF);
+}
+
+// Latin-1 (ICCCM's STRING) of UTF-8 text: characters it cannot hold, and bytes that are no
+// UTF-8, become '?'.
+inline std::string Latin1OfUtf8(std::string_view Utf8)
+{
+    std::string Out;
+    Out.reserve(Utf8.size());
+    for (size_t Pos = 0; Pos < Utf8.size();) {
+        char32_t C = 0;
+        Out += DecodeUtf8(Utf8, Pos, C) && C < 0x100 ? static_cast<char>(C) : '?';
+    }
+    return Out;
 }
 
 } // namespace base

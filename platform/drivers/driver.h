@@ -41,6 +41,7 @@ enum class InputKind : uint8_t {
     KeyDown, KeyUp, Text,                                    // Text: typed characters (UTF-8)
     CloseRequest,                                            // title-bar close, system menu, Alt+F4
     Resized, Moved, Exposed, FocusGained, FocusLost, Minimized, Restored,
+    Maximized,                                               // Restored: back from either
     Destroyed,                                               // taken away by the window system
     Quit,                                                    // the session ends
 };

@@ -22,9 +22,21 @@ int Mod(int A, int N) { const int M = A % N; return M < 0 ? M + N : M; }
 bool UsesSource(uint8_t Rop) { return ((Rop ^ (Rop >> 2)) & 0x33) != 0; }
 bool UsesPattern(uint8_t Rop) { return ((Rop ^ (Rop >> 4)) & 0x0F) != 0; }
 
-void PutClipped(Surface& Dst, int X, int Y, Pixel Color, const Rect& Clip)
+bool Copies(uint8_t Rop2) { return Rop2 == r2CopyPen || Rop2 < r2Black || Rop2 > r2White; }
+
+// Mixes a colour already converted for the surface into the pixel: Rop2 keeps a monochrome
+// pixel 0 or white because both of its inputs are.
+Pixel Mix(uint8_t Rop2, Pixel D, Pixel C) { return Copies(Rop2) ? C : ApplyRop2(Rop2, D, C); }
+
+void MixSpan(Pixel* Row, int From, int To, Pixel C, uint8_t Rop2)
 {
-    if (Clip.Contains(X, Y) && Dst.Bounds().Contains(X, Y)) Dst.Set(X, Y, Color);
+    if (Copies(Rop2)) return std::fill(Row + From, Row + To, C);
+    for (int X = From; X < To; ++X) Row[X] = ApplyRop2(Rop2, Row[X], C);
+}
+
+void PutClipped(Surface& Dst, int X, int Y, Pixel Color, const Rect& Clip, uint8_t Rop2 = r2CopyPen)
+{
+    if (Clip.Contains(X, Y) && Dst.Bounds().Contains(X, Y)) Dst.Set(X, Y, Mix(Rop2, Dst.At(X, Y), Color));
 }
 
 void InvertClipped(Surface& Dst, int X, int Y, const Rect& Clip)
@@ -55,23 +67,34 @@ Pixel ApplyRop3(uint8_t Rop, Pixel D, Pixel S, Pixel P)
     return Result & White;
 }
 
+Pixel ApplyRop2(uint8_t Rop2, Pixel D, Pixel P)
+{
+    const unsigned Table = unsigned(Rop2 - 1) & 15u;
+    Pixel Result = 0;
+    for (int Bit = 0; Bit < 4; ++Bit) {
+        if (!(Table & (1u << Bit))) continue;
+        Result |= ((Bit & 2) ? P : ~P) & ((Bit & 1) ? D : ~D);
+    }
+    return Result & White;
+}
+
 // ---- Fills and lines --------------------------------------------------------------------
 
-void FillRect(Surface& Dst, const Rect& R, Pixel Color, const Rect& Clip)
+void FillRect(Surface& Dst, const Rect& R, Pixel Color, const Rect& Clip, uint8_t Rop2)
 {
     const Rect V = Visible(Dst, R, Clip);
     const Pixel C = ForSurface(Dst, Color);
-    for (int Y = V.Top; Y < V.Bottom; ++Y) std::fill(Dst.Row(Y) + V.Left, Dst.Row(Y) + V.Right, C);
+    for (int Y = V.Top; Y < V.Bottom; ++Y) MixSpan(Dst.Row(Y), V.Left, V.Right, C, Rop2);
 }
 
-void FillRect(Surface& Dst, const Rect& R, const Brush& B, const Rect& Clip)
+void FillRect(Surface& Dst, const Rect& R, const Brush& B, const Rect& Clip, uint8_t Rop2)
 {
     if (B.Null) return;
-    if (!B.Pattern || B.Pattern->Empty()) return FillRect(Dst, R, B.Color, Clip);
+    if (!B.Pattern || B.Pattern->Empty()) return FillRect(Dst, R, B.Color, Clip, Rop2);
     const Rect V = Visible(Dst, R, Clip);
     for (int Y = V.Top; Y < V.Bottom; ++Y) {
         Pixel* Row = Dst.Row(Y);
-        for (int X = V.Left; X < V.Right; ++X) Row[X] = ForSurface(Dst, B.At(X, Y));
+        for (int X = V.Left; X < V.Right; ++X) Row[X] = Mix(Rop2, Row[X], ForSurface(Dst, B.At(X, Y)));
     }
 }
 
@@ -84,20 +107,20 @@ void InvertRect(Surface& Dst, const Rect& R, const Rect& Clip)
     }
 }
 
-void HLine(Surface& Dst, int X1, int X2, int Y, Pixel Color, const Rect& Clip)
+void HLine(Surface& Dst, int X1, int X2, int Y, Pixel Color, const Rect& Clip, uint8_t Rop2)
 {
     // Drawn from X1 towards X2, X2 itself excluded.
     const Rect R = X1 <= X2 ? Rect{X1, Y, X2, Y + 1} : Rect{X2 + 1, Y, X1 + 1, Y + 1};
-    FillRect(Dst, R, Color, Clip);
+    FillRect(Dst, R, Color, Clip, Rop2);
 }
 
-void VLine(Surface& Dst, int X, int Y1, int Y2, Pixel Color, const Rect& Clip)
+void VLine(Surface& Dst, int X, int Y1, int Y2, Pixel Color, const Rect& Clip, uint8_t Rop2)
 {
     const Rect R = Y1 <= Y2 ? Rect{X, Y1, X + 1, Y2} : Rect{X, Y2 + 1, X + 1, Y1 + 1};
-    FillRect(Dst, R, Color, Clip);
+    FillRect(Dst, R, Color, Clip, Rop2);
 }
 
-void DashedLine(Surface& Dst, Point From, Point To, Pixel Color, int On, int Off, const Rect& Clip)
+void DashedLine(Surface& Dst, Point From, Point To, Pixel Color, int On, int Off, const Rect& Clip, uint8_t Rop2)
 {
     const Pixel C = ForSurface(Dst, Color);
     const int DX = std::abs(To.X - From.X), SX = From.X < To.X ? 1 : -1;
@@ -106,18 +129,18 @@ void DashedLine(Surface& Dst, Point From, Point To, Pixel Color, int On, int Off
     int Err = DX + DY;
     int X = From.X, Y = From.Y;
     for (int Step = 0; X != To.X || Y != To.Y; ++Step) {
-        if (Off <= 0 || Step % Period < On) PutClipped(Dst, X, Y, C, Clip);
+        if (Off <= 0 || Step % Period < On) PutClipped(Dst, X, Y, C, Clip, Rop2);
         const int E2 = 2 * Err;
         if (E2 >= DY) { Err += DY; X += SX; }
         if (E2 <= DX) { Err += DX; Y += SY; }
     }
 }
 
-void Line(Surface& Dst, Point From, Point To, Pixel Color, const Rect& Clip)
+void Line(Surface& Dst, Point From, Point To, Pixel Color, const Rect& Clip, uint8_t Rop2)
 {
-    if (From.Y == To.Y) return HLine(Dst, From.X, To.X, From.Y, Color, Clip);
-    if (From.X == To.X) return VLine(Dst, From.X, From.Y, To.Y, Color, Clip);
-    DashedLine(Dst, From, To, Color, 1, 0, Clip);
+    if (From.Y == To.Y) return HLine(Dst, From.X, To.X, From.Y, Color, Clip, Rop2);
+    if (From.X == To.X) return VLine(Dst, From.X, From.Y, To.Y, Color, Clip, Rop2);
+    DashedLine(Dst, From, To, Color, 1, 0, Clip, Rop2);
 }
 
 // The top-right and bottom-left corner squares belong to the bottom/right colour, as in the

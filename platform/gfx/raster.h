@@ -38,15 +38,25 @@ enum : uint32_t {
 // Result bit for bits (P, S, D): bit ((P << 2) | (S << 1) | D) of the rop's index byte.
 Pixel ApplyRop3(uint8_t Rop, Pixel D, Pixel S, Pixel P);
 
-void FillRect(Surface& Dst, const Rect& R, Pixel Color, const Rect& Clip);
-void FillRect(Surface& Dst, const Rect& R, const Brush& B, const Rect& Clip);
+// Binary raster operations (Win32's R2_ codes): how a pen, or the brush inside a shape, mixes
+// with the destination. The code less one is the truth table: bit ((P << 1) | D).
+enum : uint8_t {
+    r2Black = 1, r2NotMergePen, r2MaskNotPen, r2NotCopyPen, r2MaskPenNot, r2Not, r2XorPen, r2NotMaskPen,
+    r2MaskPen, r2NotXorPen, r2Nop, r2MergeNotPen, r2CopyPen, r2MergePenNot, r2MergePen, r2White,
+};
+Pixel ApplyRop2(uint8_t Rop2, Pixel D, Pixel P);
+
+// Fills and lines write their colour with Rop2 (a code outside 1..16 copies).
+void FillRect(Surface& Dst, const Rect& R, Pixel Color, const Rect& Clip, uint8_t Rop2 = r2CopyPen);
+void FillRect(Surface& Dst, const Rect& R, const Brush& B, const Rect& Clip, uint8_t Rop2 = r2CopyPen);
 void InvertRect(Surface& Dst, const Rect& R, const Rect& Clip);
 // 1-pixel lines, end point excluded like LineTo.
-void HLine(Surface& Dst, int X1, int X2, int Y, Pixel Color, const Rect& Clip);
-void VLine(Surface& Dst, int X, int Y1, int Y2, Pixel Color, const Rect& Clip);
-void Line(Surface& Dst, Point From, Point To, Pixel Color, const Rect& Clip);
+void HLine(Surface& Dst, int X1, int X2, int Y, Pixel Color, const Rect& Clip, uint8_t Rop2 = r2CopyPen);
+void VLine(Surface& Dst, int X, int Y1, int Y2, Pixel Color, const Rect& Clip, uint8_t Rop2 = r2CopyPen);
+void Line(Surface& Dst, Point From, Point To, Pixel Color, const Rect& Clip, uint8_t Rop2 = r2CopyPen);
 // A line of On drawn and Off skipped pixels, starting with a drawn run (pens PS_DASH, PS_DOT).
-void DashedLine(Surface& Dst, Point From, Point To, Pixel Color, int On, int Off, const Rect& Clip);
+void DashedLine(Surface& Dst, Point From, Point To, Pixel Color, int On, int Off, const Rect& Clip,
+                uint8_t Rop2 = r2CopyPen);
 // A frame of lines Width pixels thick inside R: top/left in TopLeft, bottom/right in
 // BottomRight, which owns the top-right and bottom-left corner squares.
 void Frame3D(Surface& Dst, const Rect& R, Pixel TopLeft, Pixel BottomRight, const Rect& Clip, int Width = 1);

@@ -123,9 +123,15 @@ void TApplication::HandleInput(const drv::InputEvent& E)
         Form->FTop = E.Y - I.Top;
         break;
     }
-    case drv::InputKind::Exposed: case drv::InputKind::Restored:
+    case drv::InputKind::Exposed:
         Form->InvalidateFormRect(Form->SurfaceRect());
         break;
+    case drv::InputKind::Restored:
+        Form->InvalidateFormRect(Form->SurfaceRect());
+        Form->WindowStateChanged(wsNormal);
+        break;
+    case drv::InputKind::Minimized: Form->WindowStateChanged(wsMinimized); break;
+    case drv::InputKind::Maximized: Form->WindowStateChanged(wsMaximized); break;
     case drv::InputKind::FocusGained:
         if (InputAllowed(Form)) ActivateForm(Form);
         else if (Ready() && !FModalStack.empty() && FModalStack.back()->FWindow) FDriver->Activate(FModalStack.back()->FWindow);

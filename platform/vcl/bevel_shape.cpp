@@ -128,15 +128,20 @@ void TShape::SetShape(TShapeType AValue)
     Invalidate();
 }
 
+// The outline stays inside the control whatever the pen's width: a pen that would straddle the
+// edge gets a rectangle shrunk by its half widths.
 void TShape::Paint()
 {
     HDC DC = FCanvas->GetHandle();
     TRect R = GetClientRect();
+    if (const int W = std::max(FPen->GetWidth(), 1); FPen->GetStyle() != psInsideFrame && W > 1)
+        R = {R.Left + W / 2, R.Top + W / 2, R.Right - (W - 1) / 2, R.Bottom - (W - 1) / 2};
     const int Side = std::min(R.Width(), R.Height());
     if (FShape == stSquare || FShape == stRoundSquare || FShape == stCircle)
-        R = Bounds((R.Width() - Side) / 2, (R.Height() - Side) / 2, Side, Side);
+        R = Bounds(R.Left + (R.Width() - Side) / 2, R.Top + (R.Height() - Side) / 2, Side, Side);
     HGDIOBJ OldPen = SelectObject(DC, FPen->GetHandle());
     HGDIOBJ OldBrush = SelectObject(DC, FBrush->GetHandle());
+    const int OldMode = SetROP2(DC, PenModeToRop2(FPen->GetMode()));
     switch (FShape) {
     case stRectangle: case stSquare: Rectangle(DC, R.Left, R.Top, R.Right, R.Bottom); break;
     case stRoundRect: case stRoundSquare:
@@ -144,6 +149,7 @@ void TShape::Paint()
         break;
     case stEllipse: case stCircle: Ellipse(DC, R.Left, R.Top, R.Right, R.Bottom); break;
     }
+    SetROP2(DC, OldMode);
     SelectObject(DC, OldPen);
     SelectObject(DC, OldBrush);
 }

@@ -62,6 +62,7 @@ void TCanvas::RequirePen()
     HDC DC = GetHandle();
     if (FPenValid && DC->Pen == FPen->GetHandle()) return;
     SelectObject(DC, FPen->GetHandle());
+    SetROP2(DC, PenModeToRop2(FPen->GetMode()));
     FPenValid = true;
 }
 

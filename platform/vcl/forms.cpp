@@ -194,6 +194,13 @@ void TCustomForm::WindowResized(int ClientWidth, int ClientHeight)
     InvalidateFormRect(SurfaceRect());
 }
 
+void TCustomForm::WindowStateChanged(TWindowState AValue)
+{
+    if (FWindowState == AValue) return;
+    FWindowState = AValue;
+    InvalidateFormRect(SurfaceRect());
+}
+
 void TCustomForm::InvalidateFormRect(const TRect& R)
 {
     TRect C = R.Intersect(SurfaceRect());

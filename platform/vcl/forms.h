@@ -33,6 +33,8 @@ inline constexpr EnumIdent<TPosition> PositionNames[] = {
     {poOwnerFormCenter, "poOwnerFormCenter"},
 };
 static_assert(NamesEveryEnumerator(PositionNames));
+enum class TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
+using enum TWindowState;
 enum class TScrollBarStyle : uint8_t { ssRegular, ssFlat, ssHotTrack };
 using enum TScrollBarStyle;
 inline constexpr EnumIdent<TScrollBarStyle> ScrollBarStyleNames[] = {
@@ -125,6 +127,8 @@ public:
     int MenuBarHeight() const;
     void SetClientHeight(int AValue);
     bool Active() const;
+    // What the window manager made of the window, as it last said.
+    TWindowState GetWindowState() const { return FWindowState; }
 
     // The frame around the client area that the window manager draws, as the original
     // platform counts it in Width and Height.
@@ -205,6 +209,9 @@ protected:
     TRect WindowClientRect() const;
     // The bar came or went: the client area below it changed.
     void MenuBarChanged();
+    // The window manager minimised, maximised or restored the window: what depends on it (a
+    // status bar's size grip) is drawn again.
+    void WindowStateChanged(TWindowState AValue);
 
     friend class TApplication;
     friend class TWinControl;
@@ -232,6 +239,7 @@ protected:
     bool FPlaced = false;  // position applied (poScreenCenter etc.) for the current showing
     TMainMenu* FMenu = nullptr;
     bool FClientHeightRead = false;  // a ClientHeight came from the form file being read
+    TWindowState FWindowState = wsNormal;
 };
 
 class TForm : public TCustomForm {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 COLORREF ColorToRGB(TColor Color)
 {
@@ -320,10 +321,35 @@ void TPen::SetStyle(TPenStyle AValue)
     Changed();
 }
 
+void TPen::SetMode(TPenMode AValue)
+{
+    if (FMode == AValue) return;
+    FMode = AValue;
+    Changed();
+}
+
+int PenModeToRop2(TPenMode Mode)
+{
+    static constexpr int Rop2[] = {
+        R2_BLACK, R2_WHITE, R2_NOP, R2_NOT, R2_COPYPEN, R2_NOTCOPYPEN, R2_MERGEPENNOT, R2_MASKPENNOT,
+        R2_MERGENOTPEN, R2_MASKNOTPEN, R2_MERGEPEN, R2_NOTMERGEPEN, R2_MASKPEN, R2_NOTMASKPEN, R2_XORPEN,
+        R2_NOTXORPEN,
+    };
+    static_assert(std::size(Rop2) == std::size(PenModeNames));
+    return Rop2[size_t(Mode)];
+}
+
 HPEN TPen::GetHandle()
 {
     if (!FHandle) {
-        int Style = FStyle == psClear ? PS_NULL : FStyle == psDot ? PS_DOT : FStyle == psDash ? PS_DASH : PS_SOLID;
+        int Style = PS_SOLID;
+        switch (FStyle) {
+        case psClear: Style = PS_NULL; break;
+        case psDot: Style = PS_DOT; break;
+        case psDash: Style = PS_DASH; break;
+        case psInsideFrame: Style = PS_INSIDEFRAME; break;
+        default: break;
+        }
         FHandle = CreatePen(Style, FWidth, ColorToRGB(FColor));
     }
     return FHandle;
@@ -335,6 +361,7 @@ void TPen::Assign(TPersistent* Source)
         FColor = P->FColor;
         FWidth = P->FWidth;
         FStyle = P->FStyle;
+        FMode = P->FMode;
         FreeHandle();
         Changed();
         return;
@@ -350,6 +377,7 @@ const ClassInfo& TPen::StaticClassInfo()
         I.Parent = &TPersistent::StaticClassInfo();
         I.Properties = {
             IntProp<TPen, TColor>("Color", &TPen::GetColor, &TPen::SetColor, clBlack, &ColorIdents()),
+            EnumProp<TPen, TPenMode>("Mode", &TPen::GetMode, &TPen::SetMode, pmCopy, &IdentsOf<PenModeNames>()),
             EnumProp<TPen, TPenStyle>("Style", &TPen::GetStyle, &TPen::SetStyle, psSolid, &IdentsOf<PenStyleNames>()),
             IntProp<TPen, int>("Width", &TPen::GetWidth, &TPen::SetWidth, 1),
         };

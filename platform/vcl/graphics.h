@@ -133,13 +133,32 @@ private:
     HBRUSH FHandle = nullptr;
 };
 
-enum class TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
+// psInsideFrame keeps a wide pen's outline inside a shape's bounding rectangle; a wide pen of
+// the other styles straddles the rectangle's edge.
+enum class TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 using enum TPenStyle;
 inline constexpr EnumIdent<TPenStyle> PenStyleNames[] = {
     {psSolid, "psSolid"}, {psDash, "psDash"}, {psDot, "psDot"}, {psDashDot, "psDashDot"},
-    {psDashDotDot, "psDashDotDot"}, {psClear, "psClear"},
+    {psDashDotDot, "psDashDotDot"}, {psClear, "psClear"}, {psInsideFrame, "psInsideFrame"},
 };
 static_assert(NamesEveryEnumerator(PenStyleNames));
+
+// How the pen (and a shape's brush) mixes with the pixels below: the binary raster operations.
+enum class TPenMode : uint8_t {
+    pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot, pmMergeNotPen,
+    pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor,
+};
+using enum TPenMode;
+inline constexpr EnumIdent<TPenMode> PenModeNames[] = {
+    {pmBlack, "pmBlack"}, {pmWhite, "pmWhite"}, {pmNop, "pmNop"}, {pmNot, "pmNot"}, {pmCopy, "pmCopy"},
+    {pmNotCopy, "pmNotCopy"}, {pmMergePenNot, "pmMergePenNot"}, {pmMaskPenNot, "pmMaskPenNot"},
+    {pmMergeNotPen, "pmMergeNotPen"}, {pmMaskNotPen, "pmMaskNotPen"}, {pmMerge, "pmMerge"},
+    {pmNotMerge, "pmNotMerge"}, {pmMask, "pmMask"}, {pmNotMask, "pmNotMask"}, {pmXor, "pmXor"},
+    {pmNotXor, "pmNotXor"},
+};
+static_assert(NamesEveryEnumerator(PenModeNames));
+// The R2_ code SetROP2 takes for a mode.
+int PenModeToRop2(TPenMode Mode);
 
 class TPen : public TGraphicsObject {
 public:
@@ -150,6 +169,9 @@ public:
     void SetWidth(int AValue);
     TPenStyle GetStyle() const { return FStyle; }
     void SetStyle(TPenStyle AValue);
+    // Not part of the handle: whoever selects the pen sets it with SetROP2(PenModeToRop2(...)).
+    TPenMode GetMode() const { return FMode; }
+    void SetMode(TPenMode AValue);
     HPEN GetHandle();
     void Assign(TPersistent* Source) override;
     const ClassInfo* GetClassInfo() const override;
@@ -160,6 +182,7 @@ private:
     TColor FColor = clBlack;
     int FWidth = 1;
     TPenStyle FStyle = psSolid;
+    TPenMode FMode = pmCopy;
     HPEN FHandle = nullptr;
 };
 

@@ -48,6 +48,20 @@ void TCustomStaticText::SetShowAccelChar(bool AValue)
     AdjustBounds();
 }
 
+void TCustomStaticText::SetFocusControl(TWinControl* AValue)
+{
+    if (FFocusControl == AValue) return;
+    if (FFocusControl) FFocusControl->RemoveFreeNotification(this);
+    FFocusControl = AValue;
+    if (FFocusControl) FFocusControl->FreeNotification(this);
+}
+
+void TCustomStaticText::Notification(TComponent* AComponent, bool Removing)
+{
+    TWinControl::Notification(AComponent, Removing);
+    if (Removing && AComponent == FFocusControl) FFocusControl = nullptr;
+}
+
 TRect TCustomStaticText::GetClientRect() const
 {
     int B = BorderWidth();
@@ -133,12 +147,21 @@ void TCustomStaticText::CMFontChanged(TMessage& Message)
     Invalidate();
 }
 
+void TCustomStaticText::CMDialogChar(TWMKey Message)
+{
+    if (FFocusControl && FEnabled && FShowAccelChar && IsAccel(WORD(Message.CharCode), FText) && FFocusControl->CanFocus()) {
+        FFocusControl->SetFocus();
+        Message.Result = 1;
+    }
+}
+
 void TCustomStaticText::Dispatch(void* Message)
 {
     auto& M = *static_cast<TMessage*>(Message);
     switch (M.Msg) {
     case CM_TEXTCHANGED: CMTextChanged(M); break;
     case CM_FONTCHANGED: CMFontChanged(M); break;
+    case CM_DIALOGCHAR: CMDialogChar(TWMKey(M)); break;
     default: TWinControl::Dispatch(Message);
     }
 }
@@ -175,6 +198,7 @@ const ClassInfo& TStaticText::StaticClassInfo()
             P::Caption(),
             P::Color(clWindow),
             P::Enabled(),
+            ComponentProp<C, TWinControl>("FocusControl", &C::GetFocusControl, &C::SetFocusControl),
             P::Font(),
             P::ParentColor(true),
             P::ParentFont(),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Status bars: panels from a collection laid out left to right (the last one takes what is
-// left), or one simple text across the bar; the size grip at the bottom-right of a sizeable form.
+// left), or one simple text across the bar; the size grip at the bottom-right of a sizeable
+// form that is not maximised.
 #include "platform/vcl/comctrls.h"
 
 #include "platform/vcl/forms.h"
@@ -161,7 +162,7 @@ void TStatusBar::ChangeScale(int M, int D)
 bool TStatusBar::ShowsSizeGrip() const
 {
     const auto* Form = dynamic_cast<const TCustomForm*>(FParent);
-    if (!FSizeGrip || !Form) return false;
+    if (!FSizeGrip || !Form || Form->GetWindowState() == wsMaximized) return false;
     const TBorderStyle B = Form->GetBorderStyle();
     return (B == bsSizeable || B == bsSizeToolWin) && FLeft + FWidth >= Form->GetClientWidth();
 }

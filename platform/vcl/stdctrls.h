@@ -320,6 +320,10 @@ public:
     void SetBorderStyle(TStaticBorderStyle AValue);
     bool GetShowAccelChar() const { return FShowAccelChar; }
     void SetShowAccelChar(bool AValue);
+    // The control its accelerator focuses (not owned; forgotten when it is destroyed).
+    TWinControl* GetFocusControl() const { return FFocusControl; }
+    void SetFocusControl(TWinControl* AValue);
+    void Notification(TComponent* AComponent, bool Removing) override;
     TRect GetClientRect() const override;
     TPoint ClientOffset() const override;
     void Loaded() override;
@@ -333,12 +337,14 @@ protected:
     void AdjustBounds();
     void CMTextChanged(TMessage& Message);
     void CMFontChanged(TMessage& Message);
+    void CMDialogChar(TWMKey Message);
     int BorderWidth() const { return FBorderStyle == sbsNone ? 0 : GetSystemMetrics(SM_CXBORDER); }
     UINT TextFlags() const;
     TAlignment FAlignment = taLeftJustify;
     bool FAutoSize = true;
     TStaticBorderStyle FBorderStyle = sbsNone;
     bool FShowAccelChar = true;
+    TWinControl* FFocusControl = nullptr;
 };
 
 class TStaticText : public TCustomStaticText {

@@ -402,5 +402,13 @@ int SetBkMode(HDC DC, int Mode)
     return std::exchange(DC->BkMode, Mode);
 }
 
+int SetROP2(HDC DC, int Mode)
+{
+    if (!DC || Mode < R2_BLACK || Mode > R2_WHITE) return 0;
+    return std::exchange(DC->Rop2, Mode);
+}
+
+int GetROP2(HDC DC) { return DC ? DC->Rop2 : 0; }
+
 COLORREF GetTextColor(HDC DC) { return DC ? DC->TextColor : CLR_INVALID; }
 COLORREF GetBkColor(HDC DC) { return DC ? DC->BkColor : CLR_INVALID; }

@@ -54,13 +54,16 @@ gfx::Rect Normalized(int X, int Y, int W, int H)
     return gfx::Rect::FromSize(X, Y, W, H);
 }
 
-void FillWithBrush(HDC DC, gfx::Surface& S, const gfx::Rect& DevR, HBRUSH B)
+void FillWithBrush(HDC DC, gfx::Surface& S, const gfx::Rect& DevR, HBRUSH B, uint8_t Rop2 = gfx::r2CopyPen)
 {
     const gdi::ResolvedBrush RB = gdi::ResolveBrush(DC, B, S);
-    gfx::FillRect(S, DevR, RB.Brush, DC->Clip);
+    gfx::FillRect(S, DevR, RB.Brush, DC->Clip, Rop2);
 }
 
 gfx::Pixel SysPixel(int Index) { return ColorRefToPixel(GetSysColor(Index)); }
+
+// Dashes and dots belong to one-pixel pens; a wider pen of those styles draws solid, as in Win32.
+bool IsDashed(HPEN Pen) { return Pen->Width <= 1 && (Pen->Style == PS_DASH || Pen->Style == PS_DOT); }
 
 // Pen strokes: PS_DASH and PS_DOT use the classic cosmetic dash lengths; wider pens repeat
 // the stroke across the minor axis.
@@ -70,15 +73,18 @@ void StrokeLine(HDC DC, gfx::Surface& S, gfx::Point From, gfx::Point To)
     if (!Pen || Pen->Style == PS_NULL) return;
     const gfx::Pixel C = ColorRefToPixel(Pen->Color);
     int On = 1, Off = 0;
-    if (Pen->Style == PS_DASH) { On = 18; Off = 6; }
-    else if (Pen->Style == PS_DOT) { On = 3; Off = 3; }
+    if (IsDashed(Pen)) {
+        if (Pen->Style == PS_DASH) { On = 18; Off = 6; }
+        else { On = 3; Off = 3; }
+    }
     const int W = std::max(Pen->Width, 1);
+    const auto Mix = uint8_t(DC->Rop2);
     const bool Steep = std::abs(To.Y - From.Y) > std::abs(To.X - From.X);
     for (int K = -(W - 1) / 2; K <= W / 2; ++K) {
         const gfx::Point A = Steep ? gfx::Point{From.X + K, From.Y} : gfx::Point{From.X, From.Y + K};
         const gfx::Point B = Steep ? gfx::Point{To.X + K, To.Y} : gfx::Point{To.X, To.Y + K};
-        if (Off) gfx::DashedLine(S, A, B, C, On, Off, DC->Clip);
-        else gfx::Line(S, A, B, C, DC->Clip);
+        if (Off) gfx::DashedLine(S, A, B, C, On, Off, DC->Clip, Mix);
+        else gfx::Line(S, A, B, C, DC->Clip, Mix);
     }
 }
 
@@ -208,23 +214,33 @@ BOOL DrawFocusRect(HDC DC, const RECT* R)
     return TRUE;
 }
 
-// The outline is the pen's, inside the rectangle; with a null pen the filled area loses its
-// right column and bottom row, as in Win32.
+// The outline is the pen's (see OutlineBounds), the fill the brush's, both mixed by the DC's
+// binary raster operation; each pixel is written once, so an inverting mode inverts it once.
+// With a null pen the filled area loses its right column and bottom row, as in Win32.
 BOOL Rectangle(HDC DC, int Left, int Top, int Right, int Bottom)
 {
     gfx::Surface* S = DC ? DC->Surface() : nullptr;
     if (!S) return FALSE;
-    gfx::Rect R = DeviceRect(DC, {std::min(Left, Right), std::min(Top, Bottom), std::max(Left, Right), std::max(Top, Bottom)});
+    const gfx::Rect Box = DeviceRect(DC, {std::min(Left, Right), std::min(Top, Bottom), std::max(Left, Right), std::max(Top, Bottom)});
+    const auto Mix = uint8_t(DC->Rop2);
     const HPEN Pen = DC->Pen;
     if (!Pen || Pen->Style == PS_NULL) {
-        FillWithBrush(DC, *S, {R.Left, R.Top, R.Right - 1, R.Bottom - 1}, DC->Brush);
+        FillWithBrush(DC, *S, {Box.Left, Box.Top, Box.Right - 1, Box.Bottom - 1}, DC->Brush, Mix);
         return TRUE;
     }
+    const gfx::Rect R = gdi::OutlineBounds(Pen, Box);
+    if (R.IsEmpty()) return TRUE;
     const int W = std::max(Pen->Width, 1);
-    FillWithBrush(DC, *S, R.Inflate(-W, -W), DC->Brush);
-    if (Pen->Style == PS_SOLID) {
-        for (int I = 0; I < W && !R.IsEmpty(); ++I, R = R.Inflate(-1, -1))
-            gfx::FrameRect(*S, R, ColorRefToPixel(Pen->Color), DC->Clip);
+    FillWithBrush(DC, *S, R.Inflate(-W, -W), DC->Brush, Mix);
+    if (!IsDashed(Pen)) {
+        // Full rows above and below, the columns between them: no pixel twice.
+        const gfx::Pixel C = ColorRefToPixel(Pen->Color);
+        const int TopEnd = R.Top + std::min(W, R.Height()), BottomStart = std::max(R.Bottom - W, TopEnd);
+        const int LeftEnd = R.Left + std::min(W, R.Width()), RightStart = std::max(R.Right - W, LeftEnd);
+        gfx::FillRect(*S, {R.Left, R.Top, R.Right, TopEnd}, C, DC->Clip, Mix);
+        gfx::FillRect(*S, {R.Left, BottomStart, R.Right, R.Bottom}, C, DC->Clip, Mix);
+        gfx::FillRect(*S, {R.Left, TopEnd, LeftEnd, BottomStart}, C, DC->Clip, Mix);
+        gfx::FillRect(*S, {RightStart, TopEnd, R.Right, BottomStart}, C, DC->Clip, Mix);
         return TRUE;
     }
     const gfx::Point TL{R.Left, R.Top}, TR{R.Right - 1, R.Top}, BR{R.Right - 1, R.Bottom - 1}, BL{R.Left, R.Bottom - 1};

@@ -36,7 +36,8 @@ Span RoundedSpan(const gfx::Rect& R, double RX, double RY, int Y)
     return {First, Last};
 }
 
-// A rounded shape: the pen's ring of its width inside the edge, the brush inside the ring.
+// A rounded shape: the pen's ring of its width at OutlineBounds, the brush inside the ring, both
+// mixed by the DC's binary raster operation (the spans never overlap).
 BOOL DrawRoundedShape(HDC DC, gfx::Rect R, double RX, double RY)
 {
     gfx::Surface* S = DC ? DC->Surface() : nullptr;
@@ -45,6 +46,13 @@ BOOL DrawRoundedShape(HDC DC, gfx::Rect R, double RX, double RY)
     if (R.IsEmpty()) return TRUE;
     const HPEN Pen = DC->Pen;
     const bool Outline = Pen && Pen->Style != PS_NULL;
+    if (Outline) {
+        const gfx::Rect Out = gdi::OutlineBounds(Pen, R);
+        RX = std::min(RX + (R.Left - Out.Left), Out.Width() / 2.0);
+        RY = std::min(RY + (R.Top - Out.Top), Out.Height() / 2.0);
+        R = Out;
+    }
+    const auto Mix = uint8_t(DC->Rop2);
     const int W = Outline ? std::max(Pen->Width, 1) : 0;
     const gfx::Pixel PenColor = Outline ? ColorRefToPixel(Pen->Color) : 0;
     const gdi::ResolvedBrush Fill = gdi::ResolveBrush(DC, DC->Brush, *S);
@@ -57,14 +65,14 @@ BOOL DrawRoundedShape(HDC DC, gfx::Rect R, double RX, double RY)
         In.First = std::max(In.First, Out.First);
         In.Last = std::min(In.Last, Out.Last);
         if (In.Empty()) {
-            if (W) gfx::FillRect(*S, {Out.First, Y, Out.Last, Y + 1}, PenColor, DC->Clip);
+            if (W) gfx::FillRect(*S, {Out.First, Y, Out.Last, Y + 1}, PenColor, DC->Clip, Mix);
             continue;
         }
         if (W) {
-            gfx::FillRect(*S, {Out.First, Y, In.First, Y + 1}, PenColor, DC->Clip);
-            gfx::FillRect(*S, {In.Last, Y, Out.Last, Y + 1}, PenColor, DC->Clip);
+            gfx::FillRect(*S, {Out.First, Y, In.First, Y + 1}, PenColor, DC->Clip, Mix);
+            gfx::FillRect(*S, {In.Last, Y, Out.Last, Y + 1}, PenColor, DC->Clip, Mix);
         }
-        gfx::FillRect(*S, {In.First, Y, In.Last, Y + 1}, Fill.Brush, DC->Clip);
+        gfx::FillRect(*S, {In.First, Y, In.Last, Y + 1}, Fill.Brush, DC->Clip, Mix);
     }
     return TRUE;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/win/windows.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace gdi {
@@ -20,6 +21,15 @@ struct ResolvedBrush {
     std::shared_ptr<const gfx::Surface> Owned;
 };
 ResolvedBrush ResolveBrush(HDC DC, HBRUSH B, const gfx::Surface& Dst);
+
+// Where a closed shape's outline of pen Pen lies for the rectangle R: R itself for a one-pixel
+// or PS_INSIDEFRAME pen, else R grown so the pen's width straddles R's edge pixels.
+inline gfx::Rect OutlineBounds(HPEN Pen, const gfx::Rect& R)
+{
+    const int W = Pen ? std::max(Pen->Width, 1) : 1;
+    if (W == 1 || Pen->Style == PS_INSIDEFRAME) return R;
+    return {R.Left - W / 2, R.Top - W / 2, R.Right + (W - 1) / 2, R.Bottom + (W - 1) / 2};
+}
 
 // The DC's font face (the stock system font when none is selected).
 const gfx::Font& FaceOf(HDC DC);

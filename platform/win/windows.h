@@ -120,7 +120,9 @@ struct GdiObject {
 };
 
 enum : int { BS_SOLID = 0, BS_NULL = 1, BS_HOLLOW = 1, BS_PATTERN = 3 };
-enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_NULL = 5 };
+// A wide pen's outline of a closed shape is centred on the shape's edge; PS_INSIDEFRAME keeps
+// it inside the bounding rectangle (and draws solid).
+enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_NULL = 5, PS_INSIDEFRAME = 6 };
 
 struct PaletteEntry { BYTE peRed, peGreen, peBlue, peFlags; };
 
@@ -153,6 +155,7 @@ struct DeviceContext {
     COLORREF TextColor = 0x000000;
     COLORREF BkColor = 0xFFFFFF;
     int BkMode = 2;  // OPAQUE
+    int Rop2 = 13;   // R2_COPYPEN
     HPEN Pen = nullptr;
     HBRUSH Brush = nullptr;
     HFONT Font = nullptr;
@@ -216,6 +219,15 @@ size_t GdiObjectCount();
 COLORREF SetTextColor(HDC DC, COLORREF Color);  // return the previous value
 COLORREF SetBkColor(HDC DC, COLORREF Color);
 int SetBkMode(HDC DC, int Mode);
+// The mix of lines and of the outlines and fills of Rectangle, Ellipse and RoundRect with what
+// is below; FillRect, FrameRect, blits, text and SetPixel ignore it, as in Win32.
+enum : int {
+    R2_BLACK = 1, R2_NOTMERGEPEN = 2, R2_MASKNOTPEN = 3, R2_NOTCOPYPEN = 4, R2_MASKPENNOT = 5, R2_NOT = 6,
+    R2_XORPEN = 7, R2_NOTMASKPEN = 8, R2_MASKPEN = 9, R2_NOTXORPEN = 10, R2_NOP = 11, R2_MERGENOTPEN = 12,
+    R2_COPYPEN = 13, R2_MERGEPENNOT = 14, R2_MERGEPEN = 15, R2_WHITE = 16,
+};
+int SetROP2(HDC DC, int Mode);  // the previous mode; 0 for a null DC or a mode outside 1..16
+int GetROP2(HDC DC);
 COLORREF GetTextColor(HDC DC);
 COLORREF GetBkColor(HDC DC);
 COLORREF GetPixel(HDC DC, int X, int Y);  // CLR_INVALID outside the surface or clip

@@ -29,6 +29,7 @@ const char* KindName(drv::InputKind K) {
     case InputKind::FocusLost: return "FocusLost";
     case InputKind::Minimized: return "Minimized";
     case InputKind::Restored: return "Restored";
+    case InputKind::Maximized: return "Maximized";
     case InputKind::Destroyed: return "Destroyed";
     case InputKind::Quit: return "Quit";
     }

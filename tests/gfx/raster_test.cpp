@@ -208,6 +208,26 @@ TEST(Fill, PatternIsTiledFromTheSurfaceOrigin)
     EXPECT_EQ(test::ToRows(Mono, Pal), Rows{"kwk"});
 }
 
+// Binary raster operations of fills and lines: mixed with what is there, inside the clip, on a
+// colour and a monochrome surface; codes outside 1..16 copy.
+TEST(Rop2, FillsAndLinesMixWithTheDestination)
+{
+    Surface S = Fixture();
+    FillRect(S, {2, 2, 6, 6}, 0xFFFF00, {0, 0, 8, 4}, r2XorPen);
+    Line(S, {0, 6}, {8, 6}, 0x123456, All, r2Not);
+    FillRect(S, {0, 0, 8, 8}, 0x00FF00, All, r2Nop);
+    HLine(S, 0, 2, 7, 0x00FF00, All, r2MergePen);
+    VLine(S, 7, 0, 2, 0x0000FF, All, r2MaskNotPen);
+    DashedLine(S, {2, 7}, {8, 7}, 0xFFFFFF, 1, 1, All, r2MaskPen);
+    FillRect(S, {0, 0, 1, 1}, 0x00FFFF, All, 0);
+    EXPECT_EQ(test::ToRows(S, Pal), (Rows{"crrrbbbk", "rrrrbbbk", "rrggwwbb", "rrggwwbb", "rrrrbbbb", "rrrrbbbb",
+                                        "ccccyyyy", "yyrrbbbb"}));
+    Surface Mono(4, 1, 0, true);
+    FillRect(Mono, {0, 0, 4, 1}, 0xFF0000, All, r2Not);
+    FillRect(Mono, {1, 0, 3, 1}, 0xFFFFFF, All, r2XorPen);
+    EXPECT_EQ(test::ToRows(Mono, Pal), Rows{"wkkw"});
+}
+
 TEST(Lines, EndPointIsExcludedInEveryDirection)
 {
     Surface S(5, 5, 0);

@@ -184,16 +184,16 @@ end)";
                                                "BorderStyle", "Caption", "ShowAccelChar", "TabOrder"}));
 }
 
-// A label names the control its accelerator focuses; a file gives it by name, and the label
-// forgets a control that is destroyed.
-TEST_F(VclTest, LabelFocusControlReadUsedAndForgotten)
+// A label or a static text names the control its accelerator focuses; a file gives it by name,
+// and the label forgets a control that is destroyed.
+TEST_F(VclTest, LabelAndStaticTextFocusControlReadUsedAndForgotten)
 {
     const char* Text = R"(object Form1: TForm
   Left = 100
   Top = 100
   Width = 308
   Height = 234
-  object NameLabel: TLabel
+  object NameLabel: CLASS
     Left = 8
     Top = 8
     Caption = '&Naam'
@@ -210,20 +210,34 @@ TEST_F(VclTest, LabelFocusControlReadUsedAndForgotten)
     TabOrder = 1
   end
 end)";
-    TReader(Form).ReadRootComponent(ParseFormText(Text));
-    auto* L = dynamic_cast<TLabel*>(Form->FindComponent("NameLabel"));
-    auto* E = dynamic_cast<TEdit*>(Form->FindComponent("NameEdit"));
-    ASSERT_TRUE(L && E);
-    EXPECT_EQ(L->GetFocusControl(), E) << "named before the control is read";
-    Show();
-    dynamic_cast<TEdit*>(Form->FindComponent("First"))->SetFocus();
-    Key('N', drv::modAlt);
-    EXPECT_TRUE(E->Focused());
-    std::string Written = WriteFormText(WriteComponent(Form));
-    EXPECT_NE(Written.find("FocusControl = NameEdit"), std::string::npos) << Written;
+    auto FocusOf = [](TComponent* C) -> TWinControl* {
+        if (auto* L = dynamic_cast<TCustomLabel*>(C)) return L->GetFocusControl();
+        if (auto* S = dynamic_cast<TCustomStaticText*>(C)) return S->GetFocusControl();
+        ADD_FAILURE() << "neither a label nor a static text";
+        return nullptr;
+    };
+    for (const std::string Class : {"TLabel", "TStaticText"}) {
+        SCOPED_TRACE(Class);
+        delete Form;
+        Form = new TForm(Application);
+        std::string Source = Text;
+        Source.replace(Source.find("CLASS"), 5, Class);
+        TReader(Form).ReadRootComponent(ParseFormText(Source));
+        TComponent* L = Form->FindComponent("NameLabel");
+        auto* E = dynamic_cast<TEdit*>(Form->FindComponent("NameEdit"));
+        ASSERT_TRUE(L && E);
+        EXPECT_EQ(std::string(L->GetClassInfo()->Name), Class);
+        EXPECT_EQ(FocusOf(L), E) << "named before the control is read";
+        Show();
+        dynamic_cast<TEdit*>(Form->FindComponent("First"))->SetFocus();
+        Key('N', drv::modAlt);
+        EXPECT_TRUE(E->Focused());
+        std::string Written = WriteFormText(WriteComponent(Form));
+        EXPECT_NE(Written.find("FocusControl = NameEdit"), std::string::npos) << Written;
 
-    delete E;
-    EXPECT_EQ(L->GetFocusControl(), nullptr);
-    Key('N', drv::modAlt);  // nothing to focus: no crash, nothing happens
-    EXPECT_EQ(WriteFormText(WriteComponent(Form)).find("FocusControl"), std::string::npos);
+        delete E;
+        EXPECT_EQ(FocusOf(L), nullptr);
+        Key('N', drv::modAlt);  // nothing to focus: no crash, nothing happens
+        EXPECT_EQ(WriteFormText(WriteComponent(Form)).find("FocusControl"), std::string::npos);
+    }
 }

@@ -161,6 +161,32 @@ TEST_F(StatusTest, BevelsAndTheGripAreDrawnWhereTheyBelong)
     EXPECT_EQ(Px(298, 18), Sys(COLOR_BTNHIGHLIGHT)) << "the last panel's bevel runs to the end";
 }
 
+// The window manager's maximise takes the grip away (the form cannot be sized by its corner
+// then) and restoring brings it back; the bar is drawn again at each change.
+TEST_F(StatusTest, NoGripWhileTheFormIsMaximised)
+{
+    auto* Bar = Make({100});
+    Show();
+    auto Corner = [&] { return PixelAt(298, Bar->GetTop() + 18); };
+    EXPECT_EQ(Corner(), Sys(COLOR_BTNSHADOW)) << "the grip";
+    struct Case { drv::InputKind Kind; TWindowState State; int Colour; const char* Name; };
+    const Case Cases[] = {
+        {drv::InputKind::Maximized, wsMaximized, COLOR_BTNHIGHLIGHT, "maximised: the panel's bevel runs to the end"},
+        {drv::InputKind::Restored, wsNormal, COLOR_BTNSHADOW, "restored: the grip again"},
+        {drv::InputKind::Maximized, wsMaximized, COLOR_BTNHIGHLIGHT, "maximised again"},
+        {drv::InputKind::Minimized, wsMinimized, COLOR_BTNSHADOW, "minimised from maximised: the grip is back"},
+    };
+    for (const Case& K : Cases) {
+        drv::InputEvent E;
+        E.Kind = K.Kind;
+        E.Window = Window();
+        Driver->Inject(E);
+        Pump();
+        EXPECT_EQ(Form->GetWindowState(), K.State) << K.Name;
+        EXPECT_EQ(Corner(), Sys(K.Colour)) << K.Name;
+    }
+}
+
 TEST_F(StatusTest, OwnerDrawnPanelsAreHandedTheirInside)
 {
     auto* Bar = Make({80, 80});

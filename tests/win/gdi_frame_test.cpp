@@ -141,3 +141,88 @@ TEST(GdiFrame, ClassicRadioButtonAtNinetySixDpi)
     ExpectPixels(C.Pixels, Want, P);
     SetScreenLogPixels(0);
 }
+
+// Every shape writes each of its pixels once whatever the pen: drawn twice with R2_XORPEN, the
+// picture is back as it was, and drawn once, every changed pixel is the pen or brush mixed in.
+// A solid rectangle changes every pixel of its outline's bounds (Area) and nothing beyond.
+TEST(GdiFrame, XorShapesTouchEachPixelOnce)
+{
+    struct Case { const char* Name; int Style, Width; int Shape; gfx::Rect Area; };
+    const Case Cases[] = {
+        {"rectangle", PS_SOLID, 1, 0, {4, 3, 19, 16}},
+        {"rectangle, wide", PS_SOLID, 4, 0, {2, 1, 20, 17}},
+        {"rectangle, inside", PS_INSIDEFRAME, 3, 0, {4, 3, 19, 16}},
+        {"rectangle, dotted", PS_DOT, 1, 0, {}},
+        {"ellipse", PS_SOLID, 1, 1, {}},
+        {"ellipse, wide", PS_SOLID, 5, 1, {}},
+        {"round rect, wide", PS_SOLID, 3, 2, {}},
+        {"lines, wide", PS_SOLID, 3, 3, {}},
+    };
+    for (const Case& K : Cases) {
+        Canvas C(24, 20);
+        for (int Y = 0; Y < 20; ++Y)
+            for (int X = 0; X < 24; ++X) C.Pixels.Set(X, Y, gfx::Rgb(uint8_t(X * 10), uint8_t(Y * 12), 0x5A));
+        const gfx::Surface Before = C.Pixels;
+        HPEN Pen = CreatePen(K.Style, K.Width, RGB(0x0F, 0xF0, 0x33));
+        HBRUSH Brush = CreateSolidBrush(RGB(0x80, 0x01, 0xC0));
+        SelectObject(C.DC, Pen);
+        SelectObject(C.DC, Brush);
+        EXPECT_EQ(SetROP2(C.DC, R2_XORPEN), R2_COPYPEN);
+        auto Draw = [&] {
+            switch (K.Shape) {
+            case 0: Rectangle(C.DC, 4, 3, 19, 16); break;
+            case 1: Ellipse(C.DC, 4, 3, 19, 16); break;
+            case 2: RoundRect(C.DC, 4, 3, 19, 16, 8, 8); break;
+            default:
+                MoveToEx(C.DC, 2, 2, nullptr);
+                LineTo(C.DC, 20, 2);
+                LineTo(C.DC, 12, 17);
+                break;
+            }
+        };
+        Draw();
+        int Changed = 0;
+        for (int Y = 0; Y < 20; ++Y)
+            for (int X = 0; X < 24; ++X) {
+                const gfx::Pixel Was = Before.At(X, Y), Now = C.Pixels.At(X, Y);
+                if (!K.Area.IsEmpty()) {
+                    EXPECT_EQ(Now != Was, K.Area.Contains(X, Y)) << K.Name << " at " << X << "," << Y;
+                }
+                if (Now == Was) continue;
+                ++Changed;
+                EXPECT_TRUE(Now == (Was ^ 0x0FF033) || Now == (Was ^ 0x8001C0)) << K.Name << " at " << X << "," << Y;
+            }
+        EXPECT_GT(Changed, 20) << K.Name;
+        Draw();
+        EXPECT_TRUE(C.Pixels == Before) << K.Name;
+        SelectObject(C.DC, GetStockObject(BLACK_PEN));
+        SelectObject(C.DC, GetStockObject(WHITE_BRUSH));
+        DeleteObject(Pen);
+        DeleteObject(Brush);
+    }
+}
+
+// A wide pen's outline straddles the rectangle's edge; PS_INSIDEFRAME keeps it inside. Rows of
+// Rectangle(2, 1, 9, 6) with a 3-pixel pen (p) and a white brush (w) over black (k).
+TEST(GdiFrame, InsideFramePenKeepsTheOutlineInside)
+{
+    const std::map<char, gfx::Pixel> P{{'k', 0}, {'p', gfx::Rgb(255, 0, 0)}, {'w', 0xFFFFFF}};
+    struct Case { int Style; std::vector<std::string> Want; };
+    const Case Cases[] = {
+        {PS_SOLID, {"kpppppppppk", "kpppppppppk", "kpppppppppk", "kpppwwwpppk", "kpppppppppk", "kpppppppppk",
+                    "kpppppppppk", "kkkkkkkkkkk"}},
+        {PS_INSIDEFRAME, {"kkkkkkkkkkk", "kkpppppppkk", "kkpppppppkk", "kkpppppppkk", "kkpppppppkk", "kkpppppppkk",
+                          "kkkkkkkkkkk", "kkkkkkkkkkk"}},
+    };
+    for (const Case& K : Cases) {
+        gfx::Surface Pixels(11, 8, 0);
+        HDC DC = CreateSurfaceDC(&Pixels);
+        HPEN Pen = CreatePen(K.Style, 3, RGB(255, 0, 0));
+        SelectObject(DC, Pen);
+        Rectangle(DC, 2, 1, 9, 6);
+        ExpectPixels(Pixels, K.Want, P);
+        SelectObject(DC, GetStockObject(BLACK_PEN));
+        DeleteObject(Pen);
+        DeleteDC(DC);
+    }
+}

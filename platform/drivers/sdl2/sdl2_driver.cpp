@@ -119,6 +119,7 @@ Sdl2Driver::Sdl2Driver() {
 }
 
 Sdl2Driver::~Sdl2Driver() {
+    FClipboard.Release();
     for (SDL_Cursor* C : FCursors)
         if (C) SDL_FreeCursor(C);
     for (auto& [Id, Rec] : FWindows) SDL_DestroyWindow(Rec.Handle);
@@ -374,6 +375,7 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
     switch (E.type) {
     case SDL_SYSWMEVENT: {
         unsigned long XId = 0;
+        if (FClipboard.Handle(E)) return false;
         if (DestroyedX11Window(E, XId)) MarkLost(XId);  // reported by the next ReportLost
         if (X11StateChanged(E, XId))
             for (auto& [Id, Rec] : FWindows)
@@ -509,8 +511,12 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
             Out.Kind = InputKind::Minimized;
             return true;
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (!R->Maximizable) SDL_RestoreWindow(R->Handle);
-            return false;
+            if (!R->Maximizable) {
+                SDL_RestoreWindow(R->Handle);
+                return false;
+            }
+            Out.Kind = InputKind::Maximized;
+            return true;
         case SDL_WINDOWEVENT_RESTORED: Out.Kind = InputKind::Restored; return true;
         case SDL_WINDOWEVENT_LEAVE: Out.Kind = InputKind::MouseLeave; return true;
         default: return false;
@@ -606,6 +612,7 @@ gfx::Point Sdl2Driver::CursorPos() const {
 void Sdl2Driver::CaptureMouse(WindowId /*W*/, bool On) { SDL_CaptureMouse(On ? SDL_TRUE : SDL_FALSE); }
 
 std::string Sdl2Driver::GetClipboardText() {
+    if (std::string Owned; FClipboard.Owns(Owned)) return Owned;
     char* Text = SDL_GetClipboardText();
     if (!Text) return {};
     std::string Out = Text;
@@ -613,7 +620,13 @@ std::string Sdl2Driver::GetClipboardText() {
     return Out;
 }
 
-void Sdl2Driver::SetClipboardText(const std::string& Utf8) { SDL_SetClipboardText(Utf8.c_str()); }
+// The driver serves the selection itself where it can (x11_clipboard.h), through any window of
+// ours; SDL does before the first window and off X11.
+void Sdl2Driver::SetClipboardText(const std::string& Utf8) {
+    for (auto& [Id, Rec] : FWindows)
+        if (!Rec.Lost && FClipboard.Set(Rec.Handle, Utf8)) return;
+    SDL_SetClipboardText(Utf8.c_str());
+}
 
 gfx::Rect Sdl2Driver::ScreenBounds() const {
     SDL_Rect R{};

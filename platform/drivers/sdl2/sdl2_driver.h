@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/drivers/driver.h"
+#include "platform/drivers/sdl2/x11_clipboard.h"
 #include "platform/gfx/surface.h"
 
 #include <array>
@@ -84,6 +85,7 @@ private:
     std::array<SDL_Cursor*, 8> FCursors{};
     uint32_t FWakeEvent = 0;
     std::vector<WindowId> FLostReports;
+    X11Clipboard FClipboard;  // released before SDL closes the display
 };
 
 } // namespace drv

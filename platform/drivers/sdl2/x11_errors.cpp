@@ -30,6 +30,8 @@ int HandleError(Display* D, XErrorEvent* E)
         }
     }
     if (E->error_code == BadWindow && E->request_code == X_SendEvent) return 0;
+    // A client that asked for the clipboard went away before its answer was written.
+    if (E->error_code == BadWindow && E->request_code == X_ChangeProperty) return 0;
     // A focus asked for a window that was unmapped on the way: the request just does not count.
     if (E->error_code == BadMatch && E->request_code == X_SetInputFocus) return 0;
     return PreviousHandler ? PreviousHandler(D, E) : 0;

@@ -89,27 +89,12 @@ void SetX11WindowRole(SDL_Window* Window, const WindowDesc& Desc)
     XFlush(D);
 }
 
-namespace {
-
-// Latin-1 of UTF-8 text: what it cannot hold, and bytes that are no UTF-8, become '?'.
-std::string Latin1Of(const std::string& Utf8)
-{
-    std::string Out;
-    for (size_t Pos = 0; Pos < Utf8.size();) {
-        char32_t C = 0;
-        Out += base::DecodeUtf8(Utf8, Pos, C) && C < 0x100 ? static_cast<char>(C) : '?';
-    }
-    return Out;
-}
-
-} // namespace
-
 void SetX11Title(SDL_Window* Window, const std::string& Utf8)
 {
     Display* D = nullptr;
     ::Window X = 0;
     if (!NativeOf(Window, D, X)) return;
-    const std::string Latin1 = Latin1Of(Utf8);
+    const std::string Latin1 = base::Latin1OfUtf8(Utf8);
     XChangeProperty(D, X, XInternAtom(D, "_NET_WM_NAME", False), XInternAtom(D, "UTF8_STRING", False), 8,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(Utf8.data()), int(Utf8.size()));
     XChangeProperty(D, X, XA_WM_NAME, XA_STRING, 8, PropModeReplace,

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Small things only a real X server shows, in the form viewer on a form of its own:
+#   misc_e2e.sh MANAGER CASE TAVENDOR_FORM_BINARY
+# CASE: clipboard-string (a copy offered to old clients as ICCCM's STRING, in Latin-1),
+#       maximised-grip (a status bar loses its size grip while the form is maximised).
+set -uo pipefail
+
+manager=${1:?manager}
+case_name=${2:?case}
+bin=${3:?program}
+E2E_NAME="e2e.misc.$manager.$case_name"
+E2E_CLASS=tavendor-form
+# shellcheck source=e2e_lib.sh
+. "$(dirname "$0")/e2e_lib.sh"
+
+[ -x "$bin" ] || fail "no program at $bin"
+bin=$(realpath "$bin")
+need_tools
+start_x "$manager"
+
+mkdir -p "$E2E_DIR/run"
+# The edit box holds "Café – ok": é is Latin-1, the en dash is not.
+cat >"$E2E_DIR/run/proef.dfm" <<'EOF'
+object Proef: TForm
+  Left = 40
+  Top = 40
+  Caption = 'Proef'
+  ClientWidth = 240
+  ClientHeight = 120
+  object Edit1: TEdit
+    Left = 8
+    Top = 8
+    Width = 160
+    Height = 21
+    TabOrder = 0
+    Text = 'Caf'#233' '#8211' ok'
+  end
+  object StatusBar1: TStatusBar
+    Left = 0
+    Top = 101
+    Width = 240
+    Height = 19
+    Panels = <
+      item
+        Width = 100
+      end>
+  end
+end
+EOF
+(cd "$E2E_DIR/run" && exec "$bin" proef.dfm) >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err" &
+E2E_APP=$!
+find_window Proef 240x120
+xdotool mousemove --window "$WIN" 2 60
+
+snap() { timeout 5 import -window "$1" -depth 8 "$2" 2>/dev/null; }
+pixel_at() { convert "$1" -crop "1x1+$2+$3" +repage -format '%[hex:p{0,0}]' info: 2>/dev/null; }
+string_target() { timeout 2 xclip -o -selection clipboard -t STRING 2>/dev/null | od -An -tx1 | tr -d ' \n'; }
+
+case_clipboard_string() {
+    clear_clipboard
+    click "$WIN" 60 18
+    xdotool key ctrl+a ctrl+c
+    expect_clipboard "Café – ok" "the copy in UTF-8"
+    local targets
+    targets=$(timeout 2 xclip -o -selection clipboard -t TARGETS 2>/dev/null | tr '\n' ' ')
+    case " $targets " in *" STRING "*) log "ok: the targets offered: $targets" ;;
+        *) fail "STRING is not among the targets: $targets" ;; esac
+    local got
+    got=$(string_target)
+    [ "$got" = "436166e9203f206f6b" ] || fail "STRING gives bytes $got, expected 'Caf', e9, ' ? ok' in Latin-1"
+    log "ok: STRING is Latin-1, '?' for the en dash"
+}
+
+# The grip's corner pixel (client width - 2, height - 1): its shadow line with the grip, the
+# last panel's white bevel without it.
+corner_is() {
+    local want=$1 g size w h pic="$E2E_DIR/corner.png"
+    g=$(geometry_of "$WIN")
+    size=${g%% *}
+    w=${size%x*} h=${size#*x}
+    snap "$WIN" "$pic" && [ "$(pixel_at "$pic" $((w - 2)) $((h - 1)))" = "$want" ]
+}
+
+case_maximised_grip() {
+    command -v wmctrl >/dev/null || fail "wmctrl is needed to maximise"
+    wait_for "the size grip at the bar's corner" corner_is 808080
+    log "ok: the grip shows on the normal window"
+    wmctrl -i -r "$WIN" -b add,maximized_vert,maximized_horz
+    wait_for "the grip to go when maximised" corner_is FFFFFF
+    log "ok: no grip while maximised ($(geometry_of "$WIN"))"
+    wmctrl -i -r "$WIN" -b remove,maximized_vert,maximized_horz
+    wait_for "the grip to come back when restored" corner_is 808080
+    log "ok: the grip is back after restoring"
+}
+
+case "$case_name" in
+clipboard-string) case_clipboard_string ;;
+maximised-grip) case_maximised_grip ;;
+*) fail "unknown case $case_name" ;;
+esac
+xdotool key alt+F4
+expect_exit 0
+log "PASS"
