@@ -398,11 +398,12 @@ static_assert(NamesEveryEnumerator(TickStyleNames));
 // both sides) and tick marks at every Frequency (tsAuto) or where SetTick put them (tsManual),
 // always at Min and Max. SelStart..SelEnd, when not empty and ShowSelRange, widens the channel,
 // fills that part with the highlight colour and marks its ends with small triangles in place of
-// the ticks there (the selection only shows; it holds nothing back). The thumb is dragged; a press in the channel pages toward
-// it, repeating while held until the thumb reaches the pointer. The arrows step by LineSize,
-// PageUp/PageDown by PageSize, Home and End go to Min and Max (Up and Left toward Min, as
-// the classic control does). OnChange fires for the user's changes only, as the classic
-// control notifies. Min, Max and Position are kept in order as the scroll bar keeps them.
+// the ticks there (the selection only shows; it holds the thumb nowhere). The thumb is dragged;
+// a press in the channel pages toward it, repeating while held until the thumb reaches the
+// pointer. The arrows step by LineSize, PageUp/PageDown by PageSize, Home and End go to Min and
+// Max (Up and Left toward Min, as the classic control does). OnChange fires for the user's
+// changes only, as the classic control notifies. Min, Max and Position are kept in order as the
+// scroll bar keeps them.
 class TTrackBar : public TRangeControl {
 public:
     explicit TTrackBar(TComponent* AOwner);

@@ -253,6 +253,12 @@ void TRangeControl::Loaded()
     Normalize(true);
 }
 
+void TRangeControl::Turned()
+{
+    if (!IsLoading()) SetBounds(FLeft, FTop, FHeight, FWidth);
+    Invalidate();
+}
+
 void TRangeControl::SetTracker(ScrollBarTracker::Owner AOwner)
 {
     FTracker = std::make_unique<ScrollBarTracker>(std::move(AOwner));

@@ -99,6 +99,9 @@ protected:
     // Max at or above Min (MinWins: Max follows Min, else Min follows Max), Position within them,
     // then RangeChanged; nothing while loading.
     void Normalize(bool MinWins);
+    // A new orientation: the width and height swap, as the designer's control turns (not while
+    // loading), and it repaints.
+    void Turned();
     void SetTracker(ScrollBarTracker::Owner AOwner);
     const ScrollBarTracker* Tracker() const { return FTracker.get(); }
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;

@@ -12,8 +12,7 @@ void TProgressBar::SetOrientation(TProgressBarOrientation AValue)
 {
     if (FOrientation == AValue) return;
     FOrientation = AValue;
-    if (!IsLoading()) SetBounds(FLeft, FTop, FHeight, FWidth);
-    Invalidate();
+    Turned();
 }
 
 void TProgressBar::SetSmooth(bool AValue)

@@ -38,8 +38,7 @@ void TScrollBar::SetKind(TScrollBarKind AValue)
 {
     if (FKind == AValue) return;
     FKind = AValue;
-    if (!IsLoading()) SetBounds(FLeft, FTop, FHeight, FWidth);
-    Invalidate();
+    Turned();
 }
 
 void TScrollBar::SetPageSize(int AValue)

@@ -45,8 +45,7 @@ void TTrackBar::SetOrientation(TTrackBarOrientation AValue)
 {
     if (FOrientation == AValue) return;
     FOrientation = AValue;
-    if (!IsLoading()) SetBounds(FLeft, FTop, FHeight, FWidth);
-    Invalidate();
+    Turned();
 }
 
 void TTrackBar::SetTickMarks(TTickMark AValue)
