@@ -150,6 +150,8 @@ object RangesGallery: TForm
     Height = 150
     Orientation = trVertical
     Position = 4
+    SelEnd = 6
+    SelStart = 2
     TabOrder = 12
   end
   object TrackBar5: TTrackBar
@@ -172,5 +174,15 @@ object RangesGallery: TForm
     Position = 5
     TabOrder = 14
     TickStyle = tsManual
+  end
+  object TrackBar7: TTrackBar
+    Left = 200
+    Top = 216
+    Width = 150
+    Height = 45
+    Position = 5
+    SelEnd = 7
+    SelStart = 3
+    TabOrder = 15
   end
 end

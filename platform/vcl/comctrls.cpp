@@ -357,6 +357,8 @@ TCustomListView::TCustomListView(TComponent* AOwner)
     FColor = clWindow;
     FParentColor = false;
     FTabStop = true;
+    FVScroll = std::make_unique<ScrollBarTracker>(ScrollBarOwner(true));
+    FHScroll = std::make_unique<ScrollBarTracker>(ScrollBarOwner(false));
 }
 
 void TCustomListView::ChangeScale(int M, int D)
@@ -371,7 +373,8 @@ void TCustomListView::ChangeScale(int M, int D)
 TCustomListView::~TCustomListView()
 {
     FDestroying = true;
-    FRepeatTimer.reset();
+    FVScroll.reset();
+    FHScroll.reset();
     FItems.reset();
     FColumns.reset();
 }

@@ -279,9 +279,7 @@ private:
     int MaxScrollX() const;
     void SetScrollX(int AValue);
     void ScrollStep(bool Vertical, int Code);  // Code: -2 page back, -1 line back, +1, +2
-    bool RepeatStillApplies() const;
-    void RepeatTimerFired(TObject* Sender);
-    void StopScrollBarTracking();
+    ScrollBarTracker::Owner ScrollBarOwner(bool Vertical);
     void SelectOnly(int Index);
     void SelectRange(int From, int To);
     void ClearSelection();
@@ -291,7 +289,6 @@ private:
     void Resize() override;
     void PaintHeader(HDC DC, const Layout& L);
     void PaintRows(HDC DC, const Layout& L);
-    void PaintScrollBar(HDC DC, const ScrollParts& P);
     void ItemsChanged();
     void SelectionChanged(TListItem* Item, bool Selected);
     void SetTopIndex(int AValue);
@@ -302,7 +299,6 @@ private:
     int DividerAtX(int X) const;
     TRect ScrollBarRect() const;      // client coordinates; empty when no scroll bar is needed
     bool NeedsScrollBar() const;
-    void ScrollBarMouse(int X, int Y, bool Down);
 
     std::unique_ptr<TListColumns> FColumns;
     std::unique_ptr<TListItems> FItems;
@@ -319,10 +315,6 @@ private:
     int FFocusedIndex = -1;
     int FPressedColumn = -1;        // header button held down
     bool FPressedColumnDown = false;
-    int FScrollDrag = -1;           // thumb drag: pointer offset within the thumb, -1 = none
-    int FScrollRepeat = 0;          // arrow/page button held: -2 page up, -1 line up, +1, +2
-    int FScrollBarHeld = 0;         // scroll bar being pressed: 0 none, 1 vertical, 2 horizontal
-    TPoint FMousePos;               // last pointer position while a button is held
     int FScrollX = 0;               // horizontal scroll in pixels
     int FAnchorIndex = -1;          // start of a Shift range in multi-select
     int FWheelDelta = 0;            // wheel movement not yet turned into whole notches
@@ -330,8 +322,7 @@ private:
     TypeAheadSearch FSearch;
     int FSizingColumn = -1;         // column whose divider is being dragged, -1 = none
     int FSizingOffset = 0;          // pointer x minus the column's width at the press
-    int FScrollDragStart = 0;       // position a thumb drag began at: the thumb returns there
-    std::unique_ptr<TTimer> FRepeatTimer;  // auto-repeat of held scroll-bar arrows and track
+    std::unique_ptr<ScrollBarTracker> FVScroll, FHScroll;
 };
 
 class TListView : public TCustomListView {
@@ -355,15 +346,9 @@ static_assert(NamesEveryEnumerator(ProgressBarOrientationNames));
 // is never below Min and Position stays within them (a form file's values are reconciled when
 // it is read). StepIt goes on by Step and starts over from Min once it passes Max (from Max once
 // a negative step passes Min); StepBy stops at the ends.
-class TProgressBar : public TWinControl {
+class TProgressBar : public TRangeControl {
 public:
     explicit TProgressBar(TComponent* AOwner);
-    int GetMin() const { return FMin; }
-    void SetMin(int AValue);
-    int GetMax() const { return FMax; }
-    void SetMax(int AValue);
-    int GetPosition() const { return FPosition; }
-    void SetPosition(int AValue);
     int GetStep() const { return FStep; }
     void SetStep(int AValue) { FStep = AValue; }
     TProgressBarOrientation GetOrientation() const { return FOrientation; }
@@ -376,7 +361,6 @@ public:
     // The part of the inside the bar fills (client coordinates), empty at Min.
     TRect FilledRect() const;
 
-    void Loaded() override;
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
 
@@ -384,12 +368,8 @@ protected:
     void PaintWindow(HDC DC) override;
 
 private:
-    void Normalize(bool MinWins);
     TRect Inside() const;  // within the frame and its gap
 
-    int FMin = 0;
-    int FMax = 100;
-    int FPosition = 0;
     int FStep = 10;
     TProgressBarOrientation FOrientation = pbHorizontal;
     bool FSmooth = false;
@@ -416,23 +396,18 @@ static_assert(NamesEveryEnumerator(TickStyleNames));
 
 // A track bar: a sunken channel, a pointed thumb (toward the tick marks, a box with ticks on
 // both sides) and tick marks at every Frequency (tsAuto) or where SetTick put them (tsManual),
-// always at Min and Max. SelStart..SelEnd, when not empty, widens the channel and fills that
-// part with the highlight colour. The thumb is dragged; a press in the channel pages toward
-// it, repeating while held until the thumb reaches the pointer. The arrows step by LineSize,
-// PageUp/PageDown by PageSize, Home and End go to Min and Max (Up and Left toward Min, as
-// the classic control does). OnChange fires for the user's changes only, as the classic
-// control notifies. Min, Max and Position are kept in order as the scroll bar keeps them.
-class TTrackBar : public TWinControl {
+// always at Min and Max. SelStart..SelEnd, when not empty and ShowSelRange, widens the channel,
+// fills that part with the highlight colour and marks its ends with small triangles in place of
+// the ticks there (the selection only shows; it holds the thumb nowhere). The thumb is dragged;
+// a press in the channel pages toward it, repeating while held until the thumb reaches the
+// pointer. The arrows step by LineSize, PageUp/PageDown by PageSize, Home and End go to Min and
+// Max (Up and Left toward Min, as the classic control does). OnChange fires for the user's
+// changes only, as the classic control notifies. Min, Max and Position are kept in order as the
+// scroll bar keeps them.
+class TTrackBar : public TRangeControl {
 public:
     explicit TTrackBar(TComponent* AOwner);
-    ~TTrackBar() override;
 
-    int GetMin() const { return FMin; }
-    void SetMin(int AValue);
-    int GetMax() const { return FMax; }
-    void SetMax(int AValue);
-    int GetPosition() const { return FPosition; }
-    void SetPosition(int AValue);
     int GetFrequency() const { return FFrequency; }
     void SetFrequency(int AValue);
     int GetLineSize() const { return FLineSize; }
@@ -450,6 +425,10 @@ public:
     void SetSelStart(int AValue);
     int GetSelEnd() const { return FSelEnd; }
     void SetSelEnd(int AValue);
+    bool GetShowSelRange() const { return FShowSelRange; }
+    void SetShowSelRange(bool AValue);
+    // A selection to show: ShowSelRange and SelEnd past SelStart.
+    bool ShowsSelection() const { return FShowSelRange && FSelEnd > FSelStart; }
     bool GetSliderVisible() const { return FSliderVisible; }
     void SetSliderVisible(bool AValue);
     // Across the channel, in pixels (20 at 96 DPI); the thumb is half as broad, plus one.
@@ -466,8 +445,6 @@ public:
     // The values a tick is drawn at, in order.
     std::vector<int> TickValues() const;
 
-    void Loaded() override;
-    void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
 
@@ -477,13 +454,7 @@ protected:
     void Changed() override { OnChange(this); }
     void ChangeScale(int M, int D) override;
     void PaintWindow(HDC DC) override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseMove(TShiftState Shift, int X, int Y) override;
-    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
-    void DoEnter() override;
-    void DoExit() override;
-    void WMGetDlgCode(TMessage& Message);
 
 private:
     struct Geometry {
@@ -499,13 +470,12 @@ private:
     // A rectangle from lengths along and across the channel.
     TRect Oriented(int AlongStart, int AlongEnd, int AcrossStart, int AcrossEnd) const;
     ScrollBarParts Parts() const;
+    // The tick marks at Value, dashes or (Triangle -1 the selection's start, +1 its end) a
+    // triangle, on the side or sides TickMarks names.
+    void PaintTick(HDC DC, int Value, int Triangle) const;
     // The user moves the thumb to Value (clamped): Position, then OnChange when it moved.
     void UserMove(int64_t Value);
-    void Normalize(bool MinWins);
 
-    int FMin = 0;
-    int FMax = 10;
-    int FPosition = 0;
     int FFrequency = 1;
     int FLineSize = 1;
     int FPageSize = 2;
@@ -514,10 +484,10 @@ private:
     TTickStyle FTickStyle = tsAuto;
     int FSelStart = 0;
     int FSelEnd = 0;
+    bool FShowSelRange = true;
     bool FSliderVisible = true;
     int FThumbLength = 20;
     std::vector<int> FTicks;  // SetTick's values
-    std::unique_ptr<ScrollBarTracker> FTracker;
 };
 
 // ---- Page controls (pagecontrol.cpp) ----------------------------------------------------------

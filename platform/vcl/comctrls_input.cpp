@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Mouse, wheel and keyboard handling of the report-view list: row selection, header
-// buttons, and the classic scroll bars with auto-repeat.
+// buttons, and the classic scroll bars (tracked by listparts).
 #include "platform/vcl/comctrls.h"
 
 #include "platform/vcl/extctrls.h"
@@ -12,12 +12,7 @@ namespace {
 constexpr int WheelRowsPerNotch = 3;
 constexpr int WheelDeltaPerNotch = 120;
 int HorizontalLineStep() { return ScaleToScreen(16); }  // pixels per arrow click or Left/Right key
-constexpr unsigned RepeatDelay = 400;   // ms before a held arrow starts repeating
-constexpr unsigned RepeatInterval = 50;
 int DividerReach() { return ScaleToScreen(4); }  // pixels either side of a header divider
-// How far beside a scroll bar the pointer may stray while dragging its thumb, in bar
-// thicknesses, before the thumb springs back; along the bar it may go anywhere.
-constexpr int ThumbStray = 8;
 } // namespace
 
 void TCustomListView::Dispatch(void* Message)
@@ -93,7 +88,6 @@ void TCustomListView::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
 {
     HitPart Part = HitTestPart(X, Y);
     if (Button == mbLeft) {
-        FMousePos = {X, Y};
         switch (Part) {
         case HitPart::Header:
             if (int Div = DividerAtX(X); Div >= 0) {
@@ -106,7 +100,9 @@ void TCustomListView::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
             }
             break;
         case HitPart::VScroll:
-        case HitPart::HScroll: ScrollBarMouse(X, Y, true); break;
+        case HitPart::HScroll:
+            if (!FVScroll->Press({X, Y})) FHScroll->Press({X, Y});
+            break;
         case HitPart::Rows: RowMouseDown(Button, Shift, X, Y); break;
         case HitPart::Corner: break;
         }
@@ -162,7 +158,8 @@ void TCustomListView::MouseMove(TShiftState Shift, int X, int Y)
             InvalidateHeader();
         }
     }
-    if (FScrollBarHeld != 0) ScrollBarMouse(X, Y, false);
+    FVScroll->Move({X, Y});
+    FHScroll->Move({X, Y});
     TCustomControl::MouseMove(Shift, X, Y);
 }
 
@@ -179,72 +176,27 @@ void TCustomListView::MouseUp(TMouseButton Button, TShiftState Shift, int X, int
             if (Released && FColumnClick)
                 if (TListColumn* Column = FColumns->GetItem(Col)) ColClick(Column);
         }
-        if (FScrollBarHeld != 0) StopScrollBarTracking();
+        FVScroll->Release();
+        FHScroll->Release();
     }
     TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
 // ---- Scroll bars ------------------------------------------------------------------------------
 
-// Down: a press on a bar (arrow, track or thumb). Otherwise: the pointer moved while held.
-void TCustomListView::ScrollBarMouse(int X, int Y, bool Down)
+ScrollBarTracker::Owner TCustomListView::ScrollBarOwner(bool Vertical)
 {
-    FMousePos = {X, Y};
-    if (!Down) {
-        if (FScrollBarHeld == 0) return;
-        bool Vertical = FScrollBarHeld == 1;
-        if (FScrollDrag >= 0) {
-            ScrollParts P = GetScrollParts(Vertical);
-            // Dragged far beside the bar, the thumb springs back to where the drag began, and
-            // follows the pointer again when it comes near.
-            int Across = Vertical ? X : Y;
-            int Near = Vertical ? P.Bar.Left : P.Bar.Top, Far = Vertical ? P.Bar.Right : P.Bar.Bottom;
-            int Reach = (Far - Near) * ThumbStray;
-            if (Across < Near - Reach || Across >= Far + Reach) {
-                if (Vertical) SetTopIndex(FScrollDragStart);
-                else SetScrollX(FScrollDragStart);
-                return;
-            }
-            int TrackStart = Vertical ? P.Track.Top : P.Track.Left;
-            int Free = (Vertical ? P.Track.Height() - P.Thumb.Height() : P.Track.Width() - P.Thumb.Width());
-            if (P.Thumb.IsEmpty() || Free <= 0) return;
-            int Pos = std::clamp((Vertical ? Y : X) - FScrollDrag - TrackStart, 0, Free);
-            int Range = Vertical ? MaxTopIndex() : MaxScrollX();
-            int Value = int((int64_t(Pos) * Range + Free / 2) / Free);
-            if (Vertical) SetTopIndex(Value);
-            else SetScrollX(Value);
-        } else {
-            Invalidate();  // the held part looks pressed only while the pointer is over it
-        }
-        return;
-    }
-
-    HitPart Part = HitTestPart(X, Y);
-    if (Part != HitPart::VScroll && Part != HitPart::HScroll) return;
-    bool Vertical = Part == HitPart::VScroll;
-    ScrollParts P = GetScrollParts(Vertical);
-    FScrollBarHeld = Vertical ? 1 : 2;
-    FScrollDrag = -1;
-    FScrollRepeat = 0;
-    if (P.Back.Contains(X, Y)) FScrollRepeat = -1;
-    else if (P.Forward.Contains(X, Y)) FScrollRepeat = 1;
-    else if (P.Thumb.Contains(X, Y)) {
-        FScrollDrag = Vertical ? Y - P.Thumb.Top : X - P.Thumb.Left;
-        FScrollDragStart = Vertical ? FTopIndex : FScrollX;
-    }
-    else if (!P.Thumb.IsEmpty()) FScrollRepeat = (Vertical ? Y < P.Thumb.Top : X < P.Thumb.Left) ? -2 : 2;
-    Invalidate();
-    if (FScrollRepeat == 0) return;
-    ScrollStep(Vertical, FScrollRepeat);
-    if (!Application || !Application->HasDriver()) return;
-    if (!FRepeatTimer) {
-        FRepeatTimer = std::make_unique<TTimer>(nullptr);
-        FRepeatTimer->SetEnabled(false);
-        FRepeatTimer->SetOnTimer([this](TObject* Sender) { RepeatTimerFired(Sender); });
-    }
-    FRepeatTimer->SetEnabled(false);
-    FRepeatTimer->SetInterval(RepeatDelay);
-    FRepeatTimer->SetEnabled(true);
+    return {
+        .Parts = [this, Vertical] { return GetScrollParts(Vertical); },
+        .Position = [this, Vertical] { return Vertical ? FTopIndex : FScrollX; },
+        .Range = [this, Vertical] { return Vertical ? MaxTopIndex() : MaxScrollX(); },
+        .SetPosition = [this, Vertical](int64_t Pos) {
+            if (Vertical) SetTopIndex(int(Pos));
+            else SetScrollX(int(Pos));
+        },
+        .Step = [this, Vertical](int Code) { ScrollStep(Vertical, Code); },
+        .Invalidate = [this] { Invalidate(); },
+    };
 }
 
 void TCustomListView::ScrollStep(bool Vertical, int Code)
@@ -253,43 +205,6 @@ void TCustomListView::ScrollStep(bool Vertical, int Code)
     bool Page = Code == -2 || Code == 2;
     if (Vertical) SetTopIndex(FTopIndex + Sign * (Page ? std::max(1, VisibleRowCount()) : 1));
     else SetScrollX(FScrollX + Sign * (Page ? std::max(1, GetLayout().Rows.Width()) : HorizontalLineStep()));
-}
-
-// A held arrow repeats while the pointer stays on it; a held track part while the pointer is
-// still beyond the thumb, so paging stops when the thumb reaches the pointer.
-bool TCustomListView::RepeatStillApplies() const
-{
-    if (FScrollBarHeld == 0 || FScrollRepeat == 0) return false;
-    bool Vertical = FScrollBarHeld == 1;
-    ScrollParts P = GetScrollParts(Vertical);
-    switch (FScrollRepeat) {
-    case -1: return P.Back.Contains(FMousePos);
-    case 1: return P.Forward.Contains(FMousePos);
-    default: break;
-    }
-    if (!P.Track.Contains(FMousePos) || P.Thumb.IsEmpty()) return false;
-    int Pointer = Vertical ? FMousePos.Y : FMousePos.X;
-    return FScrollRepeat < 0 ? Pointer < (Vertical ? P.Thumb.Top : P.Thumb.Left)
-                             : Pointer >= (Vertical ? P.Thumb.Bottom : P.Thumb.Right);
-}
-
-void TCustomListView::RepeatTimerFired(TObject*)
-{
-    if (FScrollBarHeld == 0 || FScrollRepeat == 0) {
-        FRepeatTimer->SetEnabled(false);
-        return;
-    }
-    if (FRepeatTimer->GetInterval() != RepeatInterval) FRepeatTimer->SetInterval(RepeatInterval);
-    if (RepeatStillApplies()) ScrollStep(FScrollBarHeld == 1, FScrollRepeat);
-}
-
-void TCustomListView::StopScrollBarTracking()
-{
-    FScrollBarHeld = 0;
-    FScrollDrag = -1;
-    FScrollRepeat = 0;
-    if (FRepeatTimer) FRepeatTimer->SetEnabled(false);
-    Invalidate();
 }
 
 // ---- Keyboard -------------------------------------------------------------------------------

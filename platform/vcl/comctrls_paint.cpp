@@ -70,8 +70,8 @@ void TCustomListView::Paint()
     SetBkMode(DC, TRANSPARENT);
     PaintRows(DC, L);
     PaintHeader(DC, L);
-    if (L.VScroll) PaintScrollBar(DC, GetScrollParts(true));
-    if (L.HScroll) PaintScrollBar(DC, GetScrollParts(false));
+    if (L.VScroll) PaintScrollBar(DC, GetScrollParts(true), FVScroll->HeldCode(), FVScroll->Pointer());
+    if (L.HScroll) PaintScrollBar(DC, GetScrollParts(false), FHScroll->HeldCode(), FHScroll->Pointer());
     if (L.VScroll && L.HScroll) FillColor(DC, {L.Rows.Right, L.Rows.Bottom, GetClientRect().Right, GetClientRect().Bottom}, clBtnFace);
     RestoreDC(DC, Saved);
 }
@@ -162,10 +162,4 @@ void TCustomListView::PaintRows(HDC DC, const Layout& L)
         }
     }
     RestoreDC(DC, Saved);
-}
-
-void TCustomListView::PaintScrollBar(HDC DC, const ScrollParts& P)
-{
-    bool Held = FScrollBarHeld == (P.Vertical ? 1 : 2) && FScrollDrag < 0;
-    ::PaintScrollBar(DC, P, Held ? FScrollRepeat : 0, FMousePos);
 }

@@ -205,6 +205,108 @@ void ScrollBarTracker::RepeatTimerFired()
     if (RepeatStillApplies()) FOwner.Step(FRepeat);
 }
 
+// ---- Range controls ----------------------------------------------------------------------------
+
+TRangeControl::TRangeControl(TComponent* AOwner, int AMax) : TWinControl(AOwner), FMax(AMax) {}
+
+TRangeControl::~TRangeControl() = default;
+
+void TRangeControl::SetMin(int AValue)
+{
+    if (FMin == AValue) return;
+    FMin = AValue;
+    Normalize(true);
+}
+
+void TRangeControl::SetMax(int AValue)
+{
+    if (FMax == AValue) return;
+    FMax = AValue;
+    Normalize(false);
+}
+
+void TRangeControl::SetPosition(int AValue)
+{
+    if (!IsLoading()) AValue = std::clamp(AValue, FMin, FMax);
+    if (FPosition == AValue) return;
+    FPosition = AValue;
+    if (!IsLoading()) RangeChanged(true);
+}
+
+void TRangeControl::Normalize(bool MinWins)
+{
+    if (IsLoading()) return;
+    if (FMin > FMax) {
+        if (MinWins) FMax = FMin;
+        else FMin = FMax;
+    }
+    const int Was = FPosition;
+    FPosition = std::clamp(FPosition, FMin, FMax);
+    RangeChanged(FPosition != Was);
+}
+
+void TRangeControl::RangeChanged(bool) { Invalidate(); }
+
+void TRangeControl::Loaded()
+{
+    TWinControl::Loaded();
+    Normalize(true);
+}
+
+void TRangeControl::Turned()
+{
+    if (!IsLoading()) SetBounds(FLeft, FTop, FHeight, FWidth);
+    Invalidate();
+}
+
+void TRangeControl::SetTracker(ScrollBarTracker::Owner AOwner)
+{
+    FTracker = std::make_unique<ScrollBarTracker>(std::move(AOwner));
+}
+
+void TRangeControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (FTracker && Button == mbLeft && FEnabled) {
+        if (FTabStop && !Focused() && CanFocus()) SetFocus();
+        FTracker->Press({X, Y});
+    }
+    TWinControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TRangeControl::MouseMove(TShiftState Shift, int X, int Y)
+{
+    if (FTracker) FTracker->Move({X, Y});
+    TWinControl::MouseMove(Shift, X, Y);
+}
+
+void TRangeControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (FTracker && Button == mbLeft) FTracker->Release();
+    TWinControl::MouseUp(Button, Shift, X, Y);
+}
+
+// The focus shows on the control, so it repaints as the focus comes and goes.
+void TRangeControl::DoEnter()
+{
+    TWinControl::DoEnter();
+    Invalidate();
+}
+
+void TRangeControl::DoExit()
+{
+    TWinControl::DoExit();
+    Invalidate();
+}
+
+void TRangeControl::WMGetDlgCode(TMessage& Message) { Message.Result = DLGC_WANTARROWS; }
+
+void TRangeControl::Dispatch(void* Message)
+{
+    auto& M = *static_cast<TMessage*>(Message);
+    if (M.Msg == WM_GETDLGCODE && FTracker) WMGetDlgCode(M);
+    else TWinControl::Dispatch(Message);
+}
+
 // ---- Type-ahead ------------------------------------------------------------------------------
 
 const AnsiString& TypeAheadSearch::Add(char Ch, uint64_t Now)

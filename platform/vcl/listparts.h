@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What the list controls (list view, list box, a combo box's drop-down list) and the scroll bar
-// and track bar controls share: the classic scroll bar's geometry, look and press/drag/auto-repeat
-// tracking, and type-ahead search.
+// What the list controls (list view, list box, a combo box's drop-down list) and the range
+// controls (scroll bar, track bar, progress bar) share: the classic scroll bar's geometry, look
+// and press/drag/auto-repeat tracking, type-ahead search, and the range controls' base.
 #pragma once
 
 #include "platform/vcl/controls.h"
@@ -71,6 +71,52 @@ private:
     int FRepeat = 0;       // held part's code
     TPoint FPointer;
     std::unique_ptr<TTimer> FRepeatTimer;
+};
+
+// The base of the range controls (scroll bar, track bar, progress bar). Min..Max with Position
+// inside: setting one end past the other moves the other along and Position is clamped, except
+// while a form file is read, whose values stand as read until Loaded puts them in order (Min
+// wins). A control the user drags gives a tracker: a left press focuses it (when a tab stop) and
+// goes to the tracker, which has the pointer until the release; it then wants the arrow keys.
+class TRangeControl : public TWinControl {
+public:
+    ~TRangeControl() override;
+
+    int GetMin() const { return FMin; }
+    void SetMin(int AValue);
+    int GetMax() const { return FMax; }
+    void SetMax(int AValue);
+    int GetPosition() const { return FPosition; }
+    void SetPosition(int AValue);
+
+    void Loaded() override;
+    void Dispatch(void* Message) override;
+
+protected:
+    TRangeControl(TComponent* AOwner, int AMax);
+    // Min, Max or Position changed, not while loading; Moved when Position did.
+    virtual void RangeChanged(bool Moved);
+    // Max at or above Min (MinWins: Max follows Min, else Min follows Max), Position within them,
+    // then RangeChanged; nothing while loading.
+    void Normalize(bool MinWins);
+    // A new orientation: the width and height swap, as the designer's control turns (not while
+    // loading), and it repaints.
+    void Turned();
+    void SetTracker(ScrollBarTracker::Owner AOwner);
+    const ScrollBarTracker* Tracker() const { return FTracker.get(); }
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void DoEnter() override;
+    void DoExit() override;
+    void WMGetDlgCode(TMessage& Message);
+
+    int FMin = 0;
+    int FMax = 0;
+    int FPosition = 0;
+
+private:
+    std::unique_ptr<ScrollBarTracker> FTracker;
 };
 
 // Type-ahead: characters typed within a second of each other make one prefix. Find gives the

@@ -3,39 +3,16 @@
 
 #include <algorithm>
 
-TProgressBar::TProgressBar(TComponent* AOwner) : TWinControl(AOwner)
+TProgressBar::TProgressBar(TComponent* AOwner) : TRangeControl(AOwner, 100)
 {
     SetDefaultSize(150, 16);
-}
-
-void TProgressBar::SetMin(int AValue)
-{
-    if (FMin == AValue) return;
-    FMin = AValue;
-    Normalize(true);
-}
-
-void TProgressBar::SetMax(int AValue)
-{
-    if (FMax == AValue) return;
-    FMax = AValue;
-    Normalize(false);
-}
-
-void TProgressBar::SetPosition(int AValue)
-{
-    if (!IsLoading()) AValue = std::clamp(AValue, FMin, FMax);
-    if (FPosition == AValue) return;
-    FPosition = AValue;
-    Invalidate();
 }
 
 void TProgressBar::SetOrientation(TProgressBarOrientation AValue)
 {
     if (FOrientation == AValue) return;
     FOrientation = AValue;
-    if (!IsLoading()) SetBounds(FLeft, FTop, FHeight, FWidth);
-    Invalidate();
+    Turned();
 }
 
 void TProgressBar::SetSmooth(bool AValue)
@@ -55,23 +32,6 @@ void TProgressBar::StepIt()
 }
 
 void TProgressBar::StepBy(int Delta) { SetPosition(int(std::clamp<int64_t>(int64_t(FPosition) + Delta, FMin, FMax))); }
-
-void TProgressBar::Normalize(bool MinWins)
-{
-    if (IsLoading()) return;
-    if (FMin > FMax) {
-        if (MinWins) FMax = FMin;
-        else FMin = FMax;
-    }
-    FPosition = std::clamp(FPosition, FMin, FMax);
-    Invalidate();
-}
-
-void TProgressBar::Loaded()
-{
-    TWinControl::Loaded();
-    Normalize(true);
-}
 
 // A frame of one line, then a gap of one line of the face.
 TRect TProgressBar::Inside() const

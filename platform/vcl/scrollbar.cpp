@@ -13,12 +13,12 @@ int ClampInt(int64_t V) { return int(std::clamp<int64_t>(V, INT_MIN, INT_MAX)); 
 
 } // namespace
 
-TScrollBar::TScrollBar(TComponent* AOwner) : TWinControl(AOwner)
+TScrollBar::TScrollBar(TComponent* AOwner) : TRangeControl(AOwner, 100)
 {
     FControlStyle >> csDoubleClicks;
     SetDefaultSize(121, 17);
     FTabStop = true;
-    FTracker = std::make_unique<ScrollBarTracker>(ScrollBarTracker::Owner{
+    SetTracker({
         .Parts = [this] { return Parts(); },
         .Position = [this] { return int64_t(FPosition) - FMin; },
         .Range = [this] { return int64_t(UserMax()) - FMin; },
@@ -34,37 +34,11 @@ TScrollBar::TScrollBar(TComponent* AOwner) : TWinControl(AOwner)
     });
 }
 
-TScrollBar::~TScrollBar() = default;
-
 void TScrollBar::SetKind(TScrollBarKind AValue)
 {
     if (FKind == AValue) return;
     FKind = AValue;
-    if (!IsLoading()) SetBounds(FLeft, FTop, FHeight, FWidth);
-    Invalidate();
-}
-
-void TScrollBar::SetMin(int AValue)
-{
-    if (FMin == AValue) return;
-    FMin = AValue;
-    Normalize(true);
-}
-
-void TScrollBar::SetMax(int AValue)
-{
-    if (FMax == AValue) return;
-    FMax = AValue;
-    Normalize(false);
-}
-
-void TScrollBar::SetPosition(int AValue)
-{
-    if (!IsLoading()) AValue = std::clamp(AValue, FMin, FMax);
-    if (FPosition == AValue) return;
-    FPosition = AValue;
-    Invalidate();
-    if (!IsLoading()) Change();
+    Turned();
 }
 
 void TScrollBar::SetPageSize(int AValue)
@@ -86,32 +60,16 @@ void TScrollBar::SetParams(int APosition, int AMin, int AMax)
     SetPosition(APosition);
 }
 
-void TScrollBar::Normalize(bool MinWins)
+void TScrollBar::RangeChanged(bool Moved)
 {
-    if (IsLoading()) return;
-    if (FMin > FMax) {
-        if (MinWins) FMax = FMin;
-        else FMin = FMax;
-    }
     FPageSize = int(std::clamp<int64_t>(FPageSize, 0, int64_t(FMax) - FMin + 1));
     Invalidate();
-    const int Pos = std::clamp(FPosition, FMin, FMax);
-    if (Pos == FPosition) return;
-    FPosition = Pos;
-    Change();
+    if (Moved) Change();
 }
 
 int TScrollBar::UserMax() const
 {
     return FPageSize > 0 ? ClampInt(std::max<int64_t>(FMin, int64_t(FMax) - FPageSize + 1)) : FMax;
-}
-
-// A form file may give Min after Max, or Position before both: its values stand as read until
-// here.
-void TScrollBar::Loaded()
-{
-    TWinControl::Loaded();
-    Normalize(true);
 }
 
 ScrollBarParts TScrollBar::Parts() const
@@ -145,7 +103,7 @@ void TScrollBar::DoScroll(TScrollCode Code, int64_t Pos)
 void TScrollBar::PaintWindow(HDC DC)
 {
     const ScrollBarParts P = Parts();
-    PaintScrollBar(DC, P, FTracker->HeldCode(), FTracker->Pointer(), FEnabled);
+    PaintScrollBar(DC, P, Tracker()->HeldCode(), Tracker()->Pointer(), FEnabled);
     // The focus shows as a dotted rectangle inside the thumb's edge.
     if (Focused() && FEnabled && !P.Thumb.IsEmpty()) {
         const int Inset = 2 * ScreenPixelFactor();
@@ -155,30 +113,9 @@ void TScrollBar::PaintWindow(HDC DC)
     }
 }
 
-void TScrollBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-    if (Button == mbLeft && FEnabled) {
-        if (FTabStop && !Focused() && CanFocus()) SetFocus();
-        FTracker->Press({X, Y});
-    }
-    TWinControl::MouseDown(Button, Shift, X, Y);
-}
-
-void TScrollBar::MouseMove(TShiftState Shift, int X, int Y)
-{
-    FTracker->Move({X, Y});
-    TWinControl::MouseMove(Shift, X, Y);
-}
-
-void TScrollBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-    if (Button == mbLeft) FTracker->Release();
-    TWinControl::MouseUp(Button, Shift, X, Y);
-}
-
 void TScrollBar::KeyDown(WORD& Key, TShiftState Shift)
 {
-    TWinControl::KeyDown(Key, Shift);
+    TRangeControl::KeyDown(Key, Shift);
     TScrollCode Code;
     switch (Key) {
     case VK_LEFT:
@@ -198,34 +135,16 @@ void TScrollBar::KeyDown(WORD& Key, TShiftState Shift)
 
 void TScrollBar::KeyUp(WORD& Key, TShiftState Shift)
 {
-    TWinControl::KeyUp(Key, Shift);
+    TRangeControl::KeyUp(Key, Shift);
     if (!FKeyScrolled) return;
     FKeyScrolled = false;
     DoScroll(scEndScroll, FPosition);
 }
 
-void TScrollBar::DoEnter()
-{
-    TWinControl::DoEnter();
-    Invalidate();
-}
-
 void TScrollBar::DoExit()
 {
-    TWinControl::DoExit();
+    TRangeControl::DoExit();
     FKeyScrolled = false;
-    Invalidate();
-}
-
-void TScrollBar::WMGetDlgCode(TMessage& Message) { Message.Result = DLGC_WANTARROWS; }
-
-void TScrollBar::Dispatch(void* Message)
-{
-    auto& M = *static_cast<TMessage*>(Message);
-    switch (M.Msg) {
-    case WM_GETDLGCODE: WMGetDlgCode(M); break;
-    default: TWinControl::Dispatch(Message);
-    }
 }
 
 const ClassInfo& TScrollBar::StaticClassInfo()

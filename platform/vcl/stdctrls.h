@@ -875,20 +875,13 @@ using TScrollEvent = TEvent<TObject*, TScrollCode, int&>;  // Sender, code, the 
 // the other along; a form file's values are reconciled when it is read), PageSize is at most
 // the range and Position within it. With a PageSize the user reaches at most Max - PageSize + 1,
 // as the thumb then covers the last page; code may set up to Max.
-class TScrollBar : public TWinControl {
+class TScrollBar : public TRangeControl {
 public:
     explicit TScrollBar(TComponent* AOwner);
-    ~TScrollBar() override;
 
     TScrollBarKind GetKind() const { return FKind; }
     // Not while loading, the width and height swap, as the designer's bar turns.
     void SetKind(TScrollBarKind AValue);
-    int GetMin() const { return FMin; }
-    void SetMin(int AValue);
-    int GetMax() const { return FMax; }
-    void SetMax(int AValue);
-    int GetPosition() const { return FPosition; }
-    void SetPosition(int AValue);
     int GetPageSize() const { return FPageSize; }
     void SetPageSize(int AValue);
     // 1 to 32767, as the classic TScrollBarInc.
@@ -899,8 +892,6 @@ public:
     void SetParams(int APosition, int AMin, int AMax);
     ScrollBarParts Parts() const;
 
-    void Loaded() override;
-    void Dispatch(void* Message) override;
     const ClassInfo* GetClassInfo() const override;
     static const ClassInfo& StaticClassInfo();
 
@@ -913,31 +904,21 @@ protected:
     // A step by the user: the new position for Code, OnScroll, then Position.
     void DoScroll(TScrollCode Code, int64_t Pos);
     void PaintWindow(HDC DC) override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseMove(TShiftState Shift, int X, int Y) override;
-    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void KeyUp(WORD& Key, TShiftState Shift) override;
-    void DoEnter() override;
     void DoExit() override;
-    void WMGetDlgCode(TMessage& Message);
+    // Keeps PageSize within the range; OnChange when Position moved.
+    void RangeChanged(bool Moved) override;
 
 private:
     // The highest position the user's steps reach.
     int UserMax() const;
-    // Keeps Max >= Min, PageSize within the range and Position within Min..Max; OnChange when
-    // Position moved (not while loading).
-    void Normalize(bool MinWins);
 
     TScrollBarKind FKind = sbHorizontal;
-    int FMin = 0;
-    int FMax = 100;
-    int FPosition = 0;
     int FPageSize = 0;
     int FSmallChange = 1;
     int FLargeChange = 1;
     bool FKeyScrolled = false;  // a key stepped: its release ends the scroll
-    std::unique_ptr<ScrollBarTracker> FTracker;
 };
 
 // ---- Memos ---------------------------------------------------------------------------------------

@@ -12,14 +12,14 @@ constexpr int MaxThumbLength96 = 1024;
 
 } // namespace
 
-TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner)
+TTrackBar::TTrackBar(TComponent* AOwner) : TRangeControl(AOwner, 10)
 {
     SetDefaultSize(150, 45);
     const TComponent* Owner = GetOwner();
     const bool Read = Owner && Owner->GetComponentState().Contains(TComponentStateItem::csLoading);
     FThumbLength = Read ? 20 : ScaleToScreen(20);
     FTabStop = true;
-    FTracker = std::make_unique<ScrollBarTracker>(ScrollBarTracker::Owner{
+    SetTracker({
         .Parts = [this] { return Parts(); },
         .Position = [this] { return int64_t(FPosition) - FMin; },
         .Range = [this] { return int64_t(FMax) - FMin; },
@@ -32,48 +32,7 @@ TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner)
     });
 }
 
-TTrackBar::~TTrackBar() = default;
-
 // ---- Properties ----------------------------------------------------------------------------------
-
-void TTrackBar::SetMin(int AValue)
-{
-    if (FMin == AValue) return;
-    FMin = AValue;
-    Normalize(true);
-}
-
-void TTrackBar::SetMax(int AValue)
-{
-    if (FMax == AValue) return;
-    FMax = AValue;
-    Normalize(false);
-}
-
-void TTrackBar::SetPosition(int AValue)
-{
-    if (!IsLoading()) AValue = std::clamp(AValue, FMin, FMax);
-    if (FPosition == AValue) return;
-    FPosition = AValue;
-    Invalidate();
-}
-
-void TTrackBar::Normalize(bool MinWins)
-{
-    if (IsLoading()) return;
-    if (FMin > FMax) {
-        if (MinWins) FMax = FMin;
-        else FMin = FMax;
-    }
-    FPosition = std::clamp(FPosition, FMin, FMax);
-    Invalidate();
-}
-
-void TTrackBar::Loaded()
-{
-    TWinControl::Loaded();
-    Normalize(true);
-}
 
 void TTrackBar::SetFrequency(int AValue)
 {
@@ -86,8 +45,7 @@ void TTrackBar::SetOrientation(TTrackBarOrientation AValue)
 {
     if (FOrientation == AValue) return;
     FOrientation = AValue;
-    if (!IsLoading()) SetBounds(FLeft, FTop, FHeight, FWidth);
-    Invalidate();
+    Turned();
 }
 
 void TTrackBar::SetTickMarks(TTickMark AValue)
@@ -118,6 +76,13 @@ void TTrackBar::SetSelEnd(int AValue)
     Invalidate();
 }
 
+void TTrackBar::SetShowSelRange(bool AValue)
+{
+    if (FShowSelRange == AValue) return;
+    FShowSelRange = AValue;
+    Invalidate();
+}
+
 void TTrackBar::SetSliderVisible(bool AValue)
 {
     if (FSliderVisible == AValue) return;
@@ -142,7 +107,7 @@ void TTrackBar::SetTick(int Value)
 
 void TTrackBar::ChangeScale(int M, int D)
 {
-    TWinControl::ChangeScale(M, D);
+    TRangeControl::ChangeScale(M, D);
     if (M == D || M <= 0 || D <= 0) return;
     FThumbLength = MulDiv(FThumbLength, M, D);
 }
@@ -197,7 +162,7 @@ TRect TTrackBar::ChannelRect() const
     const int Along = Vertical() ? FHeight : FWidth;
     const int Pad = G.TravelStart;
     int Thick = 4 * ScreenPixelFactor();
-    if (FSelEnd > FSelStart) Thick = std::max(Thick, G.Length * 2 / 5);
+    if (ShowsSelection()) Thick = std::max(Thick, G.Length * 2 / 5);
     // The middle in whole lines of the screen, so that a larger scale draws the same picture.
     const int L = ScreenPixelFactor();
     const int Middle = G.BodyStart + (G.BodyEnd - G.BodyStart) / L / 2 * L;
@@ -244,10 +209,9 @@ void TTrackBar::PaintWindow(HDC DC)
     FillRect(DC, &Client, Back);
     DeleteObject(Back);
 
-    const Geometry G = GetGeometry();
     const int L = ScreenPixelFactor();
     RECT Channel = FromGfx(ChannelRect());
-    if (FSelEnd > FSelStart) {
+    if (ShowsSelection()) {
         RECT Inside = Channel;
         InflateRect(&Inside, -2 * L, -2 * L);
         FillRect(DC, &Inside, GetSysColorBrush(COLOR_WINDOW));
@@ -259,20 +223,14 @@ void TTrackBar::PaintWindow(HDC DC)
     }
     DrawEdge(DC, &Channel, EDGE_SUNKEN, BF_RECT);
 
-    // Ticks one line wide beside the thumb's travel, on the side (or sides) TickMarks names.
-    const int Tick = ScaleToScreen(TickLength96), Gap = ScaleToScreen(TickGap96);
-    const int ThumbEnd = G.ThumbAcross + G.Length;
-    HBRUSH Ink = GetSysColorBrush(COLOR_BTNTEXT);
-    for (int V : TickValues()) {
-        const int At = ValueToPixel(V);
-        if (FTickMarks != tmTopLeft) {
-            RECT R = FromGfx(Oriented(At, At + L, ThumbEnd + Gap, ThumbEnd + Gap + Tick));
-            FillRect(DC, &R, Ink);
-        }
-        if (FTickMarks != tmBottomRight) {
-            RECT R = FromGfx(Oriented(At, At + L, G.ThumbAcross - Gap - Tick, G.ThumbAcross - Gap));
-            FillRect(DC, &R, Ink);
-        }
+    // The selection's ends take triangles; a tick that falls on the same pixel gives way.
+    const bool Marks = ShowsSelection() && FTickStyle != tsNone;
+    const int SelFrom = ValueToPixel(FSelStart), SelTo = ValueToPixel(FSelEnd);
+    for (int V : TickValues())
+        if (const int At = ValueToPixel(V); !Marks || (At != SelFrom && At != SelTo)) PaintTick(DC, V, 0);
+    if (Marks) {
+        PaintTick(DC, FSelStart, -1);
+        PaintTick(DC, FSelEnd, 1);
     }
 
     if (FSliderVisible) {
@@ -280,11 +238,40 @@ void TTrackBar::PaintWindow(HDC DC)
                      : FTickMarks == tmBottomRight ? (Vertical() ? TTS_POINTRIGHT : TTS_POINTDOWN)
                                                    : (Vertical() ? TTS_POINTLEFT : TTS_POINTUP);
         if (!FEnabled) State |= DFCS_INACTIVE;
-        else if (FTracker->Held() && FTracker->HeldCode() == 0) State |= DFCS_PUSHED;
+        else if (Tracker()->Held() && Tracker()->HeldCode() == 0) State |= DFCS_PUSHED;
         RECT Thumb = FromGfx(ThumbRect());
         DrawTrackThumb(DC, &Thumb, State);
     }
     if (Focused()) DrawFocusRect(DC, &Client);
+}
+
+// Dashes one line wide, TickLength96 long, TickGap96 beside the thumb's travel. A triangle is one
+// line longer and as broad as long: its upright side on the value's line, its base away from the
+// channel, growing outward from the selection so that the two bracket it.
+void TTrackBar::PaintTick(HDC DC, int Value, int Triangle) const
+{
+    const Geometry G = GetGeometry();
+    const int L = ScreenPixelFactor();
+    const int Tick = ScaleToScreen(TickLength96), Gap = ScaleToScreen(TickGap96);
+    const int At = ValueToPixel(Value);
+    HBRUSH Ink = GetSysColorBrush(COLOR_BTNTEXT);
+    auto Side = [&](int Near, int Outward) {  // Near: the row next to the thumb; Outward: +1 or -1
+        if (Triangle == 0) {
+            const int A = Outward > 0 ? Near : Near - Tick + 1;
+            RECT R = FromGfx(Oriented(At, At + L, A, A + Tick));
+            FillRect(DC, &R, Ink);
+            return;
+        }
+        const int Size = Tick + L;
+        for (int Row = 0; Row < Size; ++Row) {
+            const int Breadth = L + Row * (Size - L) / std::max(1, Size - 1);
+            const int From = Triangle < 0 ? At + L - Breadth : At;
+            RECT R = FromGfx(Oriented(From, From + Breadth, Near + Row * Outward, Near + Row * Outward + 1));
+            FillRect(DC, &R, Ink);
+        }
+    };
+    if (FTickMarks != tmTopLeft) Side(G.ThumbAcross + G.Length + Gap, 1);
+    if (FTickMarks != tmBottomRight) Side(G.ThumbAcross - Gap - 1, -1);
 }
 
 // ---- Input ----------------------------------------------------------------------------------------
@@ -298,30 +285,9 @@ void TTrackBar::UserMove(int64_t Value)
     Changed();
 }
 
-void TTrackBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-    if (Button == mbLeft && FEnabled) {
-        if (FTabStop && !Focused() && CanFocus()) SetFocus();
-        FTracker->Press({X, Y});
-    }
-    TWinControl::MouseDown(Button, Shift, X, Y);
-}
-
-void TTrackBar::MouseMove(TShiftState Shift, int X, int Y)
-{
-    FTracker->Move({X, Y});
-    TWinControl::MouseMove(Shift, X, Y);
-}
-
-void TTrackBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-    if (Button == mbLeft) FTracker->Release();
-    TWinControl::MouseUp(Button, Shift, X, Y);
-}
-
 void TTrackBar::KeyDown(WORD& Key, TShiftState Shift)
 {
-    TWinControl::KeyDown(Key, Shift);
+    TRangeControl::KeyDown(Key, Shift);
     const int64_t Pos = FPosition;
     switch (Key) {
     case VK_LEFT:
@@ -335,29 +301,6 @@ void TTrackBar::KeyDown(WORD& Key, TShiftState Shift)
     default: return;
     }
     Key = 0;
-}
-
-void TTrackBar::DoEnter()
-{
-    TWinControl::DoEnter();
-    Invalidate();
-}
-
-void TTrackBar::DoExit()
-{
-    TWinControl::DoExit();
-    Invalidate();
-}
-
-void TTrackBar::WMGetDlgCode(TMessage& Message) { Message.Result = DLGC_WANTARROWS; }
-
-void TTrackBar::Dispatch(void* Message)
-{
-    auto& M = *static_cast<TMessage*>(Message);
-    switch (M.Msg) {
-    case WM_GETDLGCODE: WMGetDlgCode(M); break;
-    default: TWinControl::Dispatch(Message);
-    }
 }
 
 const ClassInfo& TTrackBar::StaticClassInfo()
@@ -393,6 +336,7 @@ const ClassInfo& TTrackBar::StaticClassInfo()
             IntProp<C, int>("SelEnd", &C::GetSelEnd, &C::SetSelEnd, 0),
             IntProp<C, int>("SelStart", &C::GetSelStart, &C::SetSelStart, 0),
             P::ShowHint(),
+            BoolProp<C>("ShowSelRange", &C::GetShowSelRange, &C::SetShowSelRange, true),
             BoolProp<C>("SliderVisible", &C::GetSliderVisible, &C::SetSliderVisible, true),
             P::TabOrder(),
             P::TabStop(true),

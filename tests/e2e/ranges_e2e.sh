@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # End-to-end test of the scroll bar and track bar on the ranges page, in the form viewer on a
-# private Xvfb: a track bar's thumb dragged along its channel, a scroll bar's arrow clicked, each
-# read back from the window's pixels.
+# private Xvfb: a track bar's thumb dragged along its channel, a scroll bar's arrow clicked and its
+# thumb dragged far beside it (springing back) and back, each read back from the window's pixels.
 #   ranges_e2e.sh MANAGER TAVENDOR_FORM_BINARY RANGES_FORM_FILE
 # MANAGER: openbox, twm or none.
 set -uo pipefail
@@ -59,6 +59,20 @@ done
 expect_pixel 66 32 404040 "five arrow clicks moved the thumb by five"
 [ "$(pixel 62 32)" != 404040 ] || fail "the thumb's old edge is still drawn"
 log "ok: the old edge is gone"
+
+# Drag that thumb 14 pixels on (to 56, its edge at 80), then far below the bar (more than eight
+# thicknesses): it springs back to 35; back beside the bar it follows again and stays at 56.
+xdotool mousemove --window "$WIN" 58 32 mousedown 1
+for x in 62 66 72; do xdotool mousemove --window "$WIN" "$x" 32; sleep 0.05; done
+expect_pixel 80 32 404040 "the dragged thumb follows the pointer"
+for y in 80 140 200; do xdotool mousemove --window "$WIN" 72 "$y"; sleep 0.05; done
+expect_pixel 66 32 404040 "far beside the bar the thumb springs back"
+[ "$(pixel 80 32)" != 404040 ] || fail "the dragged thumb is still drawn where the pointer took it"
+for y in 120 60 32; do xdotool mousemove --window "$WIN" 72 "$y"; sleep 0.05; done
+expect_pixel 80 32 404040 "back beside the bar it follows again"
+xdotool mouseup 1
+sleep 0.2
+expect_pixel 80 32 404040 "released there, the bar keeps that position"
 
 xdotool key alt+F4
 expect_exit 0

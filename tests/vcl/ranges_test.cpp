@@ -149,6 +149,50 @@ TEST_F(RangesTest, ScrollBarThumbDragTracksThenSetsThePosition)
     EXPECT_EQ(Codes, (::Codes{scTrack, scTrack, scTrack, scTrack, scPosition, scEndScroll}));
 }
 
+// The dragged thumb follows the pointer along the bar up to eight thicknesses beside it; beyond
+// that it springs back to where the drag began, and follows again when the pointer comes back.
+// Released out there, the bar keeps the position the drag began at.
+TEST_F(RangesTest, DraggedThumbSpringsBackFarBesideTheBar)
+{
+    Form->SetBounds(0, 0, 600, 600);
+    for (TScrollBarKind Kind : {sbHorizontal, sbVertical}) {
+        const bool V = Kind == sbVertical;
+        auto* Bar = RecordingBar(V ? 250 : 200, V ? 200 : 250, V ? 17 : 121, V ? 121 : 17);
+        Bar->SetKind(Kind);
+        Bar->SetBounds(V ? 250 : 200, V ? 200 : 250, V ? 17 : 121, V ? 121 : 17);
+        Bar->SetPosition(30);
+        Show();
+        // The thumb is at 17 + 21 along; a point is (along, across) in the bar's client space.
+        auto Pt = [V](int Along, int Across) { return V ? TPoint{Across, Along} : TPoint{Along, Across}; };
+        const TPoint Grab = Pt(40, 8);
+        Press(Bar, Grab.X, Grab.Y);
+        struct Case { int Along, Across, Position; };
+        const Case Cases[] = {
+            {75, 8, 80},             // 35 pixels on: 21 + 35 of 70 free
+            {75, 152, 80},           // 8 thicknesses past the far side: still follows
+            {75, 153, 30},           // one more: back where the drag began
+            {75, -136, 80},          // 8 thicknesses before the near side: follows
+            {75, -137, 30},
+            {75, 100, 80},           // back within reach: follows again
+            {400, 8, 100},           // along the bar it may go anywhere
+            {400, 200, 30},
+            {-300, 8, 0},
+            {-300, -200, 30},
+        };
+        for (const Case& C : Cases) {
+            const TPoint P = Pt(C.Along, C.Across);
+            Move(Bar, P.X, P.Y);
+            EXPECT_EQ(Bar->GetPosition(), C.Position) << (V ? "vertical" : "horizontal") << " at " << C.Along << ", "
+                                                      << C.Across;
+        }
+        Release(Bar, Pt(-300, -200).X, Pt(-300, -200).Y);
+        EXPECT_EQ(Bar->GetPosition(), 30) << "released far beside the bar";
+        EXPECT_EQ(Codes.back(), scEndScroll);
+        Codes.clear();
+        delete Bar;
+    }
+}
+
 TEST_F(RangesTest, HeldScrollArrowRepeatsAndVerticalBarsStepDown)
 {
     auto* Bar = RecordingBar(10, 10, 17, 121);
@@ -596,4 +640,79 @@ TEST_F(RangesTest, ThumbLengthScalesWithTheForm)
     Track->SetThumbLength(INT_MAX);  // drawn no longer than a screen shows
     Show();
     EXPECT_LE(Track->ThumbRect().Height(), 1024);
+}
+
+// A selection widens the channel, fills its span and marks its ends with triangles one line
+// longer than a tick, each as broad as long at its far row and growing away from the selection;
+// ShowSelRange off shows none of it. On the side TickMarks names, at both scales.
+TEST_F(RangesTest, TrackBarSelectionShowsHighlightAndTriangles)
+{
+    for (int Ppi : {96, 192}) {
+        SetScreenLogPixels(Ppi);
+        const int F = Ppi / 96;
+        Form->SetBounds(0, 0, 400 * F, 250 * F);
+        struct Case { TTickMark Marks; int NearRow, FarRow; };
+        for (const Case C : {Case{tmBottomRight, 30 * F, 34 * F - 1}, Case{tmTopLeft, 6 * F - 1, 2 * F}}) {
+            auto* Shown = Make<TTrackBar>(10, 10, 150 * F, 45 * F);
+            auto* Hidden = Make<TTrackBar>(10, 60 * F, 150 * F, 45 * F);
+            for (TTrackBar* T : {Shown, Hidden}) {
+                T->SetTickMarks(C.Marks);
+                T->SetSelStart(3);
+                T->SetSelEnd(7);
+            }
+            Hidden->SetShowSelRange(false);
+            EXPECT_TRUE(Shown->ShowsSelection());
+            EXPECT_FALSE(Hidden->ShowsSelection());
+            Show();
+            auto Px = [&](TControl* T, int X, int Y) {
+                const TPoint P = T->ClientToForm({X, Y});
+                return PixelAt(P.X, P.Y);
+            };
+            const gfx::Pixel Ink = Sys(COLOR_BTNTEXT), Face = Sys(COLOR_BTNFACE);
+            const std::string What = std::to_string(Ppi) + (C.Marks == tmTopLeft ? " top" : " bottom");
+            const int Start = Shown->ValueToPixel(3), End = Shown->ValueToPixel(7);
+            // The start's triangle: one line at the value's line next to the thumb, four lines
+            // (at 96) broad at its far row, reaching toward Min; the end's toward Max.
+            EXPECT_EQ(Px(Shown, Start, C.NearRow), Ink) << What;
+            EXPECT_EQ(Px(Shown, Start - 1, C.NearRow), Face) << What;
+            EXPECT_EQ(Px(Shown, Start - 3 * F, C.FarRow), Ink) << What;
+            EXPECT_EQ(Px(Shown, Start - 3 * F - 1, C.FarRow), Face) << What;
+            EXPECT_EQ(Px(Shown, Start + F, C.FarRow), Face) << What;
+            EXPECT_EQ(Px(Shown, End, C.NearRow), Ink) << What;
+            EXPECT_EQ(Px(Shown, End + F, C.NearRow), Face) << What;
+            EXPECT_EQ(Px(Shown, End + 4 * F - 1, C.FarRow), Ink) << What;
+            EXPECT_EQ(Px(Shown, End + 4 * F, C.FarRow), Face) << What;
+            EXPECT_EQ(Px(Shown, End - 1, C.FarRow), Face) << What;
+            // Other ticks stay dashes, a line shorter than the triangles.
+            const int Two = Shown->ValueToPixel(2);
+            EXPECT_EQ(Px(Shown, Two, C.NearRow), Ink) << What;
+            EXPECT_EQ(Px(Shown, Two, C.FarRow), Face) << What;
+            // The span in the highlight colour; hidden, the thin channel and plain dashes.
+            const TRect Channel = Shown->ChannelRect();
+            const int Middle = (Channel.Top + Channel.Bottom) / 2;
+            EXPECT_EQ(Px(Shown, Shown->ValueToPixel(5), Middle), Sys(COLOR_HIGHLIGHT)) << What;
+            EXPECT_EQ(Px(Shown, Shown->ValueToPixel(9), Middle), Sys(COLOR_WINDOW)) << What;
+            EXPECT_EQ(Hidden->ChannelRect().Height(), 4 * F) << What;
+            EXPECT_NE(Px(Hidden, Hidden->ValueToPixel(5), Middle), Sys(COLOR_HIGHLIGHT)) << What;
+            EXPECT_EQ(Px(Hidden, Start, C.NearRow), Ink) << What;
+            EXPECT_EQ(Px(Hidden, Start, C.FarRow), Face) << What;
+            EXPECT_EQ(Px(Hidden, Start - 3 * F, C.FarRow), Face) << What;
+            delete Shown;
+            delete Hidden;
+        }
+    }
+    SetScreenLogPixels(0);
+
+    // Stored only when off.
+    auto* Off = Make<TTrackBar>(10, 10, 150, 45);
+    Off->SetName("Off");
+    Off->SetShowSelRange(false);
+    const std::string Text = Written(Form);
+    EXPECT_NE(Text.find("ShowSelRange = False"), std::string::npos) << Text;
+    Form->SetName("Read");
+    auto* Again = new TForm(Application);
+    TReader(Again).ReadRootComponent(ParseFormText(Text));
+    auto* Read = dynamic_cast<TTrackBar*>(Again->FindComponent("Off"));
+    ASSERT_TRUE(Read);
+    EXPECT_FALSE(Read->GetShowSelRange());
 }
