@@ -53,7 +53,8 @@ void TApplication::HandleInput(const drv::InputEvent& E)
         return;
     }
     TCustomForm* Form = Under ? nullptr : FindForm(E.Window);
-    if (!Form && !Under) return;
+    // Keys the server gave no window of ours (the focus follows the pointer) still reach an open menu.
+    if (!Form && !Under && !(Keys && InputPopup())) return;
     // Alt pressed and released with nothing between selects the menu bar.
     if (E.Kind == drv::InputKind::KeyDown) FAltTapped = E.Key == VK_MENU && (E.Repeat ? FAltTapped : !InputPopup());
     if (E.Kind == drv::InputKind::MouseDown) FAltTapped = false;

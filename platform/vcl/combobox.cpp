@@ -3,6 +3,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include "platform/vcl/forms.h"
+#include "platform/vcl/itemdraw.h"
 #include "platform/vcl/popupwindow.h"
 
 #include <algorithm>
@@ -663,9 +664,7 @@ void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState Sta
         OnDrawItem(this, Index, Rect, State);
         return;
     }
-    TCanvas* C = GetCanvas();
-    C->FillRect(Rect);
-    C->TextOut(Rect.Left + ScaleToScreen(2), Rect.Top, FItems->Text(Index));
+    DrawItemText(GetCanvas(), Rect, FItems->Text(Index));
 }
 
 void TCustomComboBox::MeasureItem(int Index, int& Height)

@@ -3,6 +3,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include "platform/vcl/forms.h"
+#include "platform/vcl/itemdraw.h"
 
 #include <algorithm>
 
@@ -616,9 +617,7 @@ void TCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState Stat
         OnDrawItem(this, Index, Rect, State);
         return;
     }
-    TCanvas* C = GetCanvas();
-    C->FillRect(Rect);
-    C->TextOut(Rect.Left + ScaleToScreen(2), Rect.Top, FItems->Text(Index));
+    DrawItemText(GetCanvas(), Rect, FItems->Text(Index));
 }
 
 void TCustomListBox::MeasureItem(int Index, int& Height)

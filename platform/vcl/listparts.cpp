@@ -3,6 +3,7 @@
 
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/itemdraw.h"
 
 #include <algorithm>
 
@@ -320,4 +321,10 @@ const AnsiString& TypeAheadSearch::Add(char Ch, uint64_t Now)
 bool TypeAheadSearch::Matches(const AnsiString& S) const
 {
     return S.size() >= FText.size() && AnsiLowerCase(S.substr(0, FText.size())) == FText;
+}
+
+void DrawItemText(TCanvas* Canvas, const TRect& Rect, const AnsiString& Text)
+{
+    Canvas->FillRect(Rect);
+    Canvas->TextOut(Rect.Left + ScaleToScreen(2), Rect.Top, Text);
 }

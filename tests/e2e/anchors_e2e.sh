@@ -23,19 +23,7 @@ mkdir -p "$E2E_DIR/run"
 E2E_APP=$!
 find_window "Opties"
 
-pixel() { timeout 5 import -window "$WIN" -crop "1x1+$1+$2" +repage -depth 8 -format '%[hex:u.p{0,0}]' info: 2>/dev/null; }
 size() { local g; g=$(geometry_of "$WIN"); echo "${g%% *}"; }
-expect_pixel() {
-    local x=$1 y=$2 want=$3 what=$4 got=""
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    while :; do
-        got=$(pixel "$x" "$y")
-        [ "$got" = "$want" ] && break
-        [ $SECONDS -ge $deadline ] && fail "$what: pixel ($x, $y) is '$got', not $want"
-        sleep 0.05
-    done
-    log "ok: $what"
-}
 # The window's picture with the pixels of the Cancel button's corner region, as a checksum.
 corner_sum() { timeout 5 import -window "$WIN" -crop "84x34+$(($1 - 84))+$(($2 - 34))" +repage -depth 8 rgb:- 2>/dev/null | md5sum; }
 

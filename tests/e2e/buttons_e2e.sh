@@ -24,18 +24,6 @@ mkdir -p "$E2E_DIR/run"
 E2E_APP=$!
 find_window "Standard buttons" "$size"
 
-pixel() { timeout 5 import -window "$WIN" -crop "1x1+$1+$2" +repage -depth 8 -format '%[hex:u.p{0,0}]' info: 2>/dev/null; }
-expect_pixel() {
-    local x=$1 y=$2 want=$3 what=$4 got=""
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    while :; do
-        got=$(pixel "$x" "$y")
-        [ "$got" = "$want" ] && break
-        [ $SECONDS -ge $deadline ] && fail "$what: pixel ($x, $y) is '$got', not $want"
-        sleep 0.05
-    done
-    log "ok: $what"
-}
 
 # A raised speed button's top-left pixel is the highlight; a sunken (latched) one's the shadow.
 UP=FFFFFF DOWN=808080

@@ -353,3 +353,18 @@ expect_centred() {
     [ ${cx#-} -le 8 ] && [ ${cy#-} -le $slack ] || fail "the About box is not centred: $g on $screen"
     log "ok: the About box is centred ($g on $screen)"
 }
+
+# The colour of the client pixel (X, Y) of the window WIN, as RRGGBB.
+pixel() { timeout 5 import -window "$WIN" -crop "1x1+$1+$2" +repage -depth 8 -format '%[hex:u.p{0,0}]' info: 2>/dev/null; }
+# Waits until that pixel has the colour (the program paints after the input arrives).
+expect_pixel() {
+    local x=$1 y=$2 want=$3 what=$4 got=""
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while :; do
+        got=$(pixel "$x" "$y")
+        [ "$got" = "$want" ] && break
+        [ $SECONDS -ge $deadline ] && fail "$what: pixel ($x, $y) is '$got', not $want"
+        sleep 0.05
+    done
+    log "ok: $what"
+}

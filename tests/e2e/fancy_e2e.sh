@@ -21,21 +21,6 @@ mkdir -p "$E2E_DIR/run"
 E2E_APP=$!
 find_window "Tavendor controls" "$size"
 
-# The colour of one client pixel, as RRGGBB.
-pixel() { timeout 5 import -window "$WIN" -crop "1x1+$1+$2" +repage -depth 8 -format '%[hex:u.p{0,0}]' info: 2>/dev/null; }
-# Waits until the pixel has the colour (the program paints after the input arrives).
-expect_pixel() {
-    local x=$1 y=$2 want=$3 what=$4 got=""
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    while :; do
-        got=$(pixel "$x" "$y")
-        [ "$got" = "$want" ] && break
-        [ $SECONDS -ge $deadline ] && fail "$what: pixel ($x, $y) is '$got', not $want"
-        sleep 0.05
-    done
-    log "ok: $what"
-}
-
 # FancyCheck (five pictures) at (120, 290): at (6, 11) of it the hot picture is 00C800, the
 # pressed one 009600 (drawn one pixel down-right), the resting one 649664.
 cx=126 cy=301

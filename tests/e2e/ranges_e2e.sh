@@ -22,19 +22,6 @@ mkdir -p "$E2E_DIR/run"
 E2E_APP=$!
 find_window "Schuifbalken"
 
-# The colour of one client pixel, as RRGGBB.
-pixel() { timeout 5 import -window "$WIN" -crop "1x1+$1+$2" +repage -depth 8 -format '%[hex:u.p{0,0}]' info: 2>/dev/null; }
-expect_pixel() {
-    local x=$1 y=$2 want=$3 what=$4 got=""
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    while :; do
-        got=$(pixel "$x" "$y")
-        [ "$got" = "$want" ] && break
-        [ $SECONDS -ge $deadline ] && fail "$what: pixel ($x, $y) is '$got', not $want"
-        sleep 0.05
-    done
-    log "ok: $what"
-}
 
 # TrackBar1 at (200, 24), 150 x 45, 0..10 at 3: the thumb's travel starts 8 in and takes 123
 # pixels for the range, so value V has the thumb's top-left (highlight) at (208 + 12.3 V, 32).

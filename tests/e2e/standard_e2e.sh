@@ -120,6 +120,12 @@ case_combo_list() {
     wait_for "Up, Up on the closed box to go back" eval '[ "$(picture_of "$COLOUR_BOX")" = "$start" ]'
     click "$WIN" 392 34
     wait_for "a click on the button to drop the list down" one_popup
+    # The pointer rests on the list first: a manager whose focus follows the pointer (twm)
+    # takes the focus from the form then, and the list must stay.
+    xdotool mousemove --window "${POPUP%% *}" 40 "$(item_centre_y 5 3)"
+    sleep 0.6
+    one_popup || fail "the list closed under the resting pointer"
+    log "ok: the list stays open under the resting pointer"
     click_popup 40 "$(item_centre_y 5 3)"
     wait_for "a click on an item to close the list" no_popup
     wait_for "the box to show the item clicked" eval '[ "$(picture_of "$COLOUR_BOX")" = "$by_keys" ]'

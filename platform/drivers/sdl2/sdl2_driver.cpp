@@ -192,6 +192,7 @@ void Sdl2Driver::DestroyWindow(WindowId W) {
     if (It->second.Lost) ReadyLostX11WindowForDestroy(It->second.Handle);
     SDL_DestroyWindow(It->second.Handle);
     if (!It->second.Lost) UnwatchX11Window(It->second.XId);
+    if (FFocusKept == W) FFocusKept = 0;
     FWindows.erase(It);
     std::erase(FLostReports, W);
 }
@@ -442,20 +443,22 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
     case SDL_KEYUP: {
         const SDL_KeyboardEvent& K = E.key;
         uint32_t Vk = VirtualKeyOf(K.keysym.sym);
-        if (!Vk || !Find(K.windowID)) return false;
-        Out = {.Kind = E.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, .Window = K.windowID, .Key = Vk,
+        const WindowId To = K.windowID ? K.windowID : FFocusKept;
+        if (!Vk || !Find(To)) return false;
+        Out = {.Kind = E.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, .Window = To, .Key = Vk,
                .Modifiers = ModifiersOf(K.keysym.mod), .Repeat = K.repeat != 0, .Time = EventTime(K.timestamp)};
         return true;
     }
 
-    case SDL_TEXTINPUT:
-        if (!Find(E.text.windowID)) return false;
+    case SDL_TEXTINPUT: {
+        const WindowId To = E.text.windowID ? E.text.windowID : FFocusKept;
+        if (!Find(To)) return false;
         // Left Alt with a key is a command (an accelerator), never typing, as on the classic
         // platform; X still hands over the key's text. AltGr is not left Alt and still types.
         if ((SDL_GetModState() & KMOD_LALT) && !(SDL_GetModState() & KMOD_CTRL)) return false;
-        Out = {.Kind = InputKind::Text, .Window = E.text.windowID, .Text = E.text.text,
-               .Time = EventTime(E.text.timestamp)};
+        Out = {.Kind = InputKind::Text, .Window = To, .Text = E.text.text, .Time = EventTime(E.text.timestamp)};
         return true;
+    }
 
     case SDL_WINDOWEVENT: {
         const SDL_WindowEvent& V = E.window;
@@ -499,8 +502,23 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
             R->NeedFullUpdate = true;
             Out.Kind = InputKind::Exposed;
             return true;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: Out.Kind = InputKind::FocusGained; return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST: Out.Kind = InputKind::FocusLost; return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            FFocusKept = 0;
+            Out.Kind = InputKind::FocusGained;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: {
+            // A focus-follows-pointer manager takes the focus away when the pointer moves into
+            // an open menu; the keys still come to us, so the menu stays open.
+            std::vector<unsigned long> Popups;
+            for (const auto& [Id, Other] : FWindows)
+                if (Other.Popup && Other.Shown && Other.XId) Popups.push_back(Other.XId);
+            if (!R->Popup && X11FocusStaysWith(R->Handle, Popups)) {
+                FFocusKept = V.windowID;
+                return false;
+            }
+            Out.Kind = InputKind::FocusLost;
+            return true;
+        }
         // Not every window manager reads the hints that withhold minimising and maximising (openbox
         // keeps both for a dialog, and iconifies a dialog's owner with it): the window undoes them.
         case SDL_WINDOWEVENT_MINIMIZED:

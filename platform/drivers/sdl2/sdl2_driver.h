@@ -82,6 +82,9 @@ private:
     bool ReportLost(InputEvent& Out);
 
     std::map<WindowId, WindowRec> FWindows;
+    // The window that kept the keyboard while the focus followed the pointer into an open menu;
+    // SDL gives the keys it then hears no window, and they are that window's.
+    WindowId FFocusKept = 0;
     std::array<SDL_Cursor*, 8> FCursors{};
     uint32_t FWakeEvent = 0;
     std::vector<WindowId> FLostReports;

@@ -39,6 +39,22 @@ enum : long {
 
 } // namespace
 
+bool X11FocusStaysWith(SDL_Window* Window, const std::vector<unsigned long>& Ours)
+{
+    Display* D = nullptr;
+    ::Window X = 0;
+    if (Ours.empty() || !NativeOf(Window, D, X)) return false;
+    auto IsOurs = [&](::Window W) { return std::find(Ours.begin(), Ours.end(), W) != Ours.end(); };
+    ::Window Focus = 0;
+    int Revert = 0;
+    XGetInputFocus(D, &Focus, &Revert);
+    if (Focus != PointerRoot) return IsOurs(Focus);
+    ::Window Root = 0, Child = 0;
+    int RootX = 0, RootY = 0, WinX = 0, WinY = 0;
+    unsigned Mask = 0;
+    return XQueryPointer(D, DefaultRootWindow(D), &Root, &Child, &RootX, &RootY, &WinX, &WinY, &Mask) && IsOurs(Child);
+}
+
 unsigned long X11WindowOf(SDL_Window* Window)
 {
     Display* D = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/drivers/driver.h"
 
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -34,6 +35,10 @@ void FocusX11WindowOnPress(SDL_Window* Window);
 // Gives a resizable window its size limits (0: none) in one request, before it is mapped; false
 // where that cannot be done here (then SDL's own calls must).
 bool SetX11SizeLimits(SDL_Window* Window, gfx::Size Min, gfx::Size Max);
+// True when the keyboard still reaches one of Ours although Window lost the focus: the focus is
+// on one of them, or follows the pointer (twm leaves it so when the pointer enters a window it
+// does not manage, as an open menu is) and the pointer is over one of them.
+bool X11FocusStaysWith(SDL_Window* Window, const std::vector<unsigned long>& Ours);
 // Call right before SDL_DestroyWindow on a window another client destroyed.
 void ReadyLostX11WindowForDestroy(SDL_Window* Window);
 // True when E reports a change of the window manager's state of the X window XId.
