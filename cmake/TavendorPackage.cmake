@@ -46,6 +46,7 @@ set(TAV_PUBLIC_HEADERS
   platform/drivers/sdl2/sdl2_driver.h
   platform/drivers/sdl2/sdl2_start.h
   platform/drivers/sdl2/start_environment.h
+  platform/drivers/sdl2/x11_clipboard.h
   platform/gfx/image.h
   platform/gfx/raster.h
   platform/gfx/surface.h
