@@ -78,6 +78,10 @@ void TCustomForm::SetMenu(TMainMenu* AValue)
     // A file's ClientHeight is the area below the bar, whichever of the two it names first.
     if (IsLoading() && FClientHeightRead) SetClientHeight(Client);
     MenuBarChanged();
+    // A file's positions are the designer's, below the bar it showed: whatever the bar took from
+    // a stored Height, the anchored children keep their places.
+    if (IsLoading())
+        for (TControl* C : FControls) C->RecordAnchorOrigin();
 }
 
 int TCustomForm::MenuBarHeight() const

@@ -529,8 +529,10 @@ void TCustomMemo::PaintWindow(HDC DC)
     RestoreDC(DC, Saved);
 
     ScrollBarParts V = VerticalParts(), Hz = HorizontalParts();
-    if (!V.Bar.IsEmpty()) ::PaintScrollBar(DC, V, FVScroll->HeldCode(), FVScroll->Pointer());
-    if (!Hz.Bar.IsEmpty()) ::PaintScrollBar(DC, Hz, FHScroll->HeldCode(), FHScroll->Pointer());
+    // A bar asked for shows even with nothing to scroll, then disabled, as the classic memo's.
+    if (!V.Bar.IsEmpty()) ::PaintScrollBar(DC, V, FVScroll->HeldCode(), FVScroll->Pointer(), GetEnabled() && MaxTopRow() > 0);
+    if (!Hz.Bar.IsEmpty())
+        ::PaintScrollBar(DC, Hz, FHScroll->HeldCode(), FHScroll->Pointer(), GetEnabled() && MaxScrollX() > 0);
     if (!V.Bar.IsEmpty() && !Hz.Bar.IsEmpty()) {
         RECT Corner{V.Bar.Left, Hz.Bar.Top, V.Bar.Right, Hz.Bar.Bottom};
         FillRect(DC, &Corner, GetSysColorBrush(COLOR_BTNFACE));

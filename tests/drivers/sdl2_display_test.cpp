@@ -41,6 +41,9 @@ TEST(Sdl2Driver, ClipboardKeepsUtf8Text) {
     Sdl2Driver D;
     D.SetClipboardText("1234 AB \xE2\x82\xAC 's-Hertogenbosch");
     EXPECT_EQ(D.GetClipboardText(), "1234 AB \xE2\x82\xAC 's-Hertogenbosch");
+    // Lines leave in X's way, LF alone; a CR of its own stays.
+    D.SetClipboardText("regel 1\r\nregel 2\rx\r\n");
+    EXPECT_EQ(D.GetClipboardText(), "regel 1\nregel 2\rx\n");
 }
 
 #ifdef TAV_TEST_HAVE_X11

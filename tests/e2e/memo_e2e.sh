@@ -55,7 +55,7 @@ type_three_lines() {
     xdotool key Return
     xdotool type --delay 20 "gamma"
     copy_all
-    expect_clipboard $'alfa\r\nbeta\r\ngamma' "three lines typed with Return between them"
+    expect_clipboard $'alfa\nbeta\ngamma' "three lines typed with Return between them"
 }
 
 case_type_select_copy() {
@@ -65,17 +65,17 @@ case_type_select_copy() {
     clear_clipboard
     # From the end of "gamma": up to the end of "beta", then to its start.
     xdotool key shift+Up shift+Home ctrl+c
-    expect_clipboard $'beta\r\ngamma' "Shift+Up, Shift+Home from the end"
+    expect_clipboard $'beta\ngamma' "Shift+Up, Shift+Home from the end"
     clear_clipboard
     # Up leaves the selection for the first line's start; Shift+End selects that line.
     xdotool key Up shift+End ctrl+c
     expect_clipboard "alfa" "Up, Shift+End on the first line"
     clear_clipboard
     xdotool key Home shift+Down shift+End ctrl+c
-    expect_clipboard $'alfa\r\nbeta' "Shift+Down, Shift+End across a line break"
+    expect_clipboard $'alfa\nbeta' "Shift+Down, Shift+End across a line break"
     clear_clipboard
     xdotool key ctrl+Home shift+ctrl+End ctrl+c
-    expect_clipboard $'alfa\r\nbeta\r\ngamma' "Ctrl+Home, Ctrl+Shift+End"
+    expect_clipboard $'alfa\nbeta\ngamma' "Ctrl+Home, Ctrl+Shift+End"
 }
 
 case_paste_undo() {
@@ -86,16 +86,17 @@ case_paste_undo() {
     xdotool key ctrl+v
     # The clipboard held the pasted text: the whole text read back differs from it.
     xdotool key ctrl+a ctrl+c
-    expect_clipboard $'alfa\r\nbetaX1\r\nX2\r\ngamma' "Ctrl+V pastes at the caret, its line break kept"
+    expect_clipboard $'alfa\nbetaX1\nX2\ngamma' "Ctrl+V pastes at the caret, its line break kept"
     clear_clipboard
     xdotool key ctrl+z
     xdotool key ctrl+a ctrl+c
-    expect_clipboard $'alfa\r\nbeta\r\ngamma' "Ctrl+Z takes the paste back"
+    expect_clipboard $'alfa\nbeta\ngamma' "Ctrl+Z takes the paste back"
 }
 
 case_read_only() {
-    # Lines from the form file each end in a line break; the shell drops the last LF it reads.
-    local text=$'Dit vak is alleen te lezen:\r\nselecteren en kopi\xc3\xabren kan,\r\nwijzigen niet.\r'
+    # Lines from the form file each end in a line break, LF alone on X's clipboard; the shell
+    # drops the last one it reads.
+    local text=$'Dit vak is alleen te lezen:\nselecteren en kopi\xc3\xabren kan,\nwijzigen niet.'
     click "$WIN" "$READ_X" "$READ_Y"
     copy_all
     expect_clipboard "$text" "the read-only memo copies its text"

@@ -153,3 +153,46 @@ TEST_F(VclTest, AnchorsReadFromAFileHoldAtEveryScale)
         delete F;
     }
 }
+
+// The older designer stores Width and Height, the menu bar within them: the bar read later from
+// the form's Menu must not move the anchored controls by its height.
+TEST_F(VclTest, AMenuBarReadAfterTheControlsLeavesThemWhereTheFileSays)
+{
+    const char* const Text = R"(object Menued: TForm
+  Left = 0
+  Top = 0
+  Width = 320
+  Height = 260
+  Menu = MainMenu1
+  object OK: TButton
+    Left = 237
+    Top = 150
+    Width = 75
+    Height = 25
+    Anchors = [akRight, akBottom]
+  end
+  object Centre: TButton
+    Left = 100
+    Top = 80
+    Width = 75
+    Height = 25
+    Anchors = []
+  end
+  object MainMenu1: TMainMenu
+    object FileMenu: TMenuItem
+      Caption = '&Bestand'
+    end
+  end
+end)";
+    auto* F = new TForm(Application);
+    TReader(F).ReadRootComponent(ParseFormText(Text));
+    auto* Ok = static_cast<TControl*>(F->FindComponent("OK"));
+    auto* Centre = static_cast<TControl*>(F->FindComponent("Centre"));
+    ASSERT_GT(F->MenuBarHeight(), 0);
+    EXPECT_EQ(Ok->GetTop(), 150);
+    EXPECT_EQ(Centre->GetTop(), 80);
+    const int Below = F->GetClientHeight() - (Ok->GetTop() + Ok->GetHeight());
+    F->SetHeight(F->GetHeight() + 50);
+    EXPECT_EQ(F->GetClientHeight() - (Ok->GetTop() + Ok->GetHeight()), Below);
+    delete F;
+}

@@ -267,6 +267,32 @@ TEST_F(MemoTest, ScrollsToTheCaretAndWithTheWheel)
     EXPECT_EQ(Memo->GetTopRow(), Top + 1);
 }
 
+TEST_F(MemoTest, AScrollBarWithNothingToScrollShowsDisabled)
+{
+    Memo->SetScrollBars(ssVertical);
+    Show();
+    // The down arrow's box in the bar's bottom corner: its glyph is black only while enabled.
+    const int Side = GetSystemMetrics(SM_CXVSCROLL);
+    auto BlackInArrow = [&] {
+        Pump();
+        int Count = 0;
+        for (int Y = Memo->GetClientHeight() - Side; Y < Memo->GetClientHeight(); ++Y)
+            for (int X = Memo->GetClientWidth() - Side; X < Memo->GetClientWidth(); ++X) {
+                TPoint P = At(Memo, X, Y);
+                Count += PixelAt(P.X, P.Y) == 0x000000u;
+            }
+        return Count;
+    };
+    Memo->SetText("een regel");
+    EXPECT_EQ(BlackInArrow(), 0) << "nothing to scroll";
+    std::string Text;
+    for (int I = 0; I < 40; ++I) Text += "regel " + std::to_string(I) + "\r\n";
+    Memo->SetText(Text);
+    EXPECT_GT(BlackInArrow(), 0) << "lines below the last shown";
+    Memo->SetEnabled(false);
+    EXPECT_EQ(BlackInArrow(), 0) << "a disabled memo";
+}
+
 TEST_F(MemoTest, MouseSelectsAcrossLinesAndDoubleClickSelectsAWord)
 {
     Memo->SetText("eerste regel\r\ntweede regel\r\nderde");

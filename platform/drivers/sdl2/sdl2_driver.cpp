@@ -640,10 +640,15 @@ std::string Sdl2Driver::GetClipboardText() {
 
 // The driver serves the selection itself where it can (x11_clipboard.h), through any window of
 // ours; SDL does before the first window and off X11.
+// Lines end in CR LF inside, as on the classic platform; X's clients expect LF alone.
 void Sdl2Driver::SetClipboardText(const std::string& Utf8) {
+    std::string Text;
+    Text.reserve(Utf8.size());
+    for (size_t I = 0; I < Utf8.size(); ++I)
+        if (!(Utf8[I] == '\r' && I + 1 < Utf8.size() && Utf8[I + 1] == '\n')) Text += Utf8[I];
     for (auto& [Id, Rec] : FWindows)
-        if (!Rec.Lost && FClipboard.Set(Rec.Handle, Utf8)) return;
-    SDL_SetClipboardText(Utf8.c_str());
+        if (!Rec.Lost && FClipboard.Set(Rec.Handle, Text)) return;
+    SDL_SetClipboardText(Text.c_str());
 }
 
 gfx::Rect Sdl2Driver::ScreenBounds() const {
