@@ -143,12 +143,12 @@ public:
                 FBox.CloseList(FHot);
                 return true;
             }
-            MoveHot(FHot < 0 ? 0 : FHot + (Key == VK_UP ? -1 : 1));
+            ChooseHot(FHot < 0 ? 0 : FHot + (Key == VK_UP ? -1 : 1));
             return true;
-        case VK_PRIOR: MoveHot(FHot - Page); return true;
-        case VK_NEXT: MoveHot(FHot < 0 ? Page : FHot + Page); return true;
-        case VK_HOME: MoveHot(0); return true;
-        case VK_END: MoveHot(Count - 1); return true;
+        case VK_PRIOR: ChooseHot(FHot - Page); return true;
+        case VK_NEXT: ChooseHot(FHot < 0 ? Page : FHot + Page); return true;
+        case VK_HOME: ChooseHot(0); return true;
+        case VK_END: ChooseHot(Count - 1); return true;
         case VK_RETURN: case VK_F4: case VK_TAB: FBox.CloseList(FHot); return true;
         case VK_ESCAPE: FBox.CloseList(-1); return true;
         default: return false;
@@ -163,8 +163,16 @@ public:
         if (Count == 0) return true;
         int Start = std::max(0, FHot) + (FBox.FSearch.Prefix().size() == 1 && FHot >= 0 ? 1 : 0);
         int Found = FBox.FSearch.Find(Count, Start % Count, [&](int I) -> const AnsiString& { return FBox.FItems->Text(I); });
-        if (Found >= 0) MoveHot(Found);
+        if (Found >= 0) ChooseHot(Found);
         return true;
+    }
+
+    // The keys choose as they move, as the classic list does (its selection changes with the
+    // arrows); the pointer only highlights.
+    void ChooseHot(int Index)
+    {
+        MoveHot(Index);
+        if (FHot >= 0) FBox.Choose(FHot);
     }
 
     void Dismiss() override { FBox.CloseList(-1); }

@@ -143,9 +143,16 @@ case_combo_edit() {
     xdotool key ctrl+a ctrl+c
     expect_clipboard "Amersfoort" "the edit part holds the text of the file"
 
+    local before
+    before=$(picture_of 121x21+280+72)
     xdotool key alt+Down
     wait_for "Alt+Down to drop the list down" one_popup
-    xdotool key Down Down Return
+    # The arrows in the open list choose as they move: the edit part shows each line at once.
+    xdotool key Down Down
+    wait_for "the edit part to follow the arrows in the open list" eval '[ "$(picture_of 121x21+280+72)" != "$before" ]'
+    one_popup || fail "the list closed on the arrows"
+    log "ok: the edit part follows the arrows while the list is open"
+    xdotool key Return
     wait_for "Enter to close the list" no_popup
     clear_clipboard
     xdotool key ctrl+a ctrl+c

@@ -67,17 +67,19 @@ TEST_F(ComboBoxTest, KeysOpenMoveChooseAndEscape)
     struct Step { uint32_t Key; uint32_t Mods; bool Open; int Hot; int Index; Ev Events; };
     const Step Steps[] = {
         {VK_F4, 0, true, -1, -1, {"dropdown"}},
-        {VK_DOWN, 0, true, 0, -1, {}},
-        {VK_DOWN, 0, true, 1, -1, {}},
-        {VK_RETURN, 0, false, -1, 1, {"select", "closeup"}},
+        // In the open list the keys choose as they move.
+        {VK_DOWN, 0, true, 0, 0, {"select"}},
+        {VK_DOWN, 0, true, 1, 1, {"select"}},
+        {VK_RETURN, 0, false, -1, 1, {"closeup"}},
         {VK_DOWN, drv::modAlt, true, 1, 1, {"dropdown"}},
-        {VK_NEXT, 0, true, 8, 1, {}},
-        {VK_ESCAPE, 0, false, -1, 1, {"closeup"}},
-        // With the list closed, Up and Down choose at once.
-        {VK_DOWN, 0, false, -1, 2, {"select"}},
-        {VK_UP, 0, false, -1, 1, {"select"}},
-        {VK_UP, 0, false, -1, 0, {"select"}},
+        {VK_NEXT, 0, true, 8, 8, {"select"}},
+        {VK_END, 0, true, 9, 9, {"select"}},
+        {VK_END, 0, true, 9, 9, {}},
+        {VK_ESCAPE, 0, false, -1, 9, {"closeup"}},
+        // With the list closed, Up and Down choose at once too.
+        {VK_HOME, 0, false, -1, 0, {"select"}},
         {VK_UP, 0, false, -1, 0, {}},
+        {VK_DOWN, 0, false, -1, 1, {"select"}},
         {VK_END, 0, false, -1, 9, {"select"}},
     };
     for (size_t I = 0; I < std::size(Steps); ++I) {
