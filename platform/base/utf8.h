@@ -56,4 +56,21 @@ inline std::string Latin1OfUtf8(std::string_view Utf8)
     return Out;
 }
 
+// UTF-8 of Latin-1 text (what an X client offers as STRING): every byte is its own character.
+inline std::string Utf8OfLatin1(std::string_view Latin1)
+{
+    std::string Out;
+    Out.reserve(Latin1.size());
+    for (char Ch : Latin1) {
+        const unsigned char B = static_cast<unsigned char>(Ch);
+        if (B < 0x80) {
+            Out += Ch;
+        } else {
+            Out += static_cast<char>(0xC0 | (B >> 6));
+            Out += static_cast<char>(0x80 | (B & 0x3F));
+        }
+    }
+    return Out;
+}
+
 } // namespace base

@@ -23,3 +23,17 @@ TEST(Utf8, Latin1KeepsWhatItCanHold)
 }
 
 } // namespace
+
+TEST(Utf8, Latin1ReadsBackAsUtf8)
+{
+    const std::pair<std::string, std::string> Cases[] = {
+        {"Caf\xe9", "Caf\xc3\xa9"},
+        {"\x80\xff", "\xc2\x80\xc3\xbf"},
+        {"plain ascii", "plain ascii"},
+        {std::string("nul\0in", 6), std::string("nul\0in", 6)},
+    };
+    for (const auto& [Latin1, Utf8] : Cases) {
+        EXPECT_EQ(base::Utf8OfLatin1(Latin1), Utf8) << Utf8;
+        EXPECT_EQ(base::Latin1OfUtf8(base::Utf8OfLatin1(Latin1)), Latin1) << "there and back";
+    }
+}

@@ -3,6 +3,7 @@
 # Small things only a real X server shows, in the form viewer on a form of its own:
 #   misc_e2e.sh MANAGER CASE TAVENDOR_FORM_BINARY
 # CASE: clipboard-string (a copy offered to old clients as ICCCM's STRING, in Latin-1),
+#       paste-string (a paste from a client that offers STRING alone),
 #       maximised-grip (a status bar loses its size grip while the form is maximised).
 set -uo pipefail
 
@@ -72,6 +73,23 @@ case_clipboard_string() {
     log "ok: STRING is Latin-1, '?' for the en dash"
 }
 
+case_paste_string() {
+    clear_clipboard
+    # An older client's clipboard: STRING alone, in Latin-1; xclip serves it until we copy.
+    printf 'R\xe9sum\xe9 \xfc' | xclip -i -selection clipboard -t STRING >/dev/null 2>&1
+    offered_alone() {
+        local t
+        t=$(timeout 2 xclip -o -selection clipboard -t TARGETS 2>/dev/null | tr '\n' ' ')
+        case " $t " in *" STRING "*) case " $t " in *" UTF8_STRING "*) return 1 ;; esac ;; *) return 1 ;; esac
+    }
+    wait_for "the clipboard to offer STRING alone" offered_alone
+    click "$WIN" 60 18
+    xdotool key ctrl+a ctrl+v
+    # Copied back, the edit box's text comes in UTF-8 from us.
+    xdotool key ctrl+a ctrl+c
+    expect_clipboard "Résumé ü" "the STRING offer pasted, read as Latin-1"
+}
+
 # The grip's corner pixel (client width - 2, height - 1): its shadow line with the grip, the
 # last panel's white bevel without it.
 corner_is() {
@@ -96,6 +114,7 @@ case_maximised_grip() {
 
 case "$case_name" in
 clipboard-string) case_clipboard_string ;;
+paste-string) case_paste_string ;;
 maximised-grip) case_maximised_grip ;;
 *) fail "unknown case $case_name" ;;
 esac

@@ -631,10 +631,15 @@ void Sdl2Driver::CaptureMouse(WindowId /*W*/, bool On) { SDL_CaptureMouse(On ? S
 
 std::string Sdl2Driver::GetClipboardText() {
     if (std::string Owned; FClipboard.Owns(Owned)) return Owned;
-    char* Text = SDL_GetClipboardText();
-    if (!Text) return {};
-    std::string Out = Text;
-    SDL_free(Text);
+    std::string Out;
+    if (char* Text = SDL_GetClipboardText()) {
+        Out = Text;
+        SDL_free(Text);
+    }
+    // SDL asks for UTF-8 only; an older client's clipboard offers STRING alone.
+    if (Out.empty())
+        for (auto& [Id, Rec] : FWindows)
+            if (!Rec.Lost && FClipboard.ReadString(Rec.Handle, Out)) break;
     return Out;
 }
 

@@ -36,6 +36,19 @@ size_t LargestProperty(Display* D)
     return size_t(std::max(0L, Units * 4 - 64));
 }
 
+::Window XWindowOf(SDL_Window* W)
+{
+    SDL_SysWMinfo Info;
+    SDL_VERSION(&Info.version);
+    if (!W || !SDL_GetWindowWMInfo(W, &Info) || Info.subsystem != SDL_SYSWM_X11) return 0;
+    return Info.info.x11.window;
+}
+
+Bool IsAnswerTo(Display*, XEvent* E, XPointer Requestor)
+{
+    return E->type == SelectionNotify && E->xselection.requestor == *reinterpret_cast<::Window*>(Requestor);
+}
+
 } // namespace
 
 X11Clipboard::~X11Clipboard() { Release(); }
@@ -76,6 +89,36 @@ bool X11Clipboard::Owns(std::string& Utf8) const
     if (!D || !FWindow || XGetSelectionOwner(D, AtomOf(D, "CLIPBOARD")) != FWindow) return false;
     Utf8 = FText;
     return true;
+}
+
+bool X11Clipboard::ReadString(SDL_Window* Window, std::string& Utf8) const
+{
+    Display* D = DisplayOf(Window);
+    ::Window Requestor = XWindowOf(Window);
+    if (!D || !Requestor) return false;
+    const Atom Clipboard = AtomOf(D, "CLIPBOARD"), Into = AtomOf(D, "TAVENDOR_PASTE");
+    if (XGetSelectionOwner(D, Clipboard) == None) return false;
+    XConvertSelection(D, Clipboard, XA_STRING, Into, Requestor, CurrentTime);
+    XFlush(D);
+    // Only the answer is taken from the queue; SDL still gets every other event.
+    XEvent Answer{};
+    const Uint64 Deadline = SDL_GetTicks64() + 1000;
+    while (!XCheckIfEvent(D, &Answer, IsAnswerTo, reinterpret_cast<XPointer>(&Requestor))) {
+        if (SDL_GetTicks64() >= Deadline) return false;
+        SDL_Delay(5);
+    }
+    if (Answer.xselection.property == None) return false;
+    Atom Type = None;
+    int Format = 0;
+    unsigned long Count = 0, After = 0;
+    unsigned char* Data = nullptr;
+    const bool Read = XGetWindowProperty(D, Requestor, Into, 0, long(LargestProperty(D) / 4), True, AnyPropertyType,
+                                         &Type, &Format, &Count, &After, &Data) == Success;
+    // An INCR transfer (text larger than one request) is not taken.
+    const bool Text = Read && Data && Type == XA_STRING && Format == 8;
+    if (Text) Utf8 = base::Utf8OfLatin1({reinterpret_cast<const char*>(Data), Count});
+    if (Data) XFree(Data);
+    return Text;
 }
 
 bool X11Clipboard::Handle(const SDL_Event& E)
@@ -135,6 +178,7 @@ X11Clipboard::~X11Clipboard() = default;
 void X11Clipboard::Release() {}
 bool X11Clipboard::Set(SDL_Window*, const std::string&) { return false; }
 bool X11Clipboard::Owns(std::string&) const { return false; }
+bool X11Clipboard::ReadString(SDL_Window*, std::string&) const { return false; }
 bool X11Clipboard::Handle(const SDL_Event&) { return false; }
 } // namespace drv
 #endif

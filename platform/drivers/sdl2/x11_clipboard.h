@@ -24,6 +24,10 @@ public:
     bool Set(SDL_Window* Window, const std::string& Utf8);
     // True, with the text, while the selection is still ours.
     bool Owns(std::string& Utf8) const;
+    // Asks the selection's owner for STRING (Latin-1), for an owner that offers no UTF-8 and so
+    // gives SDL nothing; Window (any of ours) receives it. Waits a second at most; false when
+    // there is no such text.
+    bool ReadString(SDL_Window* Window, std::string& Utf8) const;
     // Answers a request for the selection, or notes that another client took it; true when E
     // was one of those.
     bool Handle(const SDL_Event& E);
