@@ -2,6 +2,8 @@
 // Kept apart from the driver: Xlib's macros (None, Status, CursorShape ...) collide with ours.
 #include "platform/drivers/sdl2/x11_clipboard.h"
 
+#include "platform/drivers/sdl2/x11_window.h"
+
 #include "platform/base/utf8.h"
 
 #include <SDL.h>
@@ -34,14 +36,6 @@ size_t LargestProperty(Display* D)
     long Units = XExtendedMaxRequestSize(D);
     if (Units == 0) Units = XMaxRequestSize(D);
     return size_t(std::max(0L, Units * 4 - 64));
-}
-
-::Window XWindowOf(SDL_Window* W)
-{
-    SDL_SysWMinfo Info;
-    SDL_VERSION(&Info.version);
-    if (!W || !SDL_GetWindowWMInfo(W, &Info) || Info.subsystem != SDL_SYSWM_X11) return 0;
-    return Info.info.x11.window;
 }
 
 Bool IsAnswerTo(Display*, XEvent* E, XPointer Requestor)
@@ -94,7 +88,7 @@ bool X11Clipboard::Owns(std::string& Utf8) const
 bool X11Clipboard::ReadString(SDL_Window* Window, std::string& Utf8) const
 {
     Display* D = DisplayOf(Window);
-    ::Window Requestor = XWindowOf(Window);
+    ::Window Requestor = X11WindowOf(Window);
     if (!D || !Requestor) return false;
     const Atom Clipboard = AtomOf(D, "CLIPBOARD"), Into = AtomOf(D, "TAVENDOR_PASTE");
     if (XGetSelectionOwner(D, Clipboard) == None) return false;
