@@ -95,7 +95,8 @@ public:
 
     virtual void SetCursor(PointerShape /*Shape*/) {}
     virtual gfx::Point CursorPos() const = 0;  // screen coordinates
-    // Mouse capture: motion and release outside the window still come to W.
+    // Mouse capture: motion and release outside the window still come to W. Showing a Menu
+    // window ends it, and the hold of a pressed button: the menu or list takes the pointer.
     virtual void CaptureMouse(WindowId /*W*/, bool /*On*/) {}
 
     virtual std::string GetClipboardText() = 0;  // UTF-8

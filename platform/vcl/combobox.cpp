@@ -639,6 +639,11 @@ void TCustomComboBox::CloseList(int Choice)
 {
     if (!GetDroppedDown()) return;
     FList->Hide();
+    // Released in the list, the press that opened it never comes back to the button.
+    if (FButtonDown) {
+        FButtonDown = false;
+        Invalidate();
+    }
     if (Choice >= 0) Choose(Choice);
     CloseUp();
 }

@@ -50,6 +50,9 @@ void PopupWindow::ShowAt(const TRect& Bounds)
         // Pixels presented before the window is mapped are lost on a real display: map first.
         D.ShowWindow(FWindow, true);
     }
+    // A menu or list takes the mouse from the control whose press opened it (the driver ends
+    // the capture as it maps one); that control's release comes to it as a plain release.
+    if (TakesInput()) Application->SetCaptureControl(nullptr);
     FPixels = gfx::Surface(W, H);
     PaintNow();
 }

@@ -132,6 +132,17 @@ case_combo_list() {
     by_mouse=$(picture_of "$COLOUR_BOX")
     [ "$by_mouse" != "$start" ] || fail "the box looks as it did at the start"
     log "ok: the item clicked shows as the one chosen with the keys"
+
+    # Pressed on the button, dragged into the list and released on a line: that line.
+    xdotool key Home
+    wait_for "Home on the closed box to go to the first colour" eval '[ "$(picture_of "$COLOUR_BOX")" != "$by_keys" ]'
+    xdotool mousemove --window "$WIN" 392 34 mousedown 1
+    wait_for "a press on the button to drop the list down" one_popup
+    xdotool mousemove --window "${POPUP%% *}" 40 "$(item_centre_y 5 2)" sleep 0.2 \
+        mousemove --window "${POPUP%% *}" 40 "$(item_centre_y 5 3)" sleep 0.2 mouseup 1
+    wait_for "the release on a line to close the list" no_popup
+    wait_for "the box to show the line released on" eval '[ "$(picture_of "$COLOUR_BOX")" = "$by_keys" ]'
+    log "ok: press on the button, drag into the list, release on a line chooses it"
     close_viewer
 }
 
@@ -165,7 +176,8 @@ case_combo_edit() {
 
     click "$WIN" 392 82
     wait_for "a click on the button to drop the list down" one_popup
-    click_popup 40 "$(item_centre_y 4 1)"
+    # A user's click holds the button a while: the release must still reach the list.
+    xdotool mousemove --window "${POPUP%% *}" 40 "$(item_centre_y 4 1)" mousedown 1 sleep 0.2 mouseup 1
     wait_for "a click on an item to close the list" no_popup
     clear_clipboard
     xdotool key ctrl+a ctrl+c

@@ -150,6 +150,30 @@ TEST_F(ComboBoxTest, TheMouseOpensHighlightsAndChooses)
     EXPECT_TRUE(Combo->Focused());
 }
 
+// A press on the button that is dragged into the list and released on a line chooses that
+// line: the list takes the mouse from the box, and the button comes back up.
+TEST_F(ComboBoxTest, PressedOnTheButtonAndReleasedOnALineChoosesIt)
+{
+    Show();
+    TPoint Button = At(Combo, Combo->GetClientWidth() - 8, 8);
+    TPoint Face = At(Combo, Combo->GetClientWidth() - 12, 4);
+    const gfx::Pixel Raised = PixelAt(Face.X - 3, Face.Y - 3);
+    Driver->Press(Window(), Button.X, Button.Y);
+    Pump();
+    const drv::HeadlessWindow* W = ListWindow();
+    ASSERT_NE(W, nullptr);
+    EXPECT_EQ(Application->GetCaptureControl(), nullptr);
+    EXPECT_EQ(Driver->CaptureWindow(), 0u) << "the box still holds the mouse";
+
+    Driver->MoveMouse(W->Id, 20, 1 + 2 * 13 + 5);
+    Driver->Release(W->Id, 20, 1 + 2 * 13 + 5);
+    Pump();
+    EXPECT_FALSE(Combo->GetDroppedDown());
+    EXPECT_EQ(Combo->GetItemIndex(), 2);
+    EXPECT_EQ(Events, (Ev{"dropdown", "select", "closeup"}));
+    EXPECT_EQ(PixelAt(Face.X - 3, Face.Y - 3), Raised) << "the button stays pushed in";
+}
+
 TEST_F(ComboBoxTest, TheListOpensAboveTheBoxWhereThereIsNoRoomBelow)
 {
     gfx::Rect Screen = Driver->ScreenBounds();

@@ -98,6 +98,7 @@ void HeadlessDriver::ShowWindow(WindowId W, bool Visible) {
         Raise(W);
         Queue({.Kind = InputKind::Exposed, .Window = W});
         if (!IsPopupKind(Win->Desc.Kind)) SetActive(W);
+        if (Win->Desc.Kind == WindowKind::Menu) FCapture = 0;
         return;
     }
     if (FCapture == W) FCapture = 0;

@@ -102,6 +102,10 @@ Sdl2Driver::Sdl2Driver() {
     // The click that activates a window also acts on the control under it, as on the classic
     // platform; SDL drops it by default.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // SDL's own capture while a button is held grabs the window with the keyboard focus, also
+    // for a press in a popup list; the grab's crossing events then move SDL's idea of the
+    // pointer to that window, and a quick release there is lost. The driver captures itself.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     // An X server may drop a fresh connection now and then (Xvfb does, several times in a
     // hundred); when a display is named, it is worth a few more tries.
     bool DisplayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
@@ -180,7 +184,7 @@ WindowId Sdl2Driver::CreateWindow(const WindowDesc& Desc) {
     WatchX11Window(XId);
     FWindows[Id] = {.Handle = Handle, .XId = XId, .Position = {Desc.Bounds.Left, Desc.Bounds.Top}, .Size = {W, H},
                     .Minimizable = Desc.Minimizable, .Maximizable = Desc.Maximizable,
-                    .Popup = IsPopupKind(Desc.Kind)};
+                    .Popup = IsPopupKind(Desc.Kind), .Menu = Desc.Kind == WindowKind::Menu};
     return Id;
 }
 
@@ -200,10 +204,26 @@ void Sdl2Driver::DestroyWindow(WindowId W) {
 void Sdl2Driver::ShowWindow(WindowId W, bool Visible) {
     WindowRec* R = Find(W);
     if (!R) return;
-    if (R->Popup && ShowX11Popup(R->Handle, Visible)) {
+    // An opening menu or list takes the pointer: its own press must reach it, and a button
+    // still held can be dragged into it and released there. The capture ends right after the
+    // mapping, in the same flush: a manager whose focus follows the pointer (twm) then sees
+    // the pointer's way into the menu as the end of a grab, and leaves the focus.
+    const bool TakesPointer = Visible && R->Menu;
+    if (R->Popup && ShowX11Popup(R->Handle, Visible, !TakesPointer)) {
         R->Shown = Visible;
         R->NeedFullUpdate |= Visible;
+        if (TakesPointer) {
+            FPressCapture = 0;
+            FAppCapture = false;
+            UpdateCapture();
+            FlushX11(R->Handle);
+        }
         return;
+    }
+    if (TakesPointer) {
+        FPressCapture = 0;
+        FAppCapture = false;
+        UpdateCapture();
     }
     if (Visible) {
         SDL_ShowWindow(R->Handle);
@@ -413,8 +433,16 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
         const SDL_MouseButtonEvent& B = E.button;
         uint8_t Button = ButtonOf(B.button);
         const WindowRec* R = Find(B.windowID);
-        if (!Button || !R) return false;
         bool Down = E.type == SDL_MOUSEBUTTONDOWN;
+        if (Button) {
+            // A press in one of our windows keeps the pointer until its release, as SDL would
+            // by itself; not a press already released, nor one in a popup.
+            const uint32_t Bit = 1u << Button;
+            if (!Down) FPressCapture &= ~Bit;
+            else if (R && !R->Popup && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(B.button))) FPressCapture |= Bit;
+            UpdateCapture();
+        }
+        if (!Button || !R) return false;
         if (Down && !R->Popup) FocusX11WindowOnPress(R->Handle);
         // SDL counts on (3, 4 ...); Windows makes every second press the double click.
         uint8_t Clicks = Down && B.clicks >= 2 && B.clicks % 2 == 0 ? 2 : 1;
@@ -627,7 +655,15 @@ gfx::Point Sdl2Driver::CursorPos() const {
     return {X, Y};
 }
 
-void Sdl2Driver::CaptureMouse(WindowId /*W*/, bool On) { SDL_CaptureMouse(On ? SDL_TRUE : SDL_FALSE); }
+void Sdl2Driver::CaptureMouse(WindowId /*W*/, bool On) {
+    FAppCapture = On;
+    UpdateCapture();
+}
+
+void Sdl2Driver::UpdateCapture() {
+    // SDL grabs or lets go only when this changes what it holds.
+    SDL_CaptureMouse(FAppCapture || FPressCapture != 0 ? SDL_TRUE : SDL_FALSE);
+}
 
 std::string Sdl2Driver::GetClipboardText() {
     if (std::string Owned; FClipboard.Owns(Owned)) return Owned;

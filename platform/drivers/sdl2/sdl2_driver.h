@@ -70,6 +70,7 @@ private:
         bool Minimizable = true;
         bool Maximizable = false;
         bool Popup = false;  // a hint or a menu: never focused
+        bool Menu = false;   // a menu or a drop-down list: takes the pointer when shown
         bool Lost = false;  // destroyed by another client; the handle waits for DestroyWindow
     };
     WindowRec* Find(WindowId W);
@@ -80,11 +81,15 @@ private:
     void MarkLost(unsigned long XId);
     // Takes the next Destroyed record for a lost window, if there is one.
     bool ReportLost(InputEvent& Out);
+    // Asks SDL for the pointer capture the library and the held buttons call for.
+    void UpdateCapture();
 
     std::map<WindowId, WindowRec> FWindows;
     // The window that kept the keyboard while the focus followed the pointer into an open menu;
     // SDL gives the keys it then hears no window, and they are that window's.
     WindowId FFocusKept = 0;
+    bool FAppCapture = false;     // the library's capture (a control holds the mouse)
+    uint32_t FPressCapture = 0;   // buttons pressed in one of our windows, not yet released
     std::array<SDL_Cursor*, 8> FCursors{};
     uint32_t FWakeEvent = 0;
     std::vector<WindowId> FLostReports;

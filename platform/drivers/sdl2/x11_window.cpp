@@ -118,7 +118,7 @@ void SetX11Title(SDL_Window* Window, const std::string& Utf8)
     XFlush(D);
 }
 
-bool ShowX11Popup(SDL_Window* Window, bool Visible)
+bool ShowX11Popup(SDL_Window* Window, bool Visible, bool Flush)
 {
     Display* D = nullptr;
     ::Window X = 0;
@@ -127,8 +127,15 @@ bool ShowX11Popup(SDL_Window* Window, bool Visible)
     // lets it fall to None when the window goes: a popup must leave the focus where it is.
     if (Visible) XMapRaised(D, X);
     else XUnmapWindow(D, X);
-    XFlush(D);
+    if (Flush) XFlush(D);
     return true;
+}
+
+void FlushX11(SDL_Window* Window)
+{
+    Display* D = nullptr;
+    ::Window X = 0;
+    if (NativeOf(Window, D, X)) XFlush(D);
 }
 
 namespace {
@@ -316,7 +323,8 @@ namespace drv {
 unsigned long X11WindowOf(SDL_Window*) { return 0; }
 void SetX11WindowRole(SDL_Window*, const WindowDesc&) {}
 void SetX11Title(SDL_Window*, const std::string&) {}
-bool ShowX11Popup(SDL_Window*, bool) { return false; }
+bool ShowX11Popup(SDL_Window*, bool, bool) { return false; }
+void FlushX11(SDL_Window*) {}
 bool FocusX11WindowWithoutManager(SDL_Window*) { return false; }
 void FocusX11WindowOnPress(SDL_Window*) {}
 bool SetX11SizeLimits(SDL_Window*, gfx::Size, gfx::Size) { return false; }

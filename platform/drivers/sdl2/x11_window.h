@@ -25,8 +25,10 @@ void SetX11WindowRole(SDL_Window* Window, const WindowDesc& Desc);
 // the rest; SDL writes the UTF-8 bytes as Latin-1 where its locale conversion declines.
 void SetX11Title(SDL_Window* Window, const std::string& Utf8);
 // Maps or unmaps a popup (hint, menu) without touching the input focus; false off X11, where
-// SDL's own calls must do.
-bool ShowX11Popup(SDL_Window* Window, bool Visible);
+// SDL's own calls must do. Without Flush the request waits for the next flush or round trip.
+bool ShowX11Popup(SDL_Window* Window, bool Visible, bool Flush = true);
+// Sends what waits in the window's connection to the server.
+void FlushX11(SDL_Window* Window);
 // Gives a shown window the input focus where no window manager would: none runs, or it does
 // not speak EWMH (twm); false where SDL's activation request is the way.
 bool FocusX11WindowWithoutManager(SDL_Window* Window);
