@@ -46,6 +46,9 @@ enum class InputKind : uint8_t {
     Quit,                                                    // the session ends
 };
 
+// What the program asks the window manager to make of a window.
+enum class ShowState : uint8_t { Normal, Minimized, Maximized };
+
 enum MouseButton : uint8_t { mbLeftButton = 1, mbMiddleButton = 2, mbRightButton = 3 };
 enum Modifier : uint32_t { modShift = 1, modCtrl = 2, modAlt = 4 };
 
@@ -82,6 +85,10 @@ public:
     virtual void SetIcon(WindowId /*W*/, const gfx::IconImage& /*Icon*/) {}
     // Make the window the active, focused one.
     virtual void Activate(WindowId /*W*/) {}
+    // Asks for the window minimised, maximised or back to normal; a window not shown yet gets
+    // the state as it is shown. The window manager's answer comes as Minimized, Maximized or
+    // Restored (none comes where no manager maximises).
+    virtual void SetShowState(WindowId /*W*/, ShowState /*S*/) {}
     // Copies finished pixels (the whole client area) to the window; Dirty lists the parts
     // that changed since the last present (all of it when empty).
     virtual void Present(WindowId W, const gfx::Surface& Pixels, const std::vector<gfx::Rect>& Dirty) = 0;

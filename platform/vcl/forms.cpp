@@ -17,6 +17,15 @@ PropInfo IconProp()
     return P;
 }
 
+drv::ShowState ShowStateOf(TWindowState S)
+{
+    switch (S) {
+    case wsMinimized: return drv::ShowState::Minimized;
+    case wsMaximized: return drv::ShowState::Maximized;
+    default: return drv::ShowState::Normal;
+    }
+}
+
 } // namespace
 
 // ---- TCustomForm ----------------------------------------------------------------------------
@@ -198,6 +207,14 @@ void TCustomForm::WindowResized(int ClientWidth, int ClientHeight)
     InvalidateFormRect(SurfaceRect());
 }
 
+void TCustomForm::SetWindowState(TWindowState AValue)
+{
+    if (FWindowState == AValue) return;
+    FWindowState = AValue;
+    if (FWindow && Application && Application->HasDriver()) Application->Driver().SetShowState(FWindow, ShowStateOf(AValue));
+    InvalidateFormRect(SurfaceRect());
+}
+
 void TCustomForm::WindowStateChanged(TWindowState AValue)
 {
     if (FWindowState == AValue) return;
@@ -331,6 +348,7 @@ void TCustomForm::CMVisibleChanged(TMessage& Message)
         InvalidateFormRect(SurfaceRect());
         if (Application && FWindow) {
             Application->Driver().SetTitle(FWindow, Cp1252ToUtf8(FText));
+            if (FWindowState != wsNormal) Application->Driver().SetShowState(FWindow, ShowStateOf(FWindowState));
             Application->Driver().ShowWindow(FWindow, true);
         }
         // The control the form file names gets the focus, unless it cannot take it now.
@@ -647,6 +665,8 @@ const ClassInfo& TForm::StaticClassInfo()
             IconProp(),
             BoolProp<F>("KeyPreview", &F::GetKeyPreview, &F::SetKeyPreview, false),
             EnumProp<F, TPosition>("Position", &F::GetPosition, &F::SetPosition, poDesigned, &IdentsOf<PositionNames>()),
+            EnumProp<F, TWindowState>("WindowState", &F::GetWindowState, &F::SetWindowState, wsNormal,
+                                      &IdentsOf<WindowStateNames>()),
             ComponentProp<F, TWinControl>("ActiveControl", &F::GetActiveControl, &F::SetActiveControl),
             ClassProp<F, TControlScrollBar>("HorzScrollBar", &F::GetHorzScrollBar),
             ClassProp<F, TControlScrollBar>("VertScrollBar", &F::GetVertScrollBar),
@@ -658,6 +678,10 @@ const ClassInfo& TForm::StaticClassInfo()
             EventProp<F, TNotifyEvent>("OnShow", &F::OnShow),
             EventProp<F, TNotifyEvent>("OnHide", &F::OnHide),
             EventProp<F, TCloseEvent>("OnClose", &F::OnClose),
+            EventProp<F, TCloseQueryEvent>("OnCloseQuery", &F::OnCloseQuery),
+            EventProp<F, TNotifyEvent>("OnActivate", &F::OnActivate),
+            EventProp<F, TNotifyEvent>("OnDeactivate", &F::OnDeactivate),
+            vclprops::OnResize(),
             vclprops::OnClick(),
             vclprops::OnKeyDown(),
             vclprops::OnKeyPress(),

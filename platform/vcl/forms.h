@@ -35,6 +35,9 @@ inline constexpr EnumIdent<TPosition> PositionNames[] = {
 static_assert(NamesEveryEnumerator(PositionNames));
 enum class TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
 using enum TWindowState;
+inline constexpr EnumIdent<TWindowState> WindowStateNames[] = {
+    {wsNormal, "wsNormal"}, {wsMinimized, "wsMinimized"}, {wsMaximized, "wsMaximized"}};
+static_assert(NamesEveryEnumerator(WindowStateNames));
 enum class TScrollBarStyle : uint8_t { ssRegular, ssFlat, ssHotTrack };
 using enum TScrollBarStyle;
 inline constexpr EnumIdent<TScrollBarStyle> ScrollBarStyleNames[] = {
@@ -127,8 +130,10 @@ public:
     int MenuBarHeight() const;
     void SetClientHeight(int AValue);
     bool Active() const;
-    // What the window manager made of the window, as it last said.
+    // What the window manager made of the window, as it last said, or what was asked of it
+    // since; a form not shown yet is shown so.
     TWindowState GetWindowState() const { return FWindowState; }
+    void SetWindowState(TWindowState AValue);
 
     // The frame around the client area that the window manager draws, as the original
     // platform counts it in Width and Height.

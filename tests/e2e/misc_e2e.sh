@@ -4,7 +4,9 @@
 #   misc_e2e.sh MANAGER CASE TAVENDOR_FORM_BINARY
 # CASE: clipboard-string (a copy offered to old clients as ICCCM's STRING, in Latin-1),
 #       paste-string (a paste from a client that offers STRING alone),
-#       maximised-grip (a status bar loses its size grip while the form is maximised).
+#       maximised-grip (a status bar loses its size grip while the form is maximised),
+#       maximised-file (a form file's WindowState = wsMaximized: maximised where a manager
+#       maximises, its own size where none does).
 set -uo pipefail
 
 manager=${1:?manager}
@@ -21,14 +23,17 @@ need_tools
 start_x "$manager"
 
 mkdir -p "$E2E_DIR/run"
+state=wsNormal
+[ "$case_name" = maximised-file ] && state=wsMaximized
 # The edit box holds "Café – ok": é is Latin-1, the en dash is not.
-cat >"$E2E_DIR/run/proef.dfm" <<'EOF'
+cat >"$E2E_DIR/run/proef.dfm" <<EOF
 object Proef: TForm
   Left = 40
   Top = 40
   Caption = 'Proef'
   ClientWidth = 240
   ClientHeight = 120
+  WindowState = $state
   object Edit1: TEdit
     Left = 8
     Top = 8
@@ -51,7 +56,7 @@ end
 EOF
 (cd "$E2E_DIR/run" && exec "$bin" proef.dfm) >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err" &
 E2E_APP=$!
-find_window Proef 240x120
+if [ "$case_name" = maximised-file ]; then find_window Proef; else find_window Proef 240x120; fi
 xdotool mousemove --window "$WIN" 2 60
 
 snap() { timeout 5 import -window "$1" -depth 8 "$2" 2>/dev/null; }
@@ -112,8 +117,36 @@ case_maximised_grip() {
     log "ok: the grip is back after restoring"
 }
 
+maximised() { xprop -id "$WIN" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ\|_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT'; }
+
+case_maximised_file() {
+    local g size
+    g=$(geometry_of "$WIN")
+    size=${g%% *}
+    if wm_speaks_ewmh; then
+        wait_for "the manager to maximise the window" maximised
+        [ "${size%x*}" -gt 900 ] || fail "maximised, yet $size wide on a 1024 screen"
+        [ "$E2E_WM_KIND" != openbox ] || wait_for "no size grip on the maximised form" corner_is FFFFFF
+        log "ok: maximised as the file asks ($size)"
+        if [ "$E2E_WM_KIND" = openbox ]; then
+            wmctrl -i -r "$WIN" -b remove,maximized_vert,maximized_horz
+            restored() { [ "$(geometry_of "$WIN" | cut -d' ' -f1)" = 240x120 ]; }
+            wait_for "the window to come back to the file's size" restored
+            wait_for "the size grip once restored" corner_is 808080
+            log "ok: restored to the file's 240x120, grip and all"
+        fi
+    else
+        # No manager maximises here: the form keeps its own size and works.
+        [ "$size" = 240x120 ] || fail "the window is $size, not the file's 240x120"
+        maximised && fail "the window claims a maximised state nobody gave it"
+        wait_for "the size grip of a form that knows it is not maximised" corner_is 808080
+        log "ok: no manager to maximise; the form shows at its own 240x120"
+    fi
+}
+
 case "$case_name" in
 clipboard-string) case_clipboard_string ;;
+maximised-file) case_maximised_file ;;
 paste-string) case_paste_string ;;
 maximised-grip) case_maximised_grip ;;
 *) fail "unknown case $case_name" ;;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Forms as the designer leaves them: where each Position places a form when shown, the control
-// a form file makes active, and the designer's own properties read and written back.
+// a form file makes active, the designer's own properties read and written back, and the
+// state and events of a form file.
 #include "tests/vcl/vcl_fixture.h"
 
 #include "platform/rtl/streaming.h"
@@ -220,3 +221,123 @@ TEST_F(VclTest, EveryCharsetIsReadByNameOrNumberAndWrittenAsItsName)
 }
 
 } // namespace
+
+// A form file's WindowState is how the form is shown; the window manager's answer (here the
+// headless one's) is what the form then reports, and a state set later is asked for at once.
+TEST_F(VclTest, WindowStateOfAFormFileIsHowTheFormIsShown)
+{
+    struct Case { const char* State; TWindowState Want; drv::ShowState Window; };
+    const Case Cases[] = {
+        {"wsNormal", wsNormal, drv::ShowState::Normal},
+        {"wsMaximized", wsMaximized, drv::ShowState::Maximized},
+        {"wsMinimized", wsMinimized, drv::ShowState::Minimized},
+    };
+    const gfx::Rect Screen = Driver->ScreenBounds();
+    for (const Case& C : Cases) {
+        const std::string Text = std::string("object Stated: TForm\n  Left = 40\n  Top = 30\n  ClientWidth = 200\n"
+                                             "  ClientHeight = 100\n  WindowState = ") + C.State + "\nend\n";
+        auto* F = new TForm(Application);
+        TReader(F).ReadRootComponent(ParseFormText(Text));
+        EXPECT_EQ(F->GetWindowState(), C.Want) << C.State;
+        const std::string Written = WriteFormText(WriteComponent(F));
+        EXPECT_EQ(Written.find("WindowState") != std::string::npos, C.Want != wsNormal) << Written;
+        F->Show();
+        Pump();
+        const drv::HeadlessWindow* W = Driver->Window(F->WindowId());
+        ASSERT_NE(W, nullptr);
+        EXPECT_EQ(W->State, C.Window) << C.State;
+        EXPECT_EQ(F->GetWindowState(), C.Want) << C.State;
+        if (C.Want == wsMaximized) {
+            EXPECT_GT(W->Bounds.Width(), Screen.Width() - 20) << "the frame fills the screen";
+            EXPECT_EQ(F->GetClientWidth(), W->Bounds.Width()) << "the form follows its window";
+            F->SetWindowState(wsNormal);
+            Pump();
+            EXPECT_EQ(W->State, drv::ShowState::Normal);
+            EXPECT_EQ(F->GetWindowState(), wsNormal);
+            EXPECT_EQ(W->Bounds.Width(), 200) << "back to the size of the file";
+            EXPECT_EQ(F->GetClientWidth(), 200);
+        } else {
+            EXPECT_EQ(W->Bounds.Width(), 200) << C.State;
+        }
+        delete F;
+    }
+    // Set in code on a shown form, and told back by the window manager.
+    Show();
+    Form->SetWindowState(wsMaximized);
+    Pump();
+    EXPECT_EQ(Driver->Window(Window())->State, drv::ShowState::Maximized);
+    Driver->Inject({.Kind = drv::InputKind::Restored, .Window = Window()});
+    Pump();
+    EXPECT_EQ(Form->GetWindowState(), wsNormal) << "the user restored it";
+}
+
+// The form's own events that the classic designer writes are read and bound to the form's
+// methods, and come when the form is activated, resized and asked to close.
+TEST_F(VclTest, FormEventsOfAFormFileAreBoundAndCome)
+{
+    struct TEventForm : TForm {
+        explicit TEventForm(TComponent* Owner) : TForm(Owner) {}
+        std::vector<std::string> Seen;
+        bool MayClose = false;
+        void FormActivate(TObject*) { Seen.push_back("activate"); }
+        void FormDeactivate(TObject*) { Seen.push_back("deactivate"); }
+        void FormResize(TObject*) { Seen.push_back("resize"); }
+        void FormCloseQuery(TObject*, bool& CanClose)
+        {
+            Seen.push_back("closequery");
+            CanClose = MayClose;
+        }
+        const ClassInfo* GetClassInfo() const override
+        {
+            static const ClassInfo Info = [] {
+                ClassInfo I;
+                I.Name = "TEventForm";
+                I.Parent = &TForm::StaticClassInfo();
+                I.Methods = {Method("FormActivate", &TEventForm::FormActivate),
+                             Method("FormDeactivate", &TEventForm::FormDeactivate),
+                             Method("FormResize", &TEventForm::FormResize),
+                             Method("FormCloseQuery", &TEventForm::FormCloseQuery)};
+                return I;
+            }();
+            return &Info;
+        }
+    };
+    const char* Text = R"(object EventForm: TEventForm
+  Left = 40
+  Top = 30
+  ClientWidth = 200
+  ClientHeight = 100
+  OnCloseQuery = FormCloseQuery
+  OnActivate = FormActivate
+  OnDeactivate = FormDeactivate
+  OnResize = FormResize
+end
+)";
+    auto* F = new TEventForm(Application);
+    TReader(F).ReadRootComponent(ParseFormText(Text));
+    EXPECT_NE(WriteFormText(WriteComponent(F)).find("  OnResize = FormResize\n"), std::string::npos);
+    F->Show();
+    Pump();
+    F->Seen.clear();
+    Driver->UserSetBounds(F->WindowId(), gfx::Rect::FromSize(40, 30, 260, 120));
+    Pump();
+    EXPECT_EQ(F->Seen, (std::vector<std::string>{"resize"}));
+    F->Seen.clear();
+    Form->Show();
+    Pump();
+    EXPECT_EQ(F->Seen, (std::vector<std::string>{"deactivate"})) << "another form became active";
+    F->Seen.clear();
+    Driver->Activate(F->WindowId());
+    Pump();
+    EXPECT_EQ(F->Seen, (std::vector<std::string>{"activate"}));
+    F->Seen.clear();
+    Driver->RequestClose(F->WindowId());
+    Pump();
+    EXPECT_EQ(F->Seen, (std::vector<std::string>{"closequery"}));
+    EXPECT_TRUE(F->GetVisible()) << "the handler said no";
+    F->MayClose = true;
+    Driver->RequestClose(F->WindowId());
+    Pump();
+    EXPECT_FALSE(F->GetVisible());
+    delete F;
+}

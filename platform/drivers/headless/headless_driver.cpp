@@ -99,6 +99,7 @@ void HeadlessDriver::ShowWindow(WindowId W, bool Visible) {
         Queue({.Kind = InputKind::Exposed, .Window = W});
         if (!IsPopupKind(Win->Desc.Kind)) SetActive(W);
         if (Win->Desc.Kind == WindowKind::Menu) FCapture = 0;
+        if (Win->State != ShowState::Normal) ApplyShowState(*Win, ShowState::Normal);
         return;
     }
     if (FCapture == W) FCapture = 0;
@@ -350,6 +351,30 @@ void HeadlessDriver::DestroyByOtherClient(WindowId W) {
 }
 
 void HeadlessDriver::RequestQuit() { Queue({.Kind = InputKind::Quit}); }
+
+void HeadlessDriver::SetShowState(WindowId W, ShowState S) {
+    HeadlessWindow* Win = Find(W);
+    if (!Win || Win->Lost || Win->State == S) return;
+    const ShowState From = Win->State;
+    Win->State = S;
+    if (Win->Visible) ApplyShowState(*Win, From);
+}
+
+void HeadlessDriver::ApplyShowState(HeadlessWindow& Win, ShowState From) {
+    const WindowId W = Win.Id;
+    if (From == ShowState::Maximized) UserSetBounds(W, Win.NormalBounds);
+    switch (Win.State) {
+    case ShowState::Maximized: {
+        if (From == ShowState::Normal) Win.NormalBounds = Win.Bounds;
+        const int B = FrameWidth(Win.Desc);
+        UserSetBounds(W, {B, B + CaptionHeight + 1, FScreen.Width - B, FScreen.Height - B});
+        Queue({.Kind = InputKind::Maximized, .Window = W});
+        break;
+    }
+    case ShowState::Minimized: Queue({.Kind = InputKind::Minimized, .Window = W}); break;
+    case ShowState::Normal: Queue({.Kind = InputKind::Restored, .Window = W}); break;
+    }
+}
 
 void HeadlessDriver::UserSetBounds(WindowId W, const gfx::Rect& Bounds) {
     const HeadlessWindow* Win = Window(W);

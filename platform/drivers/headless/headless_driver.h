@@ -31,6 +31,8 @@ struct HeadlessWindow {
     int PresentCount = 0;
     std::vector<gfx::Rect> LastDirty;  // what the last Present asked to update (empty = all)
     bool Lost = false;     // destroyed by another client; the record stays until DestroyWindow
+    ShowState State = ShowState::Normal;
+    gfx::Rect NormalBounds;  // where a maximised window goes back to
 };
 
 class HeadlessDriver : public Driver {
@@ -51,6 +53,9 @@ public:
     void SetTitle(WindowId W, const std::string& Utf8) override;
     void SetIcon(WindowId W, const gfx::IconImage& Icon) override;
     void Activate(WindowId W) override;
+    // As a window manager does: maximised, the frame fills the screen; minimised, the window
+    // stays where it is; each change is reported.
+    void SetShowState(WindowId W, ShowState S) override;
     // Copies only the dirty rectangles (everything on the first present, after a resize, or
     // when Dirty is empty), as the real screen would: a wrong dirty list shows up as stale
     // pixels in WindowPixels.
@@ -128,6 +133,8 @@ public:
 
 private:
     HeadlessWindow* Find(WindowId W);
+    // Moves a shown window from the Normal state to its own, or back, and reports it.
+    void ApplyShowState(HeadlessWindow& Win, ShowState From);
     void Queue(InputEvent E);
     void Raise(WindowId W);
     void SetActive(WindowId W);

@@ -226,7 +226,10 @@ void Sdl2Driver::ShowWindow(WindowId W, bool Visible) {
         UpdateCapture();
     }
     if (Visible) {
+        // Maximised before the mapping: the manager places the window so at once.
+        if (R->Asked == ShowState::Maximized) SDL_MaximizeWindow(R->Handle);
         SDL_ShowWindow(R->Handle);
+        if (R->Asked == ShowState::Minimized) SDL_MinimizeWindow(R->Handle);
         if (!R->Popup) FocusX11WindowWithoutManager(R->Handle);
         // Every mapping (a dialog shown again, too) puts the frame where the client was asked.
         R->PlacePending = true;
@@ -400,7 +403,8 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
         if (DestroyedX11Window(E, XId)) MarkLost(XId);  // reported by the next ReportLost
         if (X11StateChanged(E, XId))
             for (auto& [Id, Rec] : FWindows)
-                if (Rec.XId == XId && !Rec.Lost && !Rec.Maximizable) UndoX11Maximise(Rec.Handle);
+                if (Rec.XId == XId && !Rec.Lost && !Rec.Maximizable && Rec.Asked != ShowState::Maximized)
+                    UndoX11Maximise(Rec.Handle);
         return false;
     }
 
@@ -550,20 +554,23 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
         // Not every window manager reads the hints that withhold minimising and maximising (openbox
         // keeps both for a dialog, and iconifies a dialog's owner with it): the window undoes them.
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (!R->Minimizable) {
+            if (!R->Minimizable && R->Asked != ShowState::Minimized) {
                 SDL_RestoreWindow(R->Handle);
                 return false;
             }
             Out.Kind = InputKind::Minimized;
             return true;
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (!R->Maximizable) {
+            if (!R->Maximizable && R->Asked != ShowState::Maximized) {
                 SDL_RestoreWindow(R->Handle);
                 return false;
             }
             Out.Kind = InputKind::Maximized;
             return true;
-        case SDL_WINDOWEVENT_RESTORED: Out.Kind = InputKind::Restored; return true;
+        case SDL_WINDOWEVENT_RESTORED:
+            R->Asked = ShowState::Normal;
+            Out.Kind = InputKind::Restored;
+            return true;
         case SDL_WINDOWEVENT_LEAVE: Out.Kind = InputKind::MouseLeave; return true;
         default: return false;
         }
@@ -653,6 +660,28 @@ gfx::Point Sdl2Driver::CursorPos() const {
     }
     SDL_GetGlobalMouseState(&X, &Y);
     return {X, Y};
+}
+
+void Sdl2Driver::SetShowState(WindowId W, ShowState S) {
+    WindowRec* R = Find(W);
+    if (!R || R->Lost || R->Popup) return;
+    // Where no manager would do it, asking leaves a claim in the window's properties that
+    // nothing honours: the window stays as it is, and says so.
+    if (!X11ManagerGives(R->Handle, S)) {
+        SDL_Event E{};
+        E.type = SDL_WINDOWEVENT;
+        E.window.event = SDL_WINDOWEVENT_RESTORED;
+        E.window.windowID = W;
+        SDL_PushEvent(&E);
+        return;
+    }
+    R->Asked = S;
+    if (!R->Shown) return;
+    switch (S) {
+    case ShowState::Maximized: SDL_MaximizeWindow(R->Handle); break;
+    case ShowState::Minimized: SDL_MinimizeWindow(R->Handle); break;
+    case ShowState::Normal: SDL_RestoreWindow(R->Handle); break;
+    }
 }
 
 void Sdl2Driver::CaptureMouse(WindowId /*W*/, bool On) {

@@ -49,6 +49,7 @@ public:
     void SetCursor(PointerShape Shape) override;
     gfx::Point CursorPos() const override;
     void CaptureMouse(WindowId W, bool On) override;
+    void SetShowState(WindowId W, ShowState S) override;
 
     std::string GetClipboardText() override;
     void SetClipboardText(const std::string& Utf8) override;
@@ -72,6 +73,7 @@ private:
         bool Popup = false;  // a hint or a menu: never focused
         bool Menu = false;   // a menu or a drop-down list: takes the pointer when shown
         bool Lost = false;  // destroyed by another client; the handle waits for DestroyWindow
+        ShowState Asked = ShowState::Normal;  // what the program asked for, given when shown
     };
     WindowRec* Find(WindowId W);
     const WindowRec* Find(WindowId W) const;

@@ -196,6 +196,15 @@ bool ManagerRuns(Display* D)
 
 } // namespace
 
+bool X11ManagerGives(SDL_Window* Window, ShowState S)
+{
+    Display* D = nullptr;
+    ::Window X = 0;
+    if (S == ShowState::Normal || !NativeOf(Window, D, X)) return true;
+    // Iconifying is ICCCM's, for any manager; the maximised state is EWMH's.
+    return S == ShowState::Minimized ? ManagerRuns(D) : EwmhManagerRuns(D);
+}
+
 bool FocusX11WindowWithoutManager(SDL_Window* Window)
 {
     Display* D = nullptr;
@@ -325,6 +334,7 @@ void SetX11WindowRole(SDL_Window*, const WindowDesc&) {}
 void SetX11Title(SDL_Window*, const std::string&) {}
 bool ShowX11Popup(SDL_Window*, bool, bool) { return false; }
 void FlushX11(SDL_Window*) {}
+bool X11ManagerGives(SDL_Window*, ShowState) { return true; }
 bool FocusX11WindowWithoutManager(SDL_Window*) { return false; }
 void FocusX11WindowOnPress(SDL_Window*) {}
 bool SetX11SizeLimits(SDL_Window*, gfx::Size, gfx::Size) { return false; }
