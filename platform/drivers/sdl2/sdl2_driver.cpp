@@ -209,21 +209,17 @@ void Sdl2Driver::ShowWindow(WindowId W, bool Visible) {
     // mapping, in the same flush: a manager whose focus follows the pointer (twm) then sees
     // the pointer's way into the menu as the end of a grab, and leaves the focus.
     const bool TakesPointer = Visible && R->Menu;
-    if (R->Popup && ShowX11Popup(R->Handle, Visible, !TakesPointer)) {
-        R->Shown = Visible;
-        R->NeedFullUpdate |= Visible;
-        if (TakesPointer) {
-            FPressCapture = 0;
-            FAppCapture = false;
-            UpdateCapture();
-            FlushX11(R->Handle);
-        }
-        return;
-    }
+    const bool MappedOnX11 = R->Popup && ShowX11Popup(R->Handle, Visible, !TakesPointer);
     if (TakesPointer) {
         FPressCapture = 0;
         FAppCapture = false;
         UpdateCapture();
+        if (MappedOnX11) FlushX11(R->Handle);
+    }
+    if (MappedOnX11) {
+        R->Shown = Visible;
+        R->NeedFullUpdate |= Visible;
+        return;
     }
     if (Visible) {
         // Maximised before the mapping: the manager places the window so at once.
