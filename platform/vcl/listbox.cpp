@@ -7,6 +7,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The line with the focus frame: the selected one, or the top line while none is.
+int FocusLine(int ItemIndex, int TopIndex) { return ItemIndex >= 0 ? ItemIndex : TopIndex; }
+
+} // namespace
+
 // ---- TListBoxStrings -----------------------------------------------------------------------------
 
 void TListBoxStrings::CheckIndex(int Index, bool AllowEnd) const
@@ -401,10 +408,10 @@ void TCustomListBox::SetItemIndex(int AValue)
     }
     if (AValue < -1 || AValue >= FItems->Count()) AValue = -1;
     if (FItemIndex == AValue) return;
-    InvalidateItem(FItemIndex);
+    InvalidateItem(FocusLine(FItemIndex, FTopIndex));
     FItemIndex = AValue;
     if (!FMultiSelect) FAnchor = AValue;
-    InvalidateItem(FItemIndex);
+    InvalidateItem(FocusLine(FItemIndex, FTopIndex));
     EnsureVisible(FItemIndex);
 }
 
@@ -490,9 +497,9 @@ void TCustomListBox::InvalidateItem(int Index)
 void TCustomListBox::SetFocusIndex(int Index)
 {
     if (Index == FItemIndex) return;
-    InvalidateItem(FItemIndex);
+    InvalidateItem(FocusLine(FItemIndex, FTopIndex));
     FItemIndex = Index;
-    InvalidateItem(FItemIndex);
+    InvalidateItem(FocusLine(FItemIndex, FTopIndex));
 }
 
 // Selects From..To (either order); without Keep, every other line is cleared.
@@ -562,7 +569,7 @@ void TCustomListBox::Paint()
     const COLORREF Text = GetEnabled() ? ColorToRGB(GetFont()->GetColor()) : GetSysColor(COLOR_GRAYTEXT);
     const int Count = FItems->Count();
     const bool Owner = IsOwnerDraw();
-    const int Focus = Focused() ? (FItemIndex >= 0 ? FItemIndex : FTopIndex) : -1;
+    const int Focus = Focused() ? FocusLine(FItemIndex, FTopIndex) : -1;
     // Rows run down (and on across the columns) from the top line until one starts past the view.
     const int Last = FColumns > 0 ? std::min(Count, FTopIndex + L.RowsPerColumn * FColumns + 1) : Count;
     int Y = 0;

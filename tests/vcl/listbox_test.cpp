@@ -221,6 +221,26 @@ TEST_F(ListBoxTest, ClassicLook)
     SavePng("listbox.png");
 }
 
+// Focused with nothing selected, the box frames its top line; a click elsewhere takes the frame
+// along, and nothing of it stays behind on the top line.
+TEST_F(ListBoxTest, TheFocusFrameLeavesTheTopLineForTheLineClicked)
+{
+    Show();
+    Box->SetFocus();
+    Pump();
+    auto DotsOnLine = [&](int Index) {
+        TPoint O = At(Box, 0, (Index - Box->GetTopIndex()) * 13);
+        int Dots = 0;
+        for (int X = 0; X < 40; ++X) Dots += PixelAt(O.X + X, O.Y) != Sys(COLOR_WINDOW) && PixelAt(O.X + X, O.Y) != Sys(COLOR_HIGHLIGHT);
+        return Dots;
+    };
+    ASSERT_GE(DotsOnLine(0), 15) << "the empty selection's frame on the top line";
+    Click(Box, 20, LineY(2));
+    EXPECT_EQ(Box->GetItemIndex(), 2);
+    EXPECT_EQ(DotsOnLine(0), 0) << "the frame stayed behind on the top line";
+    EXPECT_GE(DotsOnLine(2), 15);
+}
+
 TEST_F(ListBoxTest, TheScrollBarScrollsByLineAndPage)
 {
     Show();
