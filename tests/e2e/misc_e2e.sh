@@ -123,25 +123,28 @@ case_maximised_file() {
     local g size
     g=$(geometry_of "$WIN")
     size=${g%% *}
-    if wm_speaks_ewmh; then
+    if [ "$E2E_WM_KIND" = openbox ]; then
         wait_for "the manager to maximise the window" maximised
         [ "${size%x*}" -gt 900 ] || fail "maximised, yet $size wide on a 1024 screen"
-        [ "$E2E_WM_KIND" != openbox ] || wait_for "no size grip on the maximised form" corner_is FFFFFF
+        wait_for "no size grip on the maximised form" corner_is FFFFFF
         log "ok: maximised as the file asks ($size)"
-        if [ "$E2E_WM_KIND" = openbox ]; then
-            wmctrl -i -r "$WIN" -b remove,maximized_vert,maximized_horz
-            restored() { [ "$(geometry_of "$WIN" | cut -d' ' -f1)" = 240x120 ]; }
-            wait_for "the window to come back to the file's size" restored
-            wait_for "the size grip once restored" corner_is 808080
-            log "ok: restored to the file's 240x120, grip and all"
-        fi
-    else
-        # No manager maximises here: the form keeps its own size and works.
-        [ "$size" = 240x120 ] || fail "the window is $size, not the file's 240x120"
-        maximised && fail "the window claims a maximised state nobody gave it"
-        wait_for "the size grip of a form that knows it is not maximised" corner_is 808080
-        log "ok: no manager to maximise; the form shows at its own 240x120"
+        wmctrl -i -r "$WIN" -b remove,maximized_vert,maximized_horz
+        restored() { [ "$(geometry_of "$WIN" | cut -d' ' -f1)" = 240x120 ]; }
+        wait_for "the window to come back to the file's size" restored
+        wait_for "the size grip once restored" corner_is 808080
+        log "ok: restored to the file's 240x120, grip and all"
+        return
     fi
+    # No manager here maximises (twm speaks no EWMH, i3 tiles): the window is the file's size,
+    # or the tile's, and claims no maximised state that nothing would take back.
+    if [ "$E2E_WM_KIND" = i3 ]; then
+        [ "$size" != 240x120 ] || fail "i3 did not tile the window"
+    else
+        [ "$size" = 240x120 ] || fail "the window is $size, not the file's 240x120"
+    fi
+    maximised && fail "the window claims a maximised state nobody gave it"
+    wait_for "the size grip of a form that knows it is not maximised" corner_is 808080
+    log "ok: no manager to maximise; the form shows at $size and knows it"
 }
 
 case "$case_name" in

@@ -196,13 +196,38 @@ bool ManagerRuns(Display* D)
 
 } // namespace
 
+// True when the running EWMH manager lists both maximised states in _NET_SUPPORTED: a tiling
+// one (i3) speaks EWMH but maximises nothing, and a state asked of it would stay a claim.
+bool ManagerMaximises(Display* D)
+{
+    if (!EwmhManagerRuns(D)) return false;
+    const Atom Vert = XInternAtom(D, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    const Atom Horz = XInternAtom(D, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    Atom Type = 0;
+    int Format = 0;
+    unsigned long Count = 0, After = 0;
+    unsigned char* Data = nullptr;
+    bool HasVert = false, HasHorz = false;
+    if (XGetWindowProperty(D, DefaultRootWindow(D), XInternAtom(D, "_NET_SUPPORTED", False), 0, 4096, False, XA_ATOM,
+                           &Type, &Format, &Count, &After, &Data) == Success &&
+        Type == XA_ATOM && Format == 32 && Data) {
+        const Atom* Atoms = reinterpret_cast<const Atom*>(Data);
+        for (unsigned long I = 0; I < Count; ++I) {
+            HasVert |= Atoms[I] == Vert;
+            HasHorz |= Atoms[I] == Horz;
+        }
+    }
+    if (Data) XFree(Data);
+    return HasVert && HasHorz;
+}
+
 bool X11ManagerGives(SDL_Window* Window, ShowState S)
 {
     Display* D = nullptr;
     ::Window X = 0;
     if (S == ShowState::Normal || !NativeOf(Window, D, X)) return true;
     // Iconifying is ICCCM's, for any manager; the maximised state is EWMH's.
-    return S == ShowState::Minimized ? ManagerRuns(D) : EwmhManagerRuns(D);
+    return S == ShowState::Minimized ? ManagerRuns(D) : ManagerMaximises(D);
 }
 
 bool FocusX11WindowWithoutManager(SDL_Window* Window)

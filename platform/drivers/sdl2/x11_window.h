@@ -30,7 +30,7 @@ bool ShowX11Popup(SDL_Window* Window, bool Visible, bool Flush = true);
 // Sends what waits in the window's connection to the server.
 void FlushX11(SDL_Window* Window);
 // False where no window manager would give the window that state: none runs to iconify it,
-// or none that speaks EWMH to maximise it (twm); true off X11, where SDL's calls must do.
+// or none that maximises (twm speaks no EWMH, i3 tiles); true off X11, where SDL's calls must do.
 bool X11ManagerGives(SDL_Window* Window, ShowState S);
 // Gives a shown window the input focus where no window manager would: none runs, or it does
 // not speak EWMH (twm); false where SDL's activation request is the way.
