@@ -53,8 +53,9 @@ void TApplication::HandleInput(const drv::InputEvent& E)
         return;
     }
     TCustomForm* Form = Under ? nullptr : FindForm(E.Window);
-    // Keys the server gave no window of ours (the focus follows the pointer) still reach an open menu.
-    if (!Form && !Under && !(Keys && InputPopup())) return;
+    // Keys the server gave no window of ours (the focus follows the pointer) still reach an open
+    // menu, and a press outside all of them (the desktop, where no manager runs) closes it.
+    if (!Form && !Under && !((Keys || E.Kind == drv::InputKind::MouseDown) && InputPopup())) return;
     // Alt pressed and released with nothing between selects the menu bar.
     if (E.Kind == drv::InputKind::KeyDown) FAltTapped = E.Key == VK_MENU && (E.Repeat ? FAltTapped : !InputPopup());
     if (E.Kind == drv::InputKind::MouseDown) FAltTapped = false;

@@ -143,6 +143,17 @@ case_combo_list() {
     wait_for "the release on a line to close the list" no_popup
     wait_for "the box to show the line released on" eval '[ "$(picture_of "$COLOUR_BOX")" = "$by_keys" ]'
     log "ok: press on the button, drag into the list, release on a line chooses it"
+
+    # A click on the desktop, outside every window of the program, closes the list unchosen.
+    click "$WIN" 392 34
+    wait_for "a click on the button to drop the list down" one_popup
+    xdotool mousemove 900 700 click 1
+    wait_for "a click on the desktop to close the list" no_popup
+    sleep 0.2
+    [ "$(picture_of "$COLOUR_BOX")" = "$by_keys" ] || fail "the desktop click changed the box"
+    log "ok: a click on the desktop closes the list and chooses nothing"
+    # The desktop took the focus (a manager's doing): back into the form to close it.
+    click "$WIN" 2 2
     close_viewer
 }
 

@@ -194,6 +194,7 @@ void Sdl2Driver::DestroyWindow(WindowId W) {
     // Freeing a lost window's handle asks the server to destroy it once more; the error that
     // brings is expected, so a lost window stays watched.
     if (It->second.Lost) ReadyLostX11WindowForDestroy(It->second.Handle);
+    MenuGoing(It->second);
     SDL_DestroyWindow(It->second.Handle);
     if (!It->second.Lost) UnwatchX11Window(It->second.XId);
     if (FFocusKept == W) FFocusKept = 0;
@@ -215,6 +216,9 @@ void Sdl2Driver::ShowWindow(WindowId W, bool Visible) {
         FAppCapture = false;
         UpdateCapture();
         if (MappedOnX11) FlushX11(R->Handle);
+        WatchX11DesktopPresses(R->Handle, true);
+    } else if (!Visible) {
+        MenuGoing(*R);
     }
     if (MappedOnX11) {
         R->Shown = Visible;
@@ -396,6 +400,11 @@ bool Sdl2Driver::Translate(const SDL_Event& E, InputEvent& Out) {
     case SDL_SYSWMEVENT: {
         unsigned long XId = 0;
         if (FClipboard.Handle(E)) return false;
+        if (X11DesktopPress(E)) {
+            // A press outside all of our windows: the open menu closes, as on a press elsewhere.
+            Out = {.Kind = InputKind::MouseDown, .Window = 0, .Button = mbLeftButton, .Time = EventTime(E.syswm.timestamp)};
+            return true;
+        }
         if (DestroyedX11Window(E, XId)) MarkLost(XId);  // reported by the next ReportLost
         if (X11StateChanged(E, XId))
             for (auto& [Id, Rec] : FWindows)
@@ -656,6 +665,13 @@ gfx::Point Sdl2Driver::CursorPos() const {
     }
     SDL_GetGlobalMouseState(&X, &Y);
     return {X, Y};
+}
+
+void Sdl2Driver::MenuGoing(const WindowRec& R) {
+    if (!R.Menu || !R.Shown) return;
+    const bool Others = std::any_of(FWindows.begin(), FWindows.end(),
+                                    [&](const auto& P) { return P.second.Menu && P.second.Shown && &P.second != &R; });
+    if (!Others) WatchX11DesktopPresses(R.Handle, false);
 }
 
 void Sdl2Driver::SetShowState(WindowId W, ShowState S) {

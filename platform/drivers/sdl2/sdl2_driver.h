@@ -85,6 +85,9 @@ private:
     bool ReportLost(InputEvent& Out);
     // Asks SDL for the pointer capture the library and the held buttons call for.
     void UpdateCapture();
+    // A shown menu window is hidden or destroyed: with the last one, presses on the desktop
+    // are no longer watched.
+    void MenuGoing(const WindowRec& R);
 
     std::map<WindowId, WindowRec> FWindows;
     // The window that kept the keyboard while the focus followed the pointer into an open menu;

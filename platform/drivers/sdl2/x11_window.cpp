@@ -342,6 +342,45 @@ void ListenForX11Destruction()
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
+namespace {
+bool WatchingDesktop = false;
+}
+
+void WatchX11DesktopPresses(SDL_Window* Window, bool On)
+{
+    Display* D = nullptr;
+    ::Window X = 0;
+    if (On == WatchingDesktop || !NativeOf(Window, D, X)) return;
+    const ::Window Root = DefaultRootWindow(D);
+    XWindowAttributes A;
+    if (!XGetWindowAttributes(D, Root, &A)) return;
+    if (On) {
+        // A manager owns the desktop's presses (only one client may select them): it moves the
+        // focus, and the lost focus closes the menu.
+        if (ManagerRuns(D) || (A.all_event_masks & ButtonPressMask)) return;
+        XSync(D, False);
+        Trapped = false;
+        XErrorHandler Previous = XSetErrorHandler(TrapError);
+        XSelectInput(D, Root, A.your_event_mask | ButtonPressMask);
+        XSync(D, False);
+        XSetErrorHandler(Previous);
+        WatchingDesktop = !Trapped;
+    } else {
+        XSelectInput(D, Root, A.your_event_mask & ~ButtonPressMask);
+        XFlush(D);
+        WatchingDesktop = false;
+    }
+}
+
+bool X11DesktopPress(const SDL_Event& E)
+{
+    if (!WatchingDesktop || E.type != SDL_SYSWMEVENT || !E.syswm.msg || E.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return false;
+    const XEvent& X = E.syswm.msg->msg.x11.event;
+    return X.type == ButtonPress && X.xbutton.window == DefaultRootWindow(X.xbutton.display) &&
+           X.xbutton.button >= Button1 && X.xbutton.button <= Button3;
+}
+
 bool DestroyedX11Window(const SDL_Event& E, unsigned long& XId)
 {
     if (E.type != SDL_SYSWMEVENT || !E.syswm.msg || E.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
@@ -368,5 +407,7 @@ bool X11StateChanged(const SDL_Event&, unsigned long&) { return false; }
 void UndoX11Maximise(SDL_Window*) {}
 void ListenForX11Destruction() {}
 bool DestroyedX11Window(const SDL_Event&, unsigned long&) { return false; }
+void WatchX11DesktopPresses(SDL_Window*, bool) {}
+bool X11DesktopPress(const SDL_Event&) { return false; }
 } // namespace drv
 #endif

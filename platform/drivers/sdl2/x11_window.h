@@ -52,6 +52,12 @@ bool X11StateChanged(const SDL_Event& E, unsigned long& XId);
 void UndoX11Maximise(SDL_Window* Window);
 // Asks SDL to pass on X's own events, so that DestroyedX11Window and X11StateChanged see them.
 void ListenForX11Destruction();
+// With no window manager a press on the bare desktop (or on a window that takes no presses)
+// reaches nobody; while a menu is open the program asks for those presses, to close the menu
+// as a press anywhere outside it does. Does nothing where a manager runs.
+void WatchX11DesktopPresses(SDL_Window* Window, bool On);
+// True when E is such a press.
+bool X11DesktopPress(const SDL_Event& E);
 // True when E reports that the X window XId was destroyed.
 bool DestroyedX11Window(const SDL_Event& E, unsigned long& XId);
 
