@@ -20,6 +20,11 @@ fail() {
         timeout 5 import -window root "$E2E_DIR/failure.png" 2>/dev/null && log "screen saved to $E2E_DIR/failure.png"
         E2E_KEEP=1
     fi
+    # Where the program still runs, where it is: a wait that never ends shows in its stacks.
+    if [ -n "$E2E_APP" ] && kill -0 "$E2E_APP" 2>/dev/null && command -v gdb >/dev/null 2>&1; then
+        log "the program still runs; its stacks:"
+        timeout 20 gdb -batch -p "$E2E_APP" -ex 'thread apply all bt 30' 2>/dev/null | grep -E '^(#|Thread)' >&2
+    fi
     exit 1
 }
 
