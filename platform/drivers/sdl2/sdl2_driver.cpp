@@ -228,7 +228,9 @@ void Sdl2Driver::ShowWindow(WindowId W, bool Visible) {
     if (Visible) {
         // Maximised before the mapping: the manager places the window so at once.
         if (R->Asked == ShowState::Maximized) SDL_MaximizeWindow(R->Handle);
-        SDL_ShowWindow(R->Handle);
+        // Mapped first: SDL's show then finds it mapped and does not wait itself. Where the
+        // server never answered, SDL hears of the mapping later from the server's events.
+        if (MapX11Window(R->Handle)) SDL_ShowWindow(R->Handle);
         if (R->Asked == ShowState::Minimized) SDL_MinimizeWindow(R->Handle);
         if (!R->Popup) FocusX11WindowWithoutManager(R->Handle);
         // Every mapping (a dialog shown again, too) puts the frame where the client was asked.

@@ -12,7 +12,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <poll.h>
+
 #include <algorithm>
+#include <chrono>
 #include <climits>
 
 namespace drv {
@@ -129,6 +132,37 @@ bool ShowX11Popup(SDL_Window* Window, bool Visible, bool Flush)
     else XUnmapWindow(D, X);
     if (Flush) XFlush(D);
     return true;
+}
+
+namespace {
+Bool IsMapNotifyOf(Display*, XEvent* E, XPointer Window)
+{
+    return E->type == MapNotify && E->xmap.window == *reinterpret_cast<::Window*>(Window);
+}
+} // namespace
+
+bool MapX11Window(SDL_Window* Window)
+{
+    Display* D = nullptr;
+    ::Window X = 0;
+    if (!NativeOf(Window, D, X)) return true;
+    XWindowAttributes A;
+    if (XGetWindowAttributes(D, X, &A) && A.map_state != IsUnmapped) return true;
+    using Clock = std::chrono::steady_clock;
+    for (int Attempt = 0; Attempt < 10; ++Attempt) {
+        XMapRaised(D, X);
+        XFlush(D);
+        const auto Deadline = Clock::now() + std::chrono::seconds(1);
+        for (;;) {
+            XEvent E;
+            if (XCheckIfEvent(D, &E, IsMapNotifyOf, reinterpret_cast<XPointer>(&X))) return true;
+            const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - Clock::now()).count();
+            if (Left <= 0) break;
+            pollfd P{ConnectionNumber(D), POLLIN, 0};
+            poll(&P, 1, int(Left));
+        }
+    }
+    return false;
 }
 
 void FlushX11(SDL_Window* Window)
@@ -398,6 +432,7 @@ void SetX11WindowRole(SDL_Window*, const WindowDesc&) {}
 void SetX11Title(SDL_Window*, const std::string&) {}
 bool ShowX11Popup(SDL_Window*, bool, bool) { return false; }
 void FlushX11(SDL_Window*) {}
+bool MapX11Window(SDL_Window*) { return true; }
 bool X11ManagerGives(SDL_Window*, ShowState) { return true; }
 bool FocusX11WindowWithoutManager(SDL_Window*) { return false; }
 void FocusX11WindowOnPress(SDL_Window*) {}

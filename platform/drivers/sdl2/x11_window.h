@@ -29,6 +29,11 @@ void SetX11Title(SDL_Window* Window, const std::string& Utf8);
 bool ShowX11Popup(SDL_Window* Window, bool Visible, bool Flush = true);
 // Sends what waits in the window's connection to the server.
 void FlushX11(SDL_Window* Window);
+// Maps a top-level window and waits for the server to say it is mapped, asking again each
+// second where no answer came; false when none came in ten seconds. SDL's own show waits for
+// that answer without end, and a manager that let the request go (openbox did, now and then,
+// under load) hung the program there. True off X11 and for a window already mapped.
+bool MapX11Window(SDL_Window* Window);
 // False where no window manager would give the window that state: none runs to iconify it,
 // or none that maximises (twm speaks no EWMH, i3 tiles); true off X11, where SDL's calls must do.
 bool X11ManagerGives(SDL_Window* Window, ShowState S);
