@@ -210,9 +210,8 @@ void TCustomForm::WindowResized(int ClientWidth, int ClientHeight)
 void TCustomForm::SetWindowState(TWindowState AValue)
 {
     if (FWindowState == AValue) return;
-    FWindowState = AValue;
+    WindowStateChanged(AValue);
     if (FWindow && Application && Application->HasDriver()) Application->Driver().SetShowState(FWindow, ShowStateOf(AValue));
-    InvalidateFormRect(SurfaceRect());
 }
 
 void TCustomForm::WindowStateChanged(TWindowState AValue)

@@ -13,6 +13,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "platform/drivers/sdl2/x11_wait.h"
+
 #include <algorithm>
 #include <array>
 
@@ -96,11 +98,7 @@ bool X11Clipboard::ReadString(SDL_Window* Window, std::string& Utf8) const
     XFlush(D);
     // Only the answer is taken from the queue; SDL still gets every other event.
     XEvent Answer{};
-    const Uint64 Deadline = SDL_GetTicks64() + 1000;
-    while (!XCheckIfEvent(D, &Answer, IsAnswerTo, reinterpret_cast<XPointer>(&Requestor))) {
-        if (SDL_GetTicks64() >= Deadline) return false;
-        SDL_Delay(5);
-    }
+    if (!WaitForX11Event(D, Answer, IsAnswerTo, reinterpret_cast<XPointer>(&Requestor), 1000)) return false;
     if (Answer.xselection.property == None) return false;
     Atom Type = None;
     int Format = 0;

@@ -12,10 +12,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <poll.h>
+#include "platform/drivers/sdl2/x11_wait.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 
 namespace drv {
@@ -148,19 +147,11 @@ bool MapX11Window(SDL_Window* Window)
     if (!NativeOf(Window, D, X)) return true;
     XWindowAttributes A;
     if (XGetWindowAttributes(D, X, &A) && A.map_state != IsUnmapped) return true;
-    using Clock = std::chrono::steady_clock;
     for (int Attempt = 0; Attempt < 10; ++Attempt) {
         XMapRaised(D, X);
         XFlush(D);
-        const auto Deadline = Clock::now() + std::chrono::seconds(1);
-        for (;;) {
-            XEvent E;
-            if (XCheckIfEvent(D, &E, IsMapNotifyOf, reinterpret_cast<XPointer>(&X))) return true;
-            const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - Clock::now()).count();
-            if (Left <= 0) break;
-            pollfd P{ConnectionNumber(D), POLLIN, 0};
-            poll(&P, 1, int(Left));
-        }
+        XEvent E;
+        if (WaitForX11Event(D, E, IsMapNotifyOf, reinterpret_cast<XPointer>(&X), 1000)) return true;
     }
     return false;
 }
@@ -389,9 +380,9 @@ void WatchX11DesktopPresses(SDL_Window* Window, bool On)
     XWindowAttributes A;
     if (!XGetWindowAttributes(D, Root, &A)) return;
     if (On) {
-        // A manager owns the desktop's presses (only one client may select them): it moves the
-        // focus, and the lost focus closes the menu.
-        if (ManagerRuns(D) || (A.all_event_masks & ButtonPressMask)) return;
+        // A manager (it redirects the root's children) owns the desktop's presses, as only one
+        // client may select them: it moves the focus, and the lost focus closes the menu.
+        if (A.all_event_masks & (SubstructureRedirectMask | ButtonPressMask)) return;
         XSync(D, False);
         Trapped = false;
         XErrorHandler Previous = XSetErrorHandler(TrapError);
